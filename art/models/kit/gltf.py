@@ -11,7 +11,6 @@ from .shape import euler, unit
 
 COMPONENTS = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 5126}
 VERTICES, INDICES = 34962, 34963
-REST = {"translation": (0, 0, 0), "rotation": (0, 0, 0), "scale": (1, 1, 1)}
 
 
 def y_up(vectors):
@@ -41,18 +40,21 @@ class _Writer:
         self.document.setdefault(kind, []).append(item)
         return len(self.document[kind]) - 1
 
+    def view(self, data, target=None):
+        view = {"buffer": 0, "byteOffset": len(self.data), "byteLength": len(data)}
+        if target:
+            view["target"] = target
+        self.data += data + bytes(-len(data) % 4)
+        return self.append("bufferViews", view)
+
     def accessor(self, array, dtype, target=None, bounds=False, **extra):
         array = np.ascontiguousarray(array, dtype=dtype)
         key = (array.tobytes(), array.shape, dtype, target, bounds)
         if key not in self.accessors:
-            view = {"buffer": 0, "byteOffset": len(self.data), "byteLength": array.nbytes}
-            if target:
-                view["target"] = target
-            self.data += array.tobytes() + bytes(-array.nbytes % 4)
             if bounds:
                 extra.update(min=np.atleast_1d(array.min(0)).tolist(), max=np.atleast_1d(array.max(0)).tolist())
             self.accessors[key] = self.append("accessors", {
-                "bufferView": self.append("bufferViews", view), "componentType": COMPONENTS[dtype],
+                "bufferView": self.view(array.tobytes(), target), "componentType": COMPONENTS[dtype],
                 "count": len(array), "type": "SCALAR" if array.ndim == 1 else f"VEC{array.shape[1]}", **extra})
         return self.accessors[key]
 
@@ -63,6 +65,8 @@ class _Writer:
             item["translation"] = np.round(y_up(local.translation), 5).tolist()
         if local.to_quaternion().angle > 1e-5:
             item["rotation"] = _quaternion(local.to_quaternion().normalized())
+        if tuple(node.rest_scale) != (1, 1, 1):
+            item["scale"] = [node.rest_scale[axis] for axis in (0, 2, 1)]
         if node.shape:
             item["mesh"] = self.mesh(node)
         self.nodes[node] = self.append("nodes", item)
@@ -72,14 +76,15 @@ class _Writer:
 
     def mesh(self, node):
         shape = node.shape.transform(node.matrix.inverted())
-        colours = np.round(np.clip(shape.colours, 0, 1) * 65535).astype(int).reshape(-1, 4)
-        corners, indices = np.unique(np.column_stack([shape.triangles.ravel(), colours]), axis=0, return_inverse=True)
+        paint = np.round(np.clip(np.dstack([shape.colours, shape.uvs]), 0, 1) * 65535).astype(int).reshape(-1, 6)
+        corners, indices = np.unique(np.column_stack([shape.triangles.ravel(), paint]), axis=0, return_inverse=True)
         used = corners[:, 0]
+        uvs = {"TEXCOORD_0": self.accessor(corners[:, 5:] / 65535, "float32", VERTICES)} if node.material.texture else {}
         return self.append("meshes", {"name": node.name, "primitives": [{
             "attributes": {
                 "POSITION": self.accessor(y_up(shape.points[used]), "float32", VERTICES, bounds=True),
                 "NORMAL": self.accessor(y_up(shape.normals()[used]), "float32", VERTICES),
-                "COLOR_0": self.accessor(corners[:, 1:], "uint16", VERTICES, normalized=True)},
+                "COLOR_0": self.accessor(corners[:, 1:5], "uint16", VERTICES, normalized=True), **uvs},
             "indices": self.accessor(indices.ravel(), "uint16" if len(used) < 65535 else "uint32", INDICES),
             "material": self.material(node.material)}]})
 
@@ -87,6 +92,9 @@ class _Writer:
         if material.name not in self.materials:
             item = {"name": material.name, "pbrMetallicRoughness": {
                 "baseColorFactor": np.round(colour(material.colour), 5).tolist(), "metallicFactor": 0}}
+            if material.texture:
+                image = self.append("images", {"bufferView": self.view(material.texture), "mimeType": "image/png"})
+                item["pbrMetallicRoughness"]["baseColorTexture"] = {"index": self.append("textures", {"source": image})}
             if material.emissive is not None:
                 item["emissiveFactor"] = np.round(colour(material.emissive)[:3], 5).tolist()
             if material.blend:
@@ -102,7 +110,7 @@ class _Writer:
     def clip(self, clip, channels):
         item = {"name": clip.name, "samplers": [], "channels": []}
         for node, path in channels:
-            samples = clip.tracks.get((node, path), np.array([REST[path]] * 2, dtype=float))
+            samples = clip.tracks.get((node, path), np.array([node.rest_scale if path == "scale" else (0, 0, 0)] * 2, float))
             if np.ptp(samples, axis=0).max() < 1e-9:
                 samples = samples[:2]
             item["channels"].append({"sampler": len(item["samplers"]),

@@ -21,6 +21,7 @@ class Material:
     unlit: bool = False
     blend: bool = False
     double_sided: bool = False
+    texture: bytes = None  # a PNG
 
 
 WHITE = Material("Painted")
@@ -37,6 +38,7 @@ class Node:
         self.name, self.parent, self.shape, self.material = name, parent, shape, material
         self.matrix = matrix  # rest pose in model space, which is also the space of the shape
         self.children = []
+        self.rest_scale = (1, 1, 1)  # squeeze it to keep a part out of sight until a clip scales it up
 
     def add(self, name, *shapes, pivot=None, rotation=None, material=WHITE):
         """Adds a child made of `shapes`; with none it is an empty.

@@ -6,7 +6,6 @@ from mathutils.bvhtree import BVHTree
 
 from .builders import disc
 from .colours import colour
-from .shape import Shape
 
 
 def bake(shapes, occluder, reach=0.35, strength=0.7, ground=0.0, rays=32, tone="#8A6490"):
@@ -27,7 +26,7 @@ def bake(shapes, occluder, reach=0.35, strength=0.7, ground=0.0, rays=32, tone="
         origins = shape.points + 0.15 * (centres / uses[:, None] - shape.points)
         cover = np.array([_cover(tree, Vector(p), Vector(n), fan, reach) for p, n in zip(origins, shape.normals())])
         amount = np.clip(cover * 1.25 * strength, 0, strength)[shape.triangles][..., None]
-        baked.append(Shape(shape.points, shape.triangles, shape.colours * (1 + (colour(tone) - 1) * amount)))
+        baked.append(shape.with_colours(shape.colours * (1 + (colour(tone) - 1) * amount)))
     return baked
 
 

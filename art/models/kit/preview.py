@@ -2,6 +2,7 @@
 
 import json
 import struct
+import subprocess
 import zlib
 from dataclasses import dataclass
 from pathlib import Path
@@ -9,7 +10,7 @@ from pathlib import Path
 import numpy as np
 from mathutils import Matrix, Quaternion, Vector
 
-from .colours import colour, to_srgb
+from .colours import colour, to_linear, to_srgb
 from .gltf import COMPONENTS
 from .model import CONTENT
 from .raster import rasterise
@@ -23,9 +24,10 @@ KEY, SKY_FILL, GROUND_FILL = np.array([(0.50, 0.45, 0.36), (0.62, 0.66, 0.74), (
 class Piece:
     """One draw call, in world space."""
     name: str
-    vertices: np.ndarray  # position, normal, RGBA
+    vertices: np.ndarray  # position, normal, RGBA, and UV if there is a texture
     triangles: np.ndarray
     material: dict
+    texture: np.ndarray = None  # linear RGB
 
 
 def load(name, at=(0, 0, 0), turn=0, scale=1, only=None, hide=(), clip=None, t=0, tints=None):
@@ -62,8 +64,11 @@ def render(pieces, eye, target, fov=35, size=(640, 480), sky=("#FDEFE6", "sky"))
             rgba[:, :3] = _lit(rgba[:, :3], normals, unit(eye - points), light) + material.get("emissiveFactor", 0)
         corners = np.column_stack([(points - eye) @ axes * (1, 1, -1), rgba])[triangles]
         pixels, distances, values = rasterise(corners, width, height, fov, depth)
+        if piece.texture is not None:
+            texels = np.clip(values[:, 4:6], 0, 0.9999) * piece.texture.shape[1::-1]
+            values[:, :3] *= piece.texture[texels[:, 1].astype(int), texels[:, 0].astype(int)]
         if material.get("alphaMode") == "BLEND":
-            image[pixels] += (values[:, :3] - image[pixels]) * values[:, 3:]
+            image[pixels] += (values[:, :3] - image[pixels]) * values[:, 3:4]
         else:
             image[pixels], depth[pixels] = values[:, :3], distances
     return to_srgb(np.clip(image, 0, 1).reshape(size[1], 2, size[0], 2, 3).mean(axis=(1, 3)))
@@ -116,6 +121,17 @@ class _File:
         values = np.frombuffer(self.data, dtype, accessor["count"] * width, offset).reshape(-1, width)
         return values / np.iinfo(dtype).max if accessor.get("normalized") else values
 
+    def texture(self, material):
+        reference = material["pbrMetallicRoughness"].get("baseColorTexture")
+        if not reference:
+            return None
+        image = self.document["images"][self.document["textures"][reference["index"]]["source"]]
+        view = self.document["bufferViews"][image["bufferView"]]
+        png = self.data[view["byteOffset"]:view["byteOffset"] + view["byteLength"]]
+        raw = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=png, capture_output=True, check=True)
+        width, height = struct.unpack_from(">II", png, 16)
+        return to_linear(np.frombuffer(raw.stdout, "uint8").reshape(height, width, 3) / 255)
+
     def pose(self, name, t):
         clip = {clip["name"]: clip for clip in self.document["animations"]}[name]
         for channel in clip["channels"]:
@@ -135,7 +151,9 @@ class _File:
             tint = colour(tints.get(material["name"], material["pbrMetallicRoughness"]["baseColorFactor"]))
             linear = np.array(matrix.to_3x3())
             vertices = [points @ linear.T + matrix.translation, unit(normals @ np.linalg.pinv(linear)), rgba * tint]
+            if "TEXCOORD_0" in primitive["attributes"]:
+                vertices.append(self.array(primitive["attributes"]["TEXCOORD_0"]))
             yield Piece(node["name"], np.hstack(vertices), self.array(primitive["indices"]).reshape(-1, 3).astype(int),
-                        material)
+                        material, self.texture(material))
         for child in node.get("children", ()):
             yield from self.pieces(child, matrix, hide, tints)

@@ -21,11 +21,13 @@ def euler(degrees):
 
 
 class Shape:
-    def __init__(self, points=(), triangles=(), colours=None):
+    def __init__(self, points=(), triangles=(), colours=None, uvs=None):
         self.points = np.array(points, dtype=float).reshape(-1, 3)
         self.triangles = np.array(triangles, dtype=int).reshape(-1, 3)
         # One linear RGBA for each triangle corner, so that painted edges can be crisp.
         self.colours = np.ones((len(self.triangles), 3, 4)) if colours is None else colours
+        # Likewise for each corner, with v running down the picture. Only textured materials export them.
+        self.uvs = np.zeros((len(self.triangles), 3, 2)) if uvs is None else uvs
 
     @staticmethod
     def from_faces(points, faces):
@@ -146,7 +148,7 @@ class Shape:
     # Topology
 
     def flip(self):
-        return Shape(self.points, self.triangles[:, ::-1], self.colours[:, ::-1])
+        return Shape(self.points, self.triangles[:, ::-1], self.colours[:, ::-1], self.uvs[:, ::-1])
 
     def two_sided(self):
         return self + self.flip()
@@ -156,14 +158,14 @@ class Shape:
         centres, normals = self.points[self.triangles].mean(axis=1), unit(self.face_normals())
         kept = np.array([bool(test(c, n)) for c, n in zip(centres, normals)], dtype=bool)
         used, triangles = np.unique(self.triangles[kept], return_inverse=True)
-        return Shape(self.points[used], triangles, self.colours[kept])
+        return Shape(self.points[used], triangles, self.colours[kept], self.uvs[kept])
 
     def weld(self):
         """Merges points that coincide and drops the triangles that collapse."""
         _, first, index = np.unique(np.round(self.points, 5) + 0.0, axis=0, return_index=True, return_inverse=True)
         triangles = index.reshape(-1)[self.triangles]
         whole = (triangles != np.roll(triangles, 1, axis=1)).all(axis=1)
-        return Shape(self.points[first], triangles[whole], self.colours[whole])
+        return Shape(self.points[first], triangles[whole], self.colours[whole], self.uvs[whole])
 
     def crease(self, angle=40):
         """Shades edges sharper than `angle` as edges. Everything else is always smooth."""
@@ -178,7 +180,7 @@ class Shape:
                     points.append(self.points[point])
                     known.append((normal, index))
                 triangle[corner] = index
-        return Shape(points, triangles, self.colours)
+        return Shape(points, triangles, self.colours, self.uvs)
 
     # Painting
 
@@ -186,7 +188,7 @@ class Shape:
         """One colour, or a function from a point to its colour."""
         if callable(value):
             return self._with_point_colours([colour(value(point)) for point in self.points])
-        return Shape(self.points, self.triangles, np.tile(colour(value), (len(self.triangles), 3, 1)))
+        return self.with_colours(np.tile(colour(value), (len(self.triangles), 3, 1)))
 
     def gradient(self, *values, axis="z"):
         """Evenly spaced colours from the low end of the shape to its high end."""
@@ -201,27 +203,34 @@ class Shape:
             value = function(centre)
             if value is not None:
                 colours[index] = colour(value)
-        return Shape(self.points, self.triangles, colours)
+        return self.with_colours(colours)
 
     def tint(self, value, amount):
         """Blends towards a colour by `amount`: a number, or a function of the point."""
         weights = np.array([amount(p) if callable(amount) else amount for p in self.points], dtype=float)
         weights = np.clip(weights, 0, 1)[self.triangles][..., None]
-        return Shape(self.points, self.triangles, self.colours * (1 - weights) + colour(value) * weights)
+        return self.with_colours(self.colours * (1 - weights) + colour(value) * weights)
 
     def spot(self, value, centre, radius):
         """A soft dab of colour, such as a cheek or a highlight."""
         return self.tint(value, lambda p: 1.5 * (1 - np.linalg.norm(p - centre) / radius))
+
+    def with_colours(self, colours):
+        return Shape(self.points, self.triangles, colours, self.uvs)
+
+    def with_uvs(self, uvs):
+        """One (u, v) for the whole shape, or one for each triangle corner."""
+        return Shape(self.points, self.triangles, self.colours, np.broadcast_to(uvs, self.uvs.shape))
 
     def _along(self, axis):
         values = self.points[:, AXES[axis]]
         return (values - values.min()) / max(np.ptp(values), 1e-9)
 
     def _with_points(self, points):
-        return Shape(points, self.triangles, self.colours)
+        return Shape(points, self.triangles, self.colours, self.uvs)
 
     def _with_point_colours(self, colours):
-        return Shape(self.points, self.triangles, np.array(colours)[self.triangles])
+        return self.with_colours(np.array(colours)[self.triangles])
 
 
 def join(*parts):
@@ -232,4 +241,4 @@ def join(*parts):
     starts = np.cumsum([0] + [len(s.points) for s in shapes])
     return Shape(np.concatenate([s.points for s in shapes]),
                  np.concatenate([s.triangles + start for s, start in zip(shapes, starts)]),
-                 np.concatenate([s.colours for s in shapes]))
+                 np.concatenate([s.colours for s in shapes]), np.concatenate([s.uvs for s in shapes]))
