@@ -1,0 +1,54 @@
+"""Scene: collects the scenery and the markers of one room or corner."""
+
+import numpy as np
+
+from kit import blob_shadow, join
+
+from .layout import View
+
+
+class Scene:
+    """Everything is given in the space of the scene's stage.
+
+    The shell belongs to the castle and is always shown. Furniture, glow and shadows go to the
+    scene's own file, which is shown only in its phase.
+    """
+
+    def __init__(self, name, stage):
+        self.name, self.stage = name, stage
+        self.layers = {"Shell": [], "Furniture": [], "Glow": [], "Shadows": []}
+        self.spots, self.views = {}, {}
+
+    def shell(self, *shapes):
+        self.layers["Shell"].append(join(shapes))
+
+    def furnish(self, *shapes):
+        self.layers["Furniture"].append(join(shapes))
+
+    def glow(self, *shapes):
+        """Unlit things: daylight in a window, flames, fairy lights."""
+        self.layers["Glow"].append(join(shapes))
+
+    def stand(self, shape, x, y, turn=0, shadow=None, layer="Furniture"):
+        """Puts a piece on the floor, with a soft shadow of radius `shadow` (default: to fit)."""
+        low, high = shape.bounds()
+        radii = (high - low)[:2] * 0.72 if shadow is None else (shadow, shadow)
+        self.layers[layer].append(shape.rotate(z=turn).move(x, y))
+        self.layers["Shadows"].append(blob_shadow(*radii, 0.3, 8).rotate(z=turn).move(x, y, -0.002))
+
+    def spot(self, name, x, y, z=0, turn=0):
+        """Marks a place for a character or prop. It faces the camera; a positive turn is to the right."""
+        self.spots[name] = (self.stage.point((x, y, z)), self.stage.bearing + turn)
+
+    def view(self, name, target=(0, 0, 1.05), pitch=12, distance=5.3):
+        eye = target + distance * np.array((0, -np.cos(np.radians(pitch)), np.sin(np.radians(pitch))))
+        self.views[name] = View(self.stage.point(eye), self.stage.point(target))
+
+    def shape(self, layer):
+        """One layer in plan space, without the faces that lie against the floor."""
+        shape = join(self.layers[layer])
+        return without_underside(shape).transform(self.stage.matrix) if self.layers[layer] else shape
+
+
+def without_underside(shape):
+    return shape.keep(lambda centre, normal: normal[2] > -0.6 or centre[2] > 0.012)
