@@ -49,7 +49,7 @@ def party_garden():
     scene.view("Garden", (0, 0, 1.12), 11, 5.8)
     scene.spot("PrincessGarden", 0, -0.2)
     for index in range(3):
-        scene.spot(f"Balloon{index + 1}", -1.92 + 0.6 * index, 0.05 - 0.1 * (index % 2))
+        scene.spot(f"Balloon{index + 1}", -1.98 + 0.66 * index, 0.05 - 0.1 * (index % 2))
         scene.spot(f"FlowerPot{index + 1}", 0.76 + 0.55 * index, -0.65)
     scene.spot("Swing", *SWING_HOOK)
     scene.spot("Bird", 0.85, 1.7, 2.25, 20)
