@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/engine.h"
+#include "support/allocation_counter.h"
+#include "support/temporary_folder.h"
+
+// A headless run on a folder of its own.
+class BenchRun {
+ public:
+  void Step() { _engine.Step(); }
+
+ private:
+  static EngineOptions OptionsFor(const TemporaryFolder& folder) {
+    EngineOptions options;
+    options.dataFolder = folder.Path();
+    options.seed = 1;
+    return options;
+  }
+
+  TemporaryFolder _folder;
+  Engine _engine{OptionsFor(_folder)};
+};
+
+// Times `work`, and reports how often it allocates.
+template <class Work>
+void MeasureWithAllocations(benchmark::State& state, Work work) {
+  size_t allocations = 0;
+  for (auto _ : state) allocations += CountAllocations(work);
+  state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+}

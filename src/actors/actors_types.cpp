@@ -1,0 +1,5 @@
+#include "actors/actors_types.h"
+
+#include "online/online_types.h"
+
+void RegisterActorsTypes() { RegisterOnlineTypes(); }

@@ -1,0 +1,23 @@
+#include "app/launch.h"
+
+#include <cstdio>
+
+#include "platform/content/scene_load.h"
+#include "platform/text/text.h"
+
+bool SetSizeFromText(EngineOptions& options, std::string_view text) {
+  constexpr int LARGEST_SIDE = 16384;
+  const std::vector<std::string> sides = Text::Split(text, 'x');
+  const int width = Text::ParseInt(sides.front()).value_or(0);
+  const int height = Text::ParseInt(sides.back()).value_or(0);
+  if (sides.size() != 2 || std::min(width, height) < 1 || std::max(width, height) > LARGEST_SIDE) return false;
+  options.width = width;
+  options.height = height;
+  return true;
+}
+
+void PrintToConsole(const LogEntry& entry) {
+  if (entry.level != LogLevel::Message) fmt::print(stderr, "{}: {}\n", ToText(entry.level), entry.message);
+}
+
+bool LoadFirstScene(const std::string& name) { return SceneLoad::Now(name, LoadMode::SINGLE); }

@@ -1,0 +1,19 @@
+#pragma once
+
+// What the game's main shares with the other programs that run the shipped content.
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/engine.h"
+
+inline constexpr const char* FIRST_SCENE = "startup";
+
+// Reads "1280x720". False, with no change, for anything that is not a usable size.
+bool SetSizeFromText(EngineOptions& options, std::string_view text);
+
+// Errors go to standard error, and so do warnings; plain messages are for the log file.
+void PrintToConsole(const LogEntry& entry);
+
+// False after logging why not.
+bool LoadFirstScene(const std::string& name);

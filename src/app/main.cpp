@@ -1,0 +1,56 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app_types.h"
+#include "app/launch.h"
+
+namespace {
+
+struct CommandLine {
+  EngineOptions engine;
+  std::string scene = FIRST_SCENE;
+  std::optional<int> frames;
+  bool isHeadless = false;
+};
+
+void DescribeOptions(CLI::App& parser, CommandLine& line) {
+  const auto setSize = [&](const std::string& text) {
+    if (!SetSizeFromText(line.engine, text)) throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+  };
+  parser.set_version_flag("--version", "Wishing Day " GAME_VERSION);
+  parser.add_flag("--fullscreen", line.engine.isFullscreen, "Fill the screen");
+  parser.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
+  parser.add_option("--data-dir", line.engine.dataFolder, "Where progress is kept")->type_name("DIR");
+  parser.add_option("--content", line.engine.contentFolder, "The game's content")->check(CLI::ExistingDirectory);
+  parser.add_option("--scene", line.scene, "The first scene")->type_name("NAME");
+  parser.add_option("--seed", line.engine.seed, "Fixes the random numbers");
+  parser.add_option("--frames", line.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
+  parser.add_flag("--headless", line.isHeadless, "No window, no sound, and a manual clock at 60 Hz");
+  parser.add_flag("--editor", line.engine.isEditor, "Gizmos and the developer tools");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  CommandLine line;
+  CLI::App parser("Wishing Day, a story game for young children");
+  DescribeOptions(parser, line);
+  CLI11_PARSE(parser, argc, argv);
+
+  line.engine.onLog = PrintToConsole;
+  if (!line.isHeadless) {
+    line.engine.video = EngineOptions::Video::WINDOW;
+    line.engine.audio = EngineOptions::Audio::SPEAKERS;
+    line.engine.hasManualClock = false;
+  }
+
+  RegisterAppTypes();
+  Engine engine(line.engine);
+  if (!LoadFirstScene(line.scene)) return EXIT_FAILURE;
+  engine.Run(line.frames);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "Error: %s\n", error.what());
+  return EXIT_FAILURE;
+}

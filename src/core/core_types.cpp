@@ -1,0 +1,5 @@
+#include "core/core_types.h"
+
+#include "platform/platform.h"
+
+void RegisterCoreTypes() { RegisterPlatformTypes(); }

@@ -1,0 +1,5 @@
+#include "devtools/devtools_types.h"
+
+#include "navigation/navigation_types.h"
+
+void RegisterDevtoolsTypes() { RegisterNavigationTypes(); }

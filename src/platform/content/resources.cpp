@@ -1,0 +1,158 @@
+#include "platform/content/resources.h"
+
+#include <filesystem>
+#include <map>
+#include <typeindex>
+
+#include "platform/base/error.h"
+#include "platform/base/log.h"
+#include "platform/base/run_local.h"
+#include "platform/content/content_bundle.h"
+#include "platform/content/scene_reader.h"
+#include "platform/reflect/type.h"
+#include "platform/scene/world.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/text/encoding.h"
+
+namespace Resources {
+namespace {
+
+// These describe code, not a run.
+struct Decoders {
+  std::map<std::type_index, AssetFormat> assets;
+  std::function<Model(std::string_view)> model;
+};
+
+Decoders& AllDecoders() {
+  static Decoders decoders;
+  return decoders;
+}
+
+// The maps are by path. A damaged file keeps an empty entry, so that it is reported once.
+struct Loaded {
+  std::vector<std::shared_ptr<const ContentBundle>> bundles;
+  std::map<std::string, std::shared_ptr<Asset>> assets;
+  std::map<std::string, Handle<SceneObject>> templates;
+  std::map<std::string, Model> models;
+};
+RunLocal<Loaded> loaded;
+
+// Null when the file is missing. `decode` fills the entry, which other loads can already see.
+template <class Entry, class Decode>
+Entry* LoadOnce(std::map<std::string, Entry>& cache, const std::string& path, Decode decode) {
+  if (const auto known = cache.find(path); known != cache.end()) return &known->second;
+  const std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) return nullptr;
+  Entry& entry = cache[path];
+  try {
+    decode(*bytes, entry);
+  } catch (const std::exception& error) {
+    entry = {};
+    Log::Error(Format("Cannot load {}: {}", path, error.what()));
+  }
+  return &entry;
+}
+
+struct ModelName {
+  explicit ModelName(std::string_view name) : file(name.substr(0, name.find('#'))) {
+    if (file.size() < name.size()) part = name.substr(file.size() + 1);
+  }
+
+  const Model* Load() const {
+    return LoadOnce(loaded->models, Format("models/{}", file), [&](std::string_view bytes, Model& model) {
+      model = AllDecoders().model(bytes);
+      model.root->SetName(std::filesystem::path(file).stem());
+    });
+  }
+
+  std::string_view file;
+  std::string_view part;
+};
+
+bool IsA(Asset& asset, const std::type_info& type) {
+  for (Value value = Value::ViewObject(asset); value; value = value.AsBase()) {
+    if (*value.GetType()->id == type) return true;
+  }
+  return typeid(asset) == type;
+}
+
+std::shared_ptr<Asset> FindInModel(const std::type_info& type, const ModelName& name) {
+  const Model* model = name.Load();
+  if (!model) return nullptr;
+  for (const std::shared_ptr<Asset>& asset : model->assets) {
+    if (asset->Name() == name.part && IsA(*asset, type)) return asset;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsInModel(std::string_view name) { return ModelName(name).file.ends_with(".glb"); }
+
+std::optional<std::string> ReadFile(std::string_view path) {
+  if (!Files::StaysInside(path)) return std::nullopt;
+  for (const std::string& folder : {Folders::Packaged(), Folders::Generated()}) {
+    if (auto bytes = Files::Read(Format("{}/{}", folder, path))) return bytes;
+  }
+  for (const auto& bundle : loaded->bundles) {
+    if (const std::string* bytes = bundle->Files().Find(std::string(path))) return *bytes;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LoadText(std::string_view name) {
+  for (const char* extension : {".txt", ".json", ".xml"}) {
+    if (const auto text = ReadFile(Format("texts/{}{}", name, extension))) {
+      return std::string(Text::WithoutByteOrderMark(*text));
+    }
+  }
+  return std::nullopt;
+}
+
+Handle<SceneObject> LoadTemplate(std::string_view name) {
+  if (IsInModel(name)) {
+    const ModelName modelName(name);
+    const Model* model = modelName.Load();
+    if (!model || !model->root) return nullptr;
+    return modelName.part.empty() ? model->root : model->root->Find(Format("**/{}", modelName.part));
+  }
+  const auto* root = LoadOnce(loaded->templates, Format("templates/{}.json", name),
+                              [&](std::string_view text, Handle<SceneObject>& entry) {
+                                entry = World::Current().CreateOutside(std::filesystem::path(name).filename());
+                                SceneReader::ReadTemplate(Format("templates/{}.json", name), text, *entry);
+                              });
+  return root ? *root : nullptr;
+}
+
+std::shared_ptr<Asset> LoadAsset(const std::type_info& type, std::string_view name) {
+  if (IsInModel(name)) return FindInModel(type, ModelName(name));
+
+  const auto loadWith = [&](const std::string& path, const auto& decode) {
+    return LoadOnce(loaded->assets, path, [&](std::string_view bytes, std::shared_ptr<Asset>& asset) {
+      asset = decode(bytes);
+      if (asset->Name().empty()) asset->SetName(std::filesystem::path(name).filename());
+    });
+  };
+  if (const auto known = AllDecoders().assets.find(type); known != AllDecoders().assets.end()) {
+    const AssetFormat& format = known->second;
+    for (const std::string& extension : format.extensions) {
+      if (const auto* asset = loadWith(Format("{}/{}{}", format.folder, name, extension), format.decode)) return *asset;
+    }
+  }
+  const std::string path = Format("assets/{}.json", name);
+  const auto* asset = loadWith(path, [&](std::string_view text) { return SceneReader::ReadAsset(path, text, type); });
+  return asset ? *asset : nullptr;
+}
+
+void Mount(std::shared_ptr<const ContentBundle> bundle) {
+  if (bundle) loaded->bundles.insert(loaded->bundles.begin(), std::move(bundle));
+}
+
+void Unmount(const std::shared_ptr<const ContentBundle>& bundle) { std::erase(loaded->bundles, bundle); }
+
+void AddAssetFormat(const std::type_info& type, AssetFormat format) { AllDecoders().assets[type] = std::move(format); }
+
+void SetModelDecoder(std::function<Model(std::string_view)> decode) { AllDecoders().model = std::move(decode); }
+
+}  // namespace Resources

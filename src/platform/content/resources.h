@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/base/handle.h"
+#include "platform/content/asset.h"
+
+class ContentBundle;
+class SceneObject;
+
+// The game's built-in content, by name. A file is looked for in the packaged folder, then among what the build
+// generated, then in the mounted bundles. What is missing gives none, silently; what is damaged also logs an error.
+namespace Resources {
+
+// By its whole path, such as "scenes/castle.json".
+std::optional<std::string> ReadFile(std::string_view path);
+
+// texts/NAME.txt, .json or .xml.
+std::optional<std::string> LoadText(std::string_view name);
+
+// "props/cat" is templates/props/cat.json; "cat.glb" is that model and "cat.glb#Tail" one node of it.
+// A template is loaded once and lasts for the run. Pass it to Instantiate.
+Handle<SceneObject> LoadTemplate(std::string_view name);
+bool IsInModel(std::string_view name);
+
+// From the folder that AddAssetFormat gave for T, else from assets/NAME.json; "cat.glb#Fur" is part of a model.
+// An asset is loaded once and shared.
+std::shared_ptr<Asset> LoadAsset(const std::type_info& type, std::string_view name);
+template <class T>
+std::shared_ptr<T> Load(std::string_view name) {
+  return std::dynamic_pointer_cast<T>(LoadAsset(typeid(T), name));
+}
+
+// What was loaded from a bundle outlives its unmounting.
+void Mount(std::shared_ptr<const ContentBundle> bundle);
+void Unmount(const std::shared_ptr<const ContentBundle>& bundle);
+
+// How the platform's devices teach it their files, while registering their types. Decoders raise an Error.
+struct AssetFormat {
+  std::string folder;                   // "pictures"
+  std::vector<std::string> extensions;  // ".png"
+  std::function<std::shared_ptr<Asset>(std::string_view bytes)> decode;
+};
+void AddAssetFormat(const std::type_info& type, AssetFormat format);
+
+struct Model {
+  Handle<SceneObject> root;                    // outside the scene
+  std::vector<std::shared_ptr<Asset>> assets;  // its named meshes, materials, textures and clips
+};
+// For models/NAME.glb.
+void SetModelDecoder(std::function<Model(std::string_view bytes)> decode);
+
+}  // namespace Resources

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What is known about the machine. The window and the renderer fill in what only they can find out.
+struct DeviceFacts {
+  std::string model = "PC";
+  std::string name;
+  std::string operatingSystem;
+  std::string language;  // in English, such as "English"; "Unknown" when it is not one we know
+  std::string graphicsDevice = "None";
+  int memoryMegabytes = 0;
+  int processorCount = 0;
+  float dotsPerInch = 0;  // 0 when unknown
+};
+
+// The world around the game, as stand-ins with honest defaults that a test or an embedding program can replace.
+struct Host {
+  static Host& Current();
+
+  DeviceFacts device;
+  // Given to the hosting web page. There is none by default, and scripts go nowhere.
+  std::function<void(const std::string& script)> evaluatePageScript;
+  // By default, whether any network interface but the loopback is up. It sends nothing.
+  std::function<bool()> isOnline;
+  // Does nothing until a window provides the system's browser.
+  std::function<void(const std::string& url)> openUrl;
+};

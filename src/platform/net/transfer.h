@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/ordered_map.h"
+
+struct TransferRequest {
+  // HTTP or HTTPS, or a local file: "file://" + path, "jar:file://" + path, or a bare absolute path.
+  std::string url;
+  // With any field the request is a POST of a form, else a GET.
+  std::vector<std::pair<std::string, std::string>> form{};
+  OrderedMap<std::string, std::string> headers{};
+};
+
+// One fetch. It advances at the start of each frame and never blocks one; dropping the last pointer to it aborts it.
+// It has no time-out of its own: watch Progress.
+class Transfer {
+ public:
+  static constexpr size_t MOST_BYTES = 512 << 20;
+
+  // Never done before the next frame, even for a local file or a wrong address.
+  static std::shared_ptr<Transfer> Start(TransferRequest request);
+  // The engine's step.
+  static void AdvanceAll();
+
+  explicit Transfer(TransferRequest request);
+  ~Transfer();
+
+  const std::string& Url() const { return _request.url; }
+  bool IsDone() const { return _isDone; }
+  // Grows whenever bytes arrive, with or without a known length, and is 1 only when done.
+  float Progress() const;
+  // None unless it failed. A status of 400 or more is a failure, and so is a body that was cut short.
+  const std::optional<std::string>& Problem() const { return _problem; }
+  const std::string& Bytes() const { return _body; }
+  // Without a byte order mark.
+  std::string BodyText() const;
+  // Those of the last response, with upper-case names; its status line is under "STATUS".
+  const OrderedMap<std::string, std::string>& ResponseHeaders() const { return _responseHeaders; }
+
+ private:
+  class Connection;
+
+  void Begin();
+  void Finish(std::optional<std::string> problem);
+
+  TransferRequest _request;
+  std::unique_ptr<Connection> _connection;
+  std::string _body;
+  OrderedMap<std::string, std::string> _responseHeaders;
+  std::optional<std::string> _problem;
+  bool _isDone = false;
+};

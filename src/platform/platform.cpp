@@ -1,0 +1,9 @@
+#include "platform/platform.h"
+
+#include "platform/engine/engine.h"
+#include "platform/reflect/type_of.h"
+#include "platform/scene/component.h"
+
+void RegisterPlatformTypes() { Types::Register<Asset, Component>(); }
+
+void AddPlatformDevices(Engine&) {}

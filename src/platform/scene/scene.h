@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+// Searches among the active objects, in hierarchy order. They walk the whole scene, so keep what they find.
+namespace Scene {
+
+// Inactive ones too. Good until the hierarchy changes.
+std::span<SceneObject* const> Roots();
+
+// By name, or by a path of names; a leading "/" means that it starts at a root.
+Handle<SceneObject> FindObject(std::string_view path);
+std::vector<Handle<SceneObject>> FindObjectsWithTag(std::string_view tag);
+
+// Disabled components count, and so do those that have yet to wake.
+template <class T>
+Handle<T> Find() {
+  for (SceneObject* root : Roots()) {
+    if (!root->IsActive()) continue;
+    if (const Handle<T> found = root->GetComponentInChildren<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<Handle<T>> FindAll() {
+  std::vector<Handle<T>> all;
+  for (SceneObject* root : Roots()) {
+    if (!root->IsActive()) continue;
+    for (const Handle<T>& found : root->GetComponentsInChildren<T>()) all.push_back(found);
+  }
+  return all;
+}
+
+}  // namespace Scene
+
+// Copies a template or a live object with its children and their reflected fields. References inside it then point
+// into the copy. The copy is named after the original, followed by "(Clone)", and wakes once it is in place.
+SceneObject& Instantiate(SceneObject& original, Handle<SceneObject> parent = nullptr);  // at the same local pose
+SceneObject& Instantiate(SceneObject& original, Vector3 position, Quaternion rotation);
+
+// The copying alone: an empty object outside the scene takes everything of the original but its name.
+void CopyInto(SceneObject& original, SceneObject& copy);

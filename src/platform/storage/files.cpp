@@ -1,0 +1,61 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/text/text.h"
+
+namespace Files {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The system would silently cut the path there.
+bool HasNul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
+
+bool WriteAndSync(const std::string& path, std::string_view bytes) {
+  const File file(std::fopen(path.c_str(), "wbe"), std::fclose);
+  return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return !HasNul(path) && std::filesystem::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+  const File file(Exists(path) ? std::fopen(path.c_str(), "rbe") : nullptr, std::fclose);
+  if (!file) return std::nullopt;
+  std::string bytes;
+  char block[1 << 16];
+  while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
+  if (std::ferror(file.get())) return std::nullopt;
+  return bytes;
+}
+
+bool Write(const std::string& path, std::string_view bytes, std::string* problem) {
+  if (HasNul(path)) {
+    if (problem) *problem = std::strerror(EINVAL);
+    return false;
+  }
+  const std::string temporary = Format("{}.{}.tmp", path, getpid());
+  if (WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  if (problem) *problem = std::strerror(errno);
+  unlink(temporary.c_str());
+  return false;
+}
+
+bool StaysInside(std::string_view relativePath) {
+  return !relativePath.empty() && !relativePath.starts_with('/') && !HasNul(relativePath) &&
+         std::ranges::count(Text::SplitAtAny(relativePath, "/\\"), "..") == 0;
+}
+
+}  // namespace Files

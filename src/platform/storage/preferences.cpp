@@ -1,0 +1,84 @@
+#include "platform/storage/preferences.h"
+
+#include "platform/base/log.h"
+#include "platform/base/run_local.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/preferences_file.h"
+#include "platform/time/time.h"
+
+namespace Preferences {
+namespace {
+
+constexpr float RETRY_INTERVAL = 2;  // seconds
+
+struct Store {
+  // Opened on first use, so a run that stores nothing leaves no file.
+  void EnsureLoaded() {
+    if (!file) values = file.emplace(Folders::Writable() + "/preferences.db").Load();
+  }
+
+  std::optional<PreferencesFile> file;
+  PreferencesFile::Values values;
+  std::set<std::string> changedKeys;
+  std::optional<float> retryTime;  // set while saving fails
+};
+RunLocal<Store> store;
+
+PreferencesFile::Values& Values() {
+  store->EnsureLoaded();
+  return store->values;
+}
+
+void Set(const std::string& key, PreferencesFile::StoredValue value) {
+  const auto [entry, isNew] = Values().try_emplace(key, value);
+  if (!isNew && entry->second == value) return;
+  entry->second = std::move(value);
+  store->changedKeys.insert(key);
+}
+
+template <class T>
+T Get(const std::string& key, T fallback) {
+  const auto entry = Values().find(key);
+  const T* value = entry == Values().end() ? nullptr : std::get_if<T>(&entry->second);
+  return value ? *value : fallback;
+}
+
+}  // namespace
+
+void SetInt(const std::string& key, int32_t value) { Set(key, value); }
+void SetLong(const std::string& key, int64_t value) { Set(key, value); }
+void SetFloat(const std::string& key, float value) { Set(key, value); }
+void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+int32_t GetInt(const std::string& key, int32_t fallback) { return Get(key, fallback); }
+int64_t GetLong(const std::string& key, int64_t fallback) { return Get(key, fallback); }
+float GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
+std::string GetString(const std::string& key, std::string fallback) { return Get(key, std::move(fallback)); }
+
+bool HasKey(const std::string& key) { return Values().contains(key); }
+
+void DeleteKey(const std::string& key) {
+  if (Values().erase(key)) store->changedKeys.insert(key);
+}
+
+void DeleteAll() {
+  for (const auto& [key, value] : Values()) store->changedKeys.insert(key);
+  Values().clear();
+}
+
+void Save() {
+  if (store->changedKeys.empty()) return;
+  if (const std::optional<std::string> problem = store->file->Commit(store->values, store->changedKeys)) {
+    if (!store->retryTime) Log::Warning(Format("Cannot save progress in {}: {}", Folders::Writable(), *problem));
+    store->retryTime = Time::RealNow() + RETRY_INTERVAL;
+    return;
+  }
+  store->changedKeys.clear();
+  store->retryTime.reset();
+}
+
+void SaveIfDue() {
+  if (!store->retryTime || Time::RealNow() >= *store->retryTime) Save();
+}
+
+}  // namespace Preferences

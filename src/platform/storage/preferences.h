@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The player's stored values. They live in memory; what changed is committed in one transaction at the end of the
+// frame, on pause and on quit. When the disk refuses, the run goes on from memory and tries again later.
+// A key holds one value of one type: reading it as another type gives the default.
+namespace Preferences {
+
+void SetInt(const std::string& key, int32_t value);
+void SetLong(const std::string& key, int64_t value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, std::string value);
+
+int32_t GetInt(const std::string& key, int32_t fallback = 0);
+int64_t GetLong(const std::string& key, int64_t fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, std::string fallback = "");
+
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+// Commits now.
+void Save();
+// The engine's step: commits, but waits a while after a failure.
+void SaveIfDue();
+
+}  // namespace Preferences

@@ -1,0 +1,146 @@
+#include "platform/storage/preferences_file.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <limits>
+#include <memory>
+
+#include "platform/base/error.h"
+#include "platform/base/log.h"
+#include "platform/storage/files.h"
+
+namespace {
+
+// How long to wait for another copy of the game. Loading can afford to; a frame cannot.
+constexpr int LOAD_PATIENCE_MS = 5000;
+constexpr int COMMIT_PATIENCE_MS = 100;
+
+struct DatabaseError : Error {
+  explicit DatabaseError(int status) : Error(sqlite3_errstr(status)), code(status) {}
+
+  // SQLITE_ERROR from our fixed statements means that the table has another shape.
+  bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+  int code;
+};
+
+int Check(int status) {
+  if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) throw DatabaseError(status);
+  return status;
+}
+
+// Closing it rolls back a transaction that was not committed.
+class Database {
+ public:
+  using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+  Database(const std::string& path, int patienceMs) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(path.c_str(), &opened);
+    _connection.reset(opened);
+    Check(status);
+    sqlite3_busy_timeout(opened, patienceMs);
+  }
+
+  void Run(const char* sql) { Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+  Statement Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+  }
+
+ private:
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
+};
+
+void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
+  Check(sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+}
+void Bind(sqlite3_stmt* statement, int index, float number) { Check(sqlite3_bind_double(statement, index, number)); }
+void Bind(sqlite3_stmt* statement, int index, std::integral auto number) {
+  Check(sqlite3_bind_int64(statement, index, static_cast<int64_t>(number)));
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+PreferencesFile::StoredValue ValueAt(sqlite3_stmt* row, int typeColumn, int column) {
+  switch (sqlite3_column_int(row, typeColumn)) {
+    case 0: return sqlite3_column_int(row, column);
+    case 1: return int64_t{sqlite3_column_int64(row, column)};
+    case 2:  // SQLite stores NaN as NULL
+      return sqlite3_column_type(row, column) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                             : static_cast<float>(sqlite3_column_double(row, column));
+    default: return TextAt(row, column);
+  }
+}
+
+PreferencesFile::Values ReadAll(const std::string& path) {
+  Database database(path, LOAD_PATIENCE_MS);
+  const auto check = database.Prepare("PRAGMA quick_check(1)");
+  if (Check(sqlite3_step(check.get())) != SQLITE_ROW || TextAt(check.get(), 0) != "ok") {
+    throw DatabaseError(SQLITE_CORRUPT);
+  }
+
+  // A run that was killed during its very first commit leaves a sound file without the table.
+  PreferencesFile::Values values;
+  const auto table = database.Prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'");
+  if (Check(sqlite3_step(table.get())) != SQLITE_ROW) return values;
+  const auto rows = database.Prepare("SELECT key, type, value FROM preferences");
+  while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1, 2);
+  return values;
+}
+
+}  // namespace
+
+PreferencesFile::Values PreferencesFile::Load() {
+  try {
+    if (Files::Exists(_path)) return ReadAll(_path);
+  } catch (const DatabaseError& error) {
+    if (error.MeansDamage()) {
+      SetAside(error.what());
+    } else {
+      Log::Warning(Format("Cannot read {}: {}", _path, error.what()));
+      _wasUnreadable = true;
+    }
+  }
+  return {};
+}
+
+void PreferencesFile::SetAside(const std::string& problem) {
+  std::string aside = _path + ".damaged";
+  for (int number = 2; Files::Exists(aside); ++number) aside = Format("{}.damaged-{}", _path, number);
+  std::error_code error;
+  std::filesystem::rename(_path, aside, error);
+  _wasUnreadable = static_cast<bool>(error);
+  Log::Warning(Format("{} is damaged ({}). Starting afresh; it is kept as {}", _path, problem, error ? _path : aside));
+}
+
+std::optional<std::string> PreferencesFile::Commit(const Values& values, const std::set<std::string>& keys) const try {
+  // This run began from nothing, so its values must not replace the ones it could not see.
+  if (_wasUnreadable) return "what is stored there could not be read";
+
+  Database database(_path, COMMIT_PATIENCE_MS);
+  database.Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER, value)");
+  const auto write = database.Prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)");
+  const auto erase = database.Prepare("DELETE FROM preferences WHERE key = ?");
+  for (const std::string& key : keys) {
+    const auto entry = values.find(key);
+    sqlite3_stmt* statement = entry == values.end() ? erase.get() : write.get();
+    Bind(statement, 1, key);
+    if (entry != values.end()) {
+      Bind(statement, 2, entry->second.index());
+      std::visit([&](const auto& value) { Bind(statement, 3, value); }, entry->second);
+    }
+    Check(sqlite3_step(statement));
+    sqlite3_reset(statement);
+  }
+  database.Run("COMMIT");
+  return std::nullopt;
+} catch (const DatabaseError& error) {
+  return error.what();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+// The SQLite file behind Preferences. It is open only while it is read or written, and only changed keys are written,
+// so two copies of the game can share it.
+class PreferencesFile {
+ public:
+  // The order of the alternatives is stored in the file.
+  using StoredValue = std::variant<int32_t, int64_t, float, std::string>;
+  using Values = std::map<std::string, StoredValue>;
+
+  explicit PreferencesFile(std::string path) : _path(std::move(path)) {}
+
+  // A damaged file is set aside under another name, with a warning, and gives no values.
+  Values Load();
+  // Writes those of the keys that have a value and deletes the others, all or nothing. Gives the problem, if any.
+  std::optional<std::string> Commit(const Values& values, const std::set<std::string>& keys) const;
+
+ private:
+  void SetAside(const std::string& problem);
+
+  std::string _path;
+  bool _wasUnreadable = false;
+};

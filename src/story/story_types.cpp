@@ -1,0 +1,5 @@
+#include "story/story_types.h"
+
+#include "presentation/presentation_types.h"
+
+void RegisterStoryTypes() { RegisterPresentationTypes(); }

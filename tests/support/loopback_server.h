@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A real HTTP server on this machine, for as long as the object lives. Handlers run on the server's threads.
+class LoopbackServer {
+ public:
+  struct Request {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> fields;  // of the query and the form
+    std::map<std::string, std::string> headers;
+  };
+
+  struct Reply {
+    // How the body ends: whole; dropping the line after half of it; or falling silent there until Release.
+    enum class Ending { WHOLE, CUT_SHORT, STALLED };
+
+    std::string body{};
+    int status = 200;
+    std::map<std::string, std::string> headers{};
+    Ending ending = Ending::WHOLE;
+    bool statesLength = true;
+  };
+
+  LoopbackServer();
+  ~LoopbackServer();
+
+  std::string Url(const std::string& path) const;
+
+  // For GET and POST, replacing an earlier answer. Any other path gets 404.
+  void On(const std::string& path, std::function<Reply(const Request&)> handler);
+  void On(const std::string& path, Reply reply);
+  // Lets stalled replies finish, now and from now on.
+  void Release();
+
+  std::vector<Request> Requests() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> _state;
+};
