@@ -95,8 +95,8 @@ TEST_F(SceneReaderTest, CopiesPointIntoThemselvesAndKeepWhatLiesOutside) {
   EXPECT_EQ(gadget.partner->_level, 7);
   EXPECT_EQ(gadget.wire.branches.at(0).to, copy.Find("Bulb"));
   EXPECT_EQ(gadget.wire.to, Scene::FindObject("Plug"));
-  EXPECT_EQ(gadget.spare->to, copy);
-  EXPECT_EQ(original.spare->to, original.Owner());
+  EXPECT_EQ(gadget.spare->to, &copy);
+  EXPECT_EQ(original.spare->to, &original.Owner());
   EXPECT_EQ(Resources::LoadTemplate("lamp")->Find("Bulb")->GetComponent<Gadget>()->_level, 0);
   EXPECT_EQ(Scene::FindAll<Gadget>().size(), 4u) << "templates are not in the scene";
 }
