@@ -78,12 +78,14 @@ class _Writer:
         shape = node.shape.transform(node.matrix.inverted())
         paint = np.round(np.clip(np.dstack([shape.colours, shape.uvs]), 0, 1) * 65535).astype(int).reshape(-1, 6)
         corners, indices = np.unique(np.column_stack([shape.triangles.ravel(), paint]), axis=0, return_inverse=True)
-        used = corners[:, 0]
+        used, normals = corners[:, 0], shape.normals()
+        if any(node.normal_bias):
+            normals = unit(normals + node.matrix.to_3x3().inverted() @ Vector(node.normal_bias))
         uvs = {"TEXCOORD_0": self.accessor(corners[:, 5:] / 65535, "float32", VERTICES)} if node.material.texture else {}
         return self.append("meshes", {"name": node.name, "primitives": [{
             "attributes": {
                 "POSITION": self.accessor(y_up(shape.points[used]), "float32", VERTICES, bounds=True),
-                "NORMAL": self.accessor(y_up(shape.normals()[used]), "float32", VERTICES),
+                "NORMAL": self.accessor(y_up(normals[used]), "float32", VERTICES),
                 "COLOR_0": self.accessor(corners[:, 1:5], "uint16", VERTICES, normalized=True), **uvs},
             "indices": self.accessor(indices.ravel(), "uint16" if len(used) < 65535 else "uint32", INDICES),
             "material": self.material(node.material)}]})

@@ -38,6 +38,7 @@ class Node:
         self.name, self.parent, self.shape, self.material = name, parent, shape, material
         self.matrix = matrix  # rest pose in model space, which is also the space of the shape
         self.children = []
+        self.normal_bias = (0, 0, 0)  # leans the normals, in model space: a face stays bright down to its chin
         self.rest_scale = (1, 1, 1)  # squeeze it to keep a part out of sight until a clip scales it up
 
     def add(self, name, *shapes, pivot=None, rotation=None, material=WHITE):
