@@ -81,7 +81,9 @@ class _Writer:
         used, normals = corners[:, 0], shape.normals()
         if any(node.normal_bias):
             normals = unit(normals + node.matrix.to_3x3().inverted() @ Vector(node.normal_bias))
-        uvs = {"TEXCOORD_0": self.accessor(corners[:, 5:] / 65535, "float32", VERTICES)} if node.material.texture else {}
+        uvs = {}
+        if node.material.texture:
+            uvs["TEXCOORD_0"] = self.accessor(corners[:, 5:] / 65535, "float32", VERTICES)
         return self.append("meshes", {"name": node.name, "primitives": [{
             "attributes": {
                 "POSITION": self.accessor(y_up(shape.points[used]), "float32", VERTICES, bounds=True),
@@ -112,7 +114,8 @@ class _Writer:
     def clip(self, clip, channels):
         item = {"name": clip.name, "samplers": [], "channels": []}
         for node, path in channels:
-            samples = clip.tracks.get((node, path), np.array([node.rest_scale if path == "scale" else (0, 0, 0)] * 2, float))
+            rest = node.rest_scale if path == "scale" else (0, 0, 0)
+            samples = clip.tracks.get((node, path), np.array([rest] * 2, dtype=float))
             if np.ptp(samples, axis=0).max() < 1e-9:
                 samples = samples[:2]
             item["channels"].append({"sampler": len(item["samplers"]),

@@ -15,10 +15,12 @@ WOOD = "cream"
 
 def _frame():
     post = lathe([(0.03, 0), (0.06, 0.08), (0.04, 0.16), (0.058, 0.2), (0.058, 0.56), (0.03, 0.62), (0.045, 0.72),
-                  (0.027, 0.95), (0.024, POST_HEIGHT)], 8).paint(WOOD) + torus(0.04, 0.02, 8, 4).move(z=0.61).paint("gold")
+                  (0.027, 0.95), (0.024, POST_HEIGHT)], 8).paint(WOOD)
+    post += torus(0.04, 0.02, 8, 4).move(z=0.61).paint("gold")
 
     def board(y, shoulder, rise, inlay):
-        top = [(x, shoulder + rise * np.cos(x / HALF_WIDTH * np.pi / 2) ** 2) for x in np.linspace(1, -1, 13) * HALF_WIDTH]
+        top = [(x, shoulder + rise * np.cos(x / HALF_WIDTH * np.pi / 2) ** 2)
+               for x in np.linspace(1, -1, 13) * HALF_WIDTH]
         return join(slab([(HALF_WIDTH, 0.18), *top, (-HALF_WIDTH, 0.18)], 0.05).paint(inlay),
                     tube([(x, 0, z) for x, z in top], 0.036, 6, caps=False).paint("gold")).move(y=y)
 
@@ -34,7 +36,7 @@ def _quilt_point(u, v):
     x = np.interp(u, (0, 0.1, 0.2, 0.8, 0.9, 1), (-0.62, -0.6, -0.48, 0.48, 0.6, 0.62))
     z = np.interp(abs(u - 0.5), (0.3, 0.4, 0.5), (0.53, 0.47, 0.26))
     y = -0.79 + v * 1.02
-    return x, y, z + 0.135 * np.exp(-(x / 0.33) ** 2) * smoothstep(-0.8, -0.25, y)
+    return x, y, z + 0.135 * np.exp(-(x / 0.33) ** 2) * smoothstep(-0.85, -0.45, y)
 
 
 def _bedding():
@@ -73,7 +75,8 @@ def _curtain(y, width):
     """Gathered to the post on the +X side."""
     def point(u, v):
         spread = np.interp(v, (0, 0.25, 0.375, 0.5, 0.75, 1), (0.5, 0.42, 0.22, 0.45, 0.82, 1))
-        return HALF_WIDTH + 0.06 - (1 - u) * width * spread, y + 0.022 * np.cos(u * 6 * np.pi), 0.5 + v * (POST_HEIGHT - 0.5)
+        x = HALF_WIDTH + 0.06 - (1 - u) * width * spread
+        return x, y + 0.022 * np.cos(u * 6 * np.pi), 0.5 + v * (POST_HEIGHT - 0.5)
 
     cloth = surface(point, 6, 8).gradient("blush", "white", "blush").two_sided()
     return cloth + finery.bow(0.085, "deep_rose", 9).move(HALF_WIDTH + 0.025, y - 0.04, 1.01)
@@ -83,8 +86,9 @@ def build():
     model = Model("bed")
     top = model.add("Bed")
     top.add_shadow(0.95, 1.2)
+    bows = finery.bow(0.1, "deep_rose").move(HALF_WIDTH, -HALF_DEPTH - 0.055, 0.74).mirrored()
     top.add("Bedstead", _frame(), _bedding(), _canopy(), _curtain(HALF_DEPTH - 0.09, 0.5).mirrored(),
-            finery.bow(0.1, "deep_rose").move(HALF_WIDTH, -HALF_DEPTH - 0.055, 0.74).mirrored()).normal_bias = (0, 0, 0.3)
+            bows).normal_bias = (0, 0, 0.3)
     top.add("SleepingPoint", pivot=SLEEPING)
     top.add("OutOfBedPoint", pivot=OUT_OF_BED)
     top.add("SnorePoint", pivot=(0.25, 0.35, 1.1))

@@ -69,7 +69,8 @@ def head(face):
     skull = _skull(28, 16).keep(lambda c, n: c[2] < 0.165 and (c[1] < 0.075 or c[2] < -0.11))
     ear = ellipsoid(0.032, 0.034, 0.016, 10, 4).rotate(x=90, z=12).move(0.21, -0.04, -0.056)
     nose = ellipsoid(0.017, 0.014, 0.0125, 8, 5).scale(face.nose).move(0, depth_at(-0.064) + 0.002, -0.064)
-    brow = _stroke([(0.058, 0.058), (0.078, 0.064), (0.1, 0.061), (0.12, 0.049)], np.array((0.6, 1, 0.9, 0.3)) * face.brow_width)
+    brow = _stroke([(0.058, 0.058), (0.078, 0.064), (0.1, 0.061), (0.12, 0.049)],
+                   np.array((0.6, 1, 0.9, 0.3)) * face.brow_width)
     smile = _stroke([(-0.039, MOUTH_Z + 0.002), (-0.022, MOUTH_Z - 0.013), (0, MOUTH_Z - 0.018),
                      (0.022, MOUTH_Z - 0.013), (0.039, MOUTH_Z + 0.002)], (0.002, 0.0045, 0.0058, 0.0045, 0.002), 9)
     return join(skull.paint("skin"), ear.mirrored().paint(mix("skin", "rose", 0.15)),
@@ -108,7 +109,8 @@ def open_eyes(face):
     lid += _lashes([((0.039, 0.016), (0.022, 0.011)), ((0.031, 0.03), (0.019, 0.016))], face.lashes)
     layers = [_placed_eye(part, face).mirrored() for part in (white, rim, iris, pupil, lid.paint(LASH))]
     # Both eyes catch the light from the same side.
-    glints = join(_oval(-0.011, 0.017, 0.0115, 0.0125, 10), _oval(0.012, -0.017, 0.0052, 0.0052, 6)).scale(face.eye_size)
+    glints = join(_oval(-0.011, 0.017, 0.0115, 0.0125, 10),
+                  _oval(0.012, -0.017, 0.0052, 0.0052, 6)).scale(face.eye_size)
     layers.append(join(glints.move(side * (EYE_X - 0.003), 0, EYE_Z) for side in (-1, 1)))
     return join(drawn(layer, index) for index, layer in enumerate(layers))
 
@@ -129,5 +131,5 @@ def open_mouth(face):
     if face.asleep:
         outline = circle_outline((0.045, 0.036), 14) + (0, MOUTH_Z - 0.013)
     cavity = loft([[(x, 0, z) for x, z in outline], [(0, 0, MOUTH_Z - 0.02)] * len(outline)])
-    return join(drawn(cavity, 2).paint("#B0345C"),
-                drawn(_oval(0, MOUTH_Z - 0.029, 0.024, 0.0125, 10), 3.5).paint("#FF8FA0"))
+    return join(drawn(cavity, 3).paint("#B0345C"),
+                drawn(_oval(0, MOUTH_Z - 0.029, 0.024, 0.0125, 10), 4.5).paint("#FF8FA0"))

@@ -86,7 +86,6 @@ class Figure:
             forearm = arm.add("Forearm" + side, lower.rotate(*rotation).move(shoulder + step), pivot=shoulder + step,
                               material=material)
             forearm.add("Hand" + side, pivot=shoulder + 2 * step)
-            arm.normal_bias = forearm.normal_bias = UPLIT
             self.arms[side] = arm, forearm
 
     def add_legs(self, left, material=WHITE):
@@ -97,7 +96,7 @@ class Figure:
             self.legs[side].normal_bias = UPLIT
 
     def bake(self, without=()):
-        """Shades the figure, leaving out the swappable nodes `without`. Faces stay warm; arms move too much to shade."""
+        """Shades all but the swappable nodes `without`, and the arms, which move too much."""
         face = [self.eyes, self.shut_eyes, self.mouth, self.model["Cheeks"]]
         solid = [node for node in self.top.walk() if node not in face and node not in without]
         self.model.bake_occlusion([self.head], solid, reach=0.09, strength=0.55, tone=SKIN_SHADE, rays=64)
@@ -123,6 +122,9 @@ class Figure:
         clip.turn(self.torso, of(lambda p: p["torso"])).turn(self.head, of(lambda p: p["head"]))
         clip.scale(self.eyes, of(lambda p: (1, 1, p["eyes"] if p["eyes"] > 0.35 else HIDDEN)))
         clip.scale(self.shut_eyes, of(lambda p: (1, 1, HIDDEN if p["eyes"] > 0.35 else 1)))
+        # A flattened feature would still show as a hairline, so it also sinks under the skin.
+        clip.move(self.eyes, of(lambda p: (0, 0 if p["eyes"] > 0.35 else 0.012, 0)))
+        clip.move(self.shut_eyes, of(lambda p: (0, 0.006 if p["eyes"] > 0.35 else 0, 0)))
         clip.scale(self.mouth, of(lambda p: (1, 1, 1) if p["mouth"] > 0.5 else self.mouth.rest_scale))
         clip.scale(self.shadow, of(lambda p: 1 / (1 + 1.5 * max(p["move"][2], 0))))
         for side, (arm, forearm) in self.arms.items():

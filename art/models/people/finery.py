@@ -36,5 +36,6 @@ def crown(radius, height, points=5, jewel="deep_rose"):
 def bow(size, value="white", detail=12):
     """Faces the front; `size` is half its width."""
     outline = spline([(0.02, 0), (0.5, -0.36), (0.9, -0.33), (1, 0.05), (0.9, 0.45), (0.5, 0.44)], detail, True)
-    half = puffy(outline, 0.5, 2 if detail > 9 else 1).paint(value).spot(shade(value, 0.45), np.array((0.2, -0.15, 0)), 0.35)
+    half = puffy(outline, 0.5, 2 if detail > 9 else 1).paint(value)
+    half = half.spot(shade(value, 0.45), np.array((0.2, -0.15, 0)), 0.35)
     return (half.mirrored() + ellipsoid(0.22, 0.28, 0.25, 6, 4 if detail > 9 else 3).paint(value)).scale(size)

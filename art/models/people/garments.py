@@ -24,7 +24,8 @@ def turned(panel, segments):
     half, downs = segments // 2, np.array(panel.distances) / panel.length
     for row in range(len(panel.profile) - 1):
         for column in range(segments):
-            quad = [((row + r) * segments + (column + c) % segments, *panel.uv((column % half + c) / half, downs[row + r]))
+            quad = [((row + r) * segments + (column + c) % segments,
+                     *panel.uv((column % half + c) / half, downs[row + r]))
                     for r, c in ((0, 0), (1, 0), (1, 1), (0, 1))]
             corners += [quad[:3], [quad[0], *quad[2:]]]
     corners = np.array(corners)

@@ -11,9 +11,9 @@ from .locks import BASE, SHEEN, cap, full_fringe, glossy, grey, parted_fringe, s
 
 # The game recolours whatever wears a material whose name begins with "wig".
 COLOURS = [Material("wig" + name, value) for name, value in (
-    ("Chestnut", "#C47E4C"), ("Golden", "#FFDE78"), ("Pink", "#FFAED6"), ("Raven", "#75609A"),
+    ("Chestnut", "#C47E4C"), ("Golden", "#FFDA66"), ("Pink", "#FFAED6"), ("Raven", "#75609A"),
     ("Copper", "#FF8442"), ("Sky", "#92D8FF"))]
-SHADE = "#9C6C70"
+SHADE = "#C47C70"
 
 
 @dataclass
@@ -28,8 +28,8 @@ def waves():
         low = -0.1 - length
         profile = [(0.11, 0.17), (0.19, 0.09), (0.218, -0.02), (0.215, low + 0.075), (0.238, low + 0.008), (0.29, low),
                    (0.318, low + 0.042), (0.298, low + 0.078)]
-        strand = tube([(0, -r, z) for r, z in profile], (0.04, 0.066, 0.074, 0.076, 0.072, 0.06, 0.042, 0.018), 7, count,
-                      flatten=0.62)
+        strand = tube([(0, -r, z) for r, z in profile], (0.04, 0.066, 0.074, 0.076, 0.072, 0.06, 0.042, 0.018),
+                      7, count, flatten=0.62)
         return glossy(strand).rotate(z=azimuth)
 
     tresses = join(tress(*values) for values in ((100, 0.1, 18), (127, 0.135, 14), (154, 0.15, 11)))

@@ -93,7 +93,8 @@ def dance(time):
     def hand(up):
         return (0.86, 0.28, 0.05 + 0.38 * up + 0.3 * twirl)
 
-    return {"move": (0.06 * sway, 0, 0.03 * step), "turn": (0, 3 * sway, 14 * sway + 360 * spin * spin * (3 - 2 * spin)),
+    return {"move": (0.06 * sway, 0, 0.03 * step),
+            "turn": (0, 3 * sway, 14 * sway + 360 * spin * spin * (3 - 2 * spin)),
             "torso": (0, 6 * sway, 0), "head": (-4, 7 * sway, -8 * sway), "left": hand(-sway), "right": hand(sway),
             "left_leg": (0, -14 * max(-sway, 0), 0), "right_leg": (0, 14 * max(sway, 0), 0),
             "swish": (0, -3 * wave(time, 2, -0.1), -20 * twirl), "flare": 1 + 0.14 * twirl,

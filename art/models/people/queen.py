@@ -30,7 +30,8 @@ def _torso():
 
 def _hair():
     """Rolled up all round the back of the head, above pearl earrings."""
-    roll = tube([locks.scalp(azimuth, 22 - 42 * (1 - abs(azimuth - 180) / 110), 0.025) for azimuth in range(70, 291, 20)],
+    roll = tube([locks.scalp(azimuth, 22 - 42 * (1 - abs(azimuth - 180) / 110), 0.025)
+                 for azimuth in range(70, 291, 20)],
                 (0.03, 0.066, 0.07, 0.075, 0.07, 0.066, 0.03), 8)
     hair = join(locks.cap(columns=14), locks.parted_fringe(7), locks.glossy(roll, 0.08))
     return locks.dyed(hair, "#EDEBFF") + sphere(0.019, 6, 4).move(0.22, -0.045, -0.108).mirrored()

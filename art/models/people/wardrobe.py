@@ -18,8 +18,8 @@ def heart(colour):
     return (f'<path d="M0 .95C-1.5-.1-.9-1.3 0-.45C.9-1.3 1.5-.1 0 .95Z" fill="{colour}"/>')
 
 
-def dot(colour):
-    return f'<circle r="1" fill="{colour}"/>'
+def dot(colour, radius=1):
+    return f'<circle r="{radius}" fill="{colour}"/>'
 
 
 def seed(colour):
@@ -203,7 +203,7 @@ DRESSES = (
     Dress(2, "Skirt", "#F0525F", _strawberry, "#3F9A55", daisy(WHITE, GOLD),
           {"sleeve": WHITE, "shoe": "#F0525F"}),
     Dress(3, "Ballgown", "#F48FB1", _hearts, "#E0608E", heart(WHITE), unlockable=False),
-    Dress(4, "Skirt", "#8CCDF5", _dots, "#4F9FDC", dot(WHITE), {"gem": WHITE}, unlockable=False),
+    Dress(4, "Skirt", "#8CCDF5", _dots, "#4F9FDC", dot(WHITE, 0.55), {"gem": WHITE}, unlockable=False),
     Dress(5, "Ballgown", "#F7707F", _rainbow, "#6FBDF2", star("#FFB53C"),
           {"bodice": WHITE, "sleeve": "#FFE066"}),
     Dress(6, "Trousers", "#3FB8B2", _waves, "#FF8A75", star("#FF8A75"),
@@ -227,7 +227,7 @@ PYJAMAS = Dress(0, "Trousers", "#E3D4FA", lambda cloth: cloth.scatter([star(WHIT
 def _svg(dress):
     colours = dress.colours()
     bodice = Cloth(cuts.BODICE, colours["bodice"])
-    bodice.stamp(dress.emblem, 0.5, 0.56, 0.034 if dress.emblem != dot(WHITE) else 0.018)
+    bodice.stamp(dress.emblem, 0.5, 0.56, 0.034)
     lower = Cloth(cuts.SKIRT if dress.cut == "Skirt" else cuts.BALLGOWN, dress.colour)
     trousers = dress.cut == "Trousers"
     leg = Cloth(cuts.LEG, dress.colour if trousers else colours["tights"])
