@@ -45,6 +45,7 @@ int main(int argc, char** argv) try {
     line.engine.hasManualClock = false;
   }
 
+  Engine::QuitOnSignals();
   RegisterAppTypes();
   Engine engine(line.engine);
   if (!LoadFirstScene(line.scene)) return EXIT_FAILURE;

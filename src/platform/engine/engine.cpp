@@ -30,11 +30,6 @@ constexpr Duration PAUSED_NAP{0.05};
 constinit Engine* current = nullptr;
 volatile std::sig_atomic_t wasToldToStop = 0;
 
-void StopOnSignals() {
-  wasToldToStop = 0;
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasToldToStop = 1; });
-}
-
 void KeepToTargetRate(Stopwatch::time_point frameStart) {
   const int rate = Application::TargetFrameRate();
   if (rate > 0) std::this_thread::sleep_until(frameStart + Duration(1.0 / rate));
@@ -117,8 +112,11 @@ void Engine::Update() {
   world.RunStep(FrameStep::LATE_TICK);
 }
 
+void Engine::QuitOnSignals() {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasToldToStop = 1; });
+}
+
 void Engine::Run(std::optional<int> frameLimit) {
-  StopOnSignals();
   Stopwatch::time_point lastFrame = Stopwatch::now();
   for (int frames = 0; frames != frameLimit && !Application::IsQuitRequested() && !wasToldToStop;) {
     if (_isPaused) {

@@ -40,10 +40,12 @@ class Engine {
   ~Engine();
 
   static Engine& Current();
+  // From now on SIGINT and SIGTERM end Run, even one that has yet to begin.
+  static void QuitOnSignals();
 
   // One frame, that long after the last.
   void Step(double realSeconds = MANUAL_FRAME_TIME);
-  // Frames until the game quits, SIGINT or SIGTERM arrives, or that many have passed.
+  // Frames until the game quits or that many have passed.
   void Run(std::optional<int> frameLimit = std::nullopt);
 
   // The size follows the window.

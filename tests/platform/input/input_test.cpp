@@ -1,0 +1,62 @@
+#include "support/run_test.h"
+
+namespace {
+
+class InputTest : public RunTest {
+ protected:
+  // For each frame, the number of touches and what the primary button does: Pressed, Held, Released or nothing.
+  std::string Watch(int frames) {
+    std::string seen;
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      const char button = Input::WasMousePressed()    ? 'P'
+                          : Input::IsMouseHeld()      ? 'H'
+                          : Input::WasMouseReleased() ? 'R'
+                                                      : '-';
+      seen += Format("{}{} ", Input::TouchCount(), button);
+    }
+    return seen;
+  }
+};
+
+TEST_F(InputTest, TapsWithinOneFrameAreAllSeenWhereTheyLanded) {
+  for (const float x : {10.0f, 50.0f}) {
+    Player().FingerDown(7, {x, 0});
+    Player().FingerMove(7, {x + 5, 0});
+    Player().FingerUp(7, {x + 5, 0});
+  }
+  EXPECT_EQ(Watch(4), "1P 1R 0- 1P ");
+  EXPECT_EQ(Input::MousePosition(), Vector2(50, 0));
+  EXPECT_EQ(Watch(2), "1R 0- ");
+
+  Player().MouseButton(0, true);
+  Player().MouseButton(0, false);
+  EXPECT_EQ(Watch(3), "0P 0R 0- ");
+}
+
+TEST_F(InputTest, OnlyTheFirstTouchActsAsTheMouse) {
+  Player().FingerDown(1, {10, 10});
+  Player().FingerDown(2, {90, 90});
+  EXPECT_EQ(Watch(1), "2P ");
+  Player().FingerMove(2, {80, 80});
+  Player().MouseMove({500, 500});
+  Player().FingerUp(1, {12, 10});
+  EXPECT_EQ(Watch(2), "2R 1- ");
+  EXPECT_EQ(Input::MousePosition(), Vector2(12, 10));
+  EXPECT_EQ(Input::Touches()[0].fingerId, 1);
+}
+
+TEST_F(InputTest, LosingFocusReleasesEverything) {
+  Player().FingerDown(1, {10, 10});
+  Player().KeyChange(Key::LEFT, true);
+  Step();
+  EXPECT_EQ(Input::Axis("Horizontal"), -1);
+  Engine::Current().SetFocus(false);
+  EXPECT_EQ(Watch(1), "1R ");
+  EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::CANCELED);
+  EXPECT_FALSE(Input::IsAnyKeyOrButtonHeld());
+  Player().FingerUp(1, {10, 10});
+  EXPECT_EQ(Watch(1), "0- ");
+}
+
+}  // namespace

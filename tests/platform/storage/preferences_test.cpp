@@ -1,0 +1,113 @@
+#include "platform/storage/preferences.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/storage/files.h"
+#include "platform/storage/preferences_file.h"
+#include "support/run_test.h"
+
+namespace {
+
+// While it lives no file can be written, as on a full disk. Unlike access rights, this binds root too.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_usual);
+    const rlimit nothing{0, _usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nothing);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+
+ private:
+  rlimit _usual{};
+};
+
+class PreferencesTest : public RunTest {
+ protected:
+  PreferencesFile::Values OnDisk() { return PreferencesFile(path).Load(); }
+
+  const std::string path = data / "preferences.db";
+};
+
+TEST_F(PreferencesTest, EveryTypeSurvivesARestartAndKeepsItsType) {
+  const std::string awkward("'); DROP TABLE \0 \xC3\xA9\xFF", 20);
+  Preferences::SetInt("int", -7);
+  Preferences::SetLong("long", INT64_MAX);
+  Preferences::SetFloat("float", 0.1f);
+  Preferences::SetFloat("nan", NAN);
+  Preferences::SetString(awkward, awkward);
+  Preferences::SetString("digits", "007");
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("int"), -7);
+  EXPECT_EQ(Preferences::GetLong("long"), INT64_MAX);
+  EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
+  EXPECT_TRUE(std::isnan(Preferences::GetFloat("nan")));
+  EXPECT_EQ(Preferences::GetString(awkward), awkward);
+  EXPECT_EQ(Preferences::GetString("digits"), "007");
+  EXPECT_EQ(Preferences::GetInt("long", 5), 5);
+
+  Preferences::DeleteAll();
+  Preferences::SetInt("int", 1);
+  Restart();
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"int", 1}}));
+}
+
+TEST_F(PreferencesTest, AFrameCommitsItsChangesWithoutTouchingThoseOfAnotherCopy) {
+  Preferences::SetInt("mine", 1);
+  PreferencesFile(path).Commit({{"theirs", 2}}, {"theirs"});
+  Step();
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"mine", 1}, {"theirs", 2}}));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverReplacesAnEarlierOne) {
+  Preferences::SetInt("stickers", 3);
+  Quit();
+  const std::string truncated = Files::Read(path)->substr(0, 5000);
+  for (const std::string& damage : {truncated, std::string(200, 'x')}) {
+    data.Write("preferences.db", damage);
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("stickers"));
+    EXPECT_THAT(TakeWarnings(), OneWith("is damaged"));
+  }
+  Preferences::SetInt("stickers", 1);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("stickers"), 1);
+  EXPECT_EQ(Files::Read(path + ".damaged"), truncated);
+  EXPECT_EQ(Files::Read(path + ".damaged-2"), std::string(200, 'x'));
+}
+
+TEST_F(PreferencesTest, AFullDiskWarnsOnceKeepsWhatWasStoredAndCatchesUpLater) {
+  Preferences::SetInt("stickers", 1);
+  Step();
+  data.Write("note", "old");
+  bool wasNoteWritten = false;
+  {
+    const FullDisk full;
+    Preferences::SetInt("stickers", 2);
+    StepFor(5);
+    wasNoteWritten = Files::Write(data / "note", "new");
+  }
+  EXPECT_THAT(TakeWarnings(), OneWith("Cannot save progress"));
+  EXPECT_EQ(Preferences::GetInt("stickers"), 2);
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 1}}));
+  EXPECT_FALSE(wasNoteWritten);
+  EXPECT_EQ(Files::Read(data / "note"), "old");
+  StepFor(3);
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 2}}));
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeMadeLeavesTheRunInMemory) {
+  data.Write("file", "");
+  options.dataFolder = data / "file/below";
+  Restart();
+  Preferences::SetInt("stickers", 2);
+  Step();
+  EXPECT_EQ(Preferences::GetInt("stickers"), 2);
+  EXPECT_EQ(TakeWarnings().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "platform/text/text.h"
+
+#include "platform/geometry/vector.h"
+#include "platform/text/encoding.h"
+#include "platform/time/date_time.h"
+#include "support/run_test.h"
+
+namespace {
+
+TEST(TextTest, ValuesHaveOneTextForm) {
+  EXPECT_EQ(Format("{} {} {} {} {} {}", true, 1 / 3.0f, 1 / 3.0, 1e10f, -0.0f, -INFINITY),
+            "True 0.3333333 0.333333333333333 1E+10 0 -Infinity");
+  EXPECT_EQ(Format("{} {} {:03}", LogLevel::Warning, Vector2(1, 2), 7), "Warning (1.0, 2.0) 007");
+}
+
+TEST(TextTest, NumbersMustFillTheText) {
+  EXPECT_EQ(Text::ParseInt(" +12 "), 12);
+  EXPECT_EQ(Text::ParseFloat("1E+10"), 1e10f);
+  for (const char* text : {"", "7x", "1.5", "+-1", "2147483648"}) EXPECT_EQ(Text::ParseInt(text), std::nullopt) << text;
+  EXPECT_THAT(Text::Split(",a,", ','), testing::ElementsAre("", "a", ""));
+}
+
+TEST(TextTest, EncodingsRoundTripAndSurviveDamage) {
+  EXPECT_EQ(Text::ToUtf16("aé€😀"), u"aé€😀");
+  EXPECT_EQ(Text::FromUtf16(u"aé€😀"), "aé€😀");
+  EXPECT_EQ(Text::ToUtf16("\xC0\x80z\xE2\x82"), u"\uFFFDz\uFFFD");
+  EXPECT_EQ(Text::ToUpper("été да"), "ÉTÉ ДА");
+
+  const std::pair<std::string, std::string> base64[] = {
+      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFF\xFE\xFD", "//79"}};
+  for (const auto& [bytes, text] : base64) {
+    EXPECT_EQ(Text::ToBase64(bytes), text);
+    EXPECT_EQ(Text::FromBase64(text), bytes);
+  }
+  for (const char* text : {"Zg=", "Z===", "Z=g=", "Zg!="}) EXPECT_EQ(Text::FromBase64(text), std::nullopt) << text;
+  EXPECT_EQ(Text::UnescapeUrl("a+b%2F%zz%4"), "a b/%zz%4");
+}
+
+using DateTimeTest = RunTest;
+
+TEST_F(DateTimeTest, ReadsTheUsualFormsAndRefusesImpossibleDates) {
+  const DateTime noon = *DateTime::FromCalendar({2024, 2, 29, 12, 30, 5});
+  EXPECT_EQ(DateTime::FromCalendar({1970, 1, 1})->ticks, 621'355'968'000'000'000);
+  EXPECT_EQ(ToText(noon), "29/02/2024 12:30:05");
+  for (const char* text : {"29/02/2024 12:30:05", "2024-02-29T12:30:05", "29 February 2024 12:30:05 PM"}) {
+    EXPECT_EQ(DateTime::Parse(text), noon) << text;
+  }
+  for (const char* text : {"Thu, 29 Feb 2024 12:30:05 GMT", "2024-02-29T07:00:05-05:30"}) {
+    EXPECT_EQ(DateTime::Parse(text), noon.UtcToLocal()) << text;
+  }
+  for (const char* text : {"", "soon", "29/02/2023", "02/29/2024", "01/01/2024 24:00"}) {
+    EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
+  }
+  EXPECT_EQ(noon.AddSeconds(1e300).ticks, DateTime::MAX_TICKS);
+}
+
+TEST_F(DateTimeTest, FollowsTheManualClock) {
+  const DateTime start = DateTime::UtcNow();
+  Engine::Current().Step(3600);
+  EXPECT_EQ(DateTime::UtcNow().SecondsSince(start), 3600);
+}
+
+}  // namespace
