@@ -72,7 +72,7 @@ class InputState {
   using AnyReport = std::variant<FingerReport, MouseMoveReport, MouseButtonReport, WheelReport, KeyReport, std::string,
                                  ReleaseAllReport>;
 
-  void Report(AnyReport report) { _reports.push_back(std::move(report)); }
+  void Report(auto report) { _reports.emplace_back(std::move(report)); }
   void ForgetLastFrame();
 
   // Each answers false when the report has to wait for a later frame.

@@ -1,11 +1,29 @@
 #include "platform/scene/component.h"
 
+#include <memory_resource>
+
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/base/type_name.h"
 #include "platform/reflect/type.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+
+namespace {
+
+std::pmr::memory_resource& ComponentMemory() {
+#ifdef __SANITIZE_ADDRESS__
+  return *std::pmr::new_delete_resource();  // a pool would hide a use after free
+#else
+  static auto& pool = *new std::pmr::unsynchronized_pool_resource;
+  return pool;
+#endif
+}
+
+}  // namespace
+
+void* Component::operator new(size_t size) { return ComponentMemory().allocate(size); }
+void Component::operator delete(void* memory, size_t size) { ComponentMemory().deallocate(memory, size); }
 
 void Component::SetEnabled(bool isEnabled) {
   if (std::exchange(_isEnabled, isEnabled) != isEnabled && _life == Life::AWAKE) Refresh();

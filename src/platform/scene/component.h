@@ -23,6 +23,10 @@ class Component : public Trackable {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
+  // Components of one size lie side by side, so that a frame walks through memory instead of jumping about in it.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
+
   SceneObject& Owner() const { return *_owner; }
   const std::string& Name() const { return _owner->Name(); }
   template <class T>
