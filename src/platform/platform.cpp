@@ -1,9 +1,13 @@
 #include "platform/platform.h"
 
+#include "platform/content/text_resource.h"
 #include "platform/engine/engine.h"
 #include "platform/reflect/type_of.h"
 #include "platform/scene/component.h"
 
-void RegisterPlatformTypes() { Types::Register<Asset, Component>(); }
+void RegisterPlatformTypes() {
+  Types::Register<Asset, Component>();
+  TextResource::Register();
+}
 
 void AddPlatformDevices(Engine&) {}

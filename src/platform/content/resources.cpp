@@ -9,6 +9,7 @@
 #include "platform/base/run_local.h"
 #include "platform/content/content_bundle.h"
 #include "platform/content/scene_reader.h"
+#include "platform/content/text_resource.h"
 #include "platform/reflect/type.h"
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
@@ -102,7 +103,7 @@ std::optional<std::string> ReadFile(std::string_view path) {
 }
 
 std::optional<std::string> LoadText(std::string_view name) {
-  for (const char* extension : {".txt", ".json", ".xml"}) {
+  for (const char* extension : TextResource::EXTENSIONS) {
     if (const auto text = ReadFile(Format("texts/{}{}", name, extension))) {
       return std::string(Text::WithoutByteOrderMark(*text));
     }
