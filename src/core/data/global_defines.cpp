@@ -1,0 +1,71 @@
+#include "core/data/global_defines.h"
+
+#include "core/services/core_hooks.h"
+#include "platform/base/error.h"
+#include "platform/base/log.h"
+#include "platform/base/run_local.h"
+#include "platform/base/type_name.h"
+#include "platform/host/host.h"
+#include "platform/text/text.h"
+
+namespace GameDefines::GlobalDefines {
+namespace {
+
+struct Settings {
+  bool isMute = false;
+  bool lowMemGameplay = false;
+  std::optional<std::string> urlPrivacy = INVALID_STRING;
+  std::optional<std::string> urlCookies = INVALID_STRING;
+  std::optional<std::string> exitAppMessage = INVALID_STRING;
+};
+RunLocal<Settings> settings;
+RunLocal<int> interactiveObjectLayer{[] { return Layers::Find("InteractiveObject"); }};
+
+}  // namespace
+
+int INTERACTIVE_OBJECT_LAYER() { return *interactiveObjectLayer; }
+
+bool IsApproximately(Vector3 a, Vector3 b, float tolerance) {
+  return IsApproximately(a.x, b.x, tolerance) && IsApproximately(a.y, b.y, tolerance) &&
+         IsApproximately(a.z, b.z, tolerance);
+}
+
+bool _pIsMute() { return settings->isMute; }
+
+void _pIsMute(bool isMute) {
+  settings->isMute = isMute;
+  CoreHooks::Current().onMuteSet.Raise(isMute);
+}
+
+bool _pUseLowMemGameplay() { return settings->lowMemGameplay; }
+void _pUseLowMemGameplay(bool useLowMem) { settings->lowMemGameplay = useLowMem; }
+
+bool _pUseSimpleRenderingEffects() { return Host::Current().device.graphicsDevice.starts_with("PowerVR SGX"); }
+bool _pUseLowNumberOfCameras() { return Host::Current().device.graphicsDevice.starts_with("Apple A8"); }
+
+bool _pIsInGame() {
+  const Handle<IInGameOverlay> overlay = CoreHooks::Current().inGameOverlay;
+  return overlay && overlay->IsShownInGame();
+}
+
+void _pUrlPrivacy(std::optional<std::string> url) { settings->urlPrivacy = std::move(url); }
+void _pUrlCookies(std::optional<std::string> url) { settings->urlCookies = std::move(url); }
+void _pExitAppMessage(std::optional<std::string> message) {
+  settings->exitAppMessage = std::move(message).value_or(INVALID_STRING);
+}
+
+int64_t ParseEnum(const std::type_info& type, std::span<const Enumerator> members, std::string_view value) {
+  const std::string name = Text::Trim(value);
+  for (const Enumerator& member : members) {
+    if (Text::EqualsIgnoringCase(member.name, name)) return member.value;
+  }
+  if (const auto number = Text::ParseInt(name)) return *number;
+
+  const Error error(Format("There is no member named \"{}\"", name));
+  Log::Error(
+      Format("GlobalDefines::ParseEnum - value passed is not a valid enum type. Value: {}, Enum: {}, Exeption: {}",
+             value, FullTypeName(type), error.what()));
+  throw error;
+}
+
+}  // namespace GameDefines::GlobalDefines
