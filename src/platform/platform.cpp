@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/audio/audio.h"
 #include "platform/content/text_resource.h"
 #include "platform/engine/engine.h"
 #include "platform/reflect/type_of.h"
@@ -8,6 +9,7 @@
 void RegisterPlatformTypes() {
   Types::Register<Asset, Component>();
   TextResource::Register();
+  RegisterAudioTypes();
 }
 
-void AddPlatformDevices(Engine&) {}
+void AddPlatformDevices(Engine& engine) { AddAudioOutput(engine); }
