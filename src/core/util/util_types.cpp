@@ -2,7 +2,8 @@
 
 #include "core/util/behaviour_enabler.h"
 #include "core/util/on_gui_forwarder.h"
+#include "core/util/poolable_object.h"
 #include "core/util/update_forwarder.h"
 #include "platform/reflect/type_of.h"
 
-void RegisterUtilTypes() { Types::Register<BehaviourEnabler, OnGUIForwarder, UpdateForwarder>(); }
+void RegisterUtilTypes() { Types::Register<BehaviourEnabler, OnGUIForwarder, PoolableObject, UpdateForwarder>(); }
