@@ -4,12 +4,17 @@
 #include "platform/content/text_resource.h"
 #include "platform/engine/engine.h"
 #include "platform/reflect/type_of.h"
+#include "platform/render/render_types.h"
 #include "platform/scene/component.h"
 
 void RegisterPlatformTypes() {
   Types::Register<Asset, Component>();
+  RegisterRenderTypes();
   TextResource::Register();
   RegisterAudioTypes();
 }
 
-void AddPlatformDevices(Engine& engine) { AddAudioOutput(engine); }
+void AddPlatformDevices(Engine& engine) {
+  AddRenderDevices(engine);
+  AddAudioOutput(engine);
+}

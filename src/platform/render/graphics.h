@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/base/handle.h"
+#include "platform/geometry/color.h"
+
+class Camera;
+class Material;
+class Mesh;
+class Texture;
+struct TriangleBatch;
+
+// Drawing that belongs to no component, and the picture itself. All of it is safe in a headless run.
+namespace Graphics {
+
+// Whether this frame will be drawn. When not, there is no need to build geometry for it.
+bool IsDrawing();
+// Lets a long automated run skip the drawing of frames; everything else goes on as before.
+void SetSkipsDrawing(bool skipsDrawing);
+
+struct MeshRequest {
+  std::shared_ptr<const Mesh> mesh;
+  int submesh = 0;
+  std::shared_ptr<const Material> material;
+  Matrix4 toWorld{};
+  int layer = 0;
+  Handle<Camera> camera{};  // none for every camera
+};
+// For this frame only.
+void DrawMesh(MeshRequest request);
+
+// For this frame only, over what all cameras drew and over earlier calls. In screen pixels from the bottom left.
+void DrawOverlay(const TriangleBatch& batch);
+// For a loop that blocks the engine's: shows just this, like an overlay, at once, and lets the window report its
+// events.
+void ShowAlone(const TriangleBatch& batch, Color background);
+
+// What the camera sees now, running or not, in a picture of the screen's size. Null in a headless run.
+std::shared_ptr<Texture> Capture(Camera& camera);
+// The picture that was last shown. Null in a headless run.
+std::shared_ptr<Texture> ReadScreen();
+// The same as a PNG file. False, with an error logged, when it cannot be had or written.
+bool SaveScreen(const std::string& path);
+
+struct Statistics {
+  int triangles = 0;
+  int drawCalls = 0;
+};
+// Of the last frame that was drawn.
+Statistics LastFrame();
+
+}  // namespace Graphics

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/content/asset.h"
+#include "platform/geometry/color.h"
+#include "platform/geometry/shapes.h"
+
+// Every list of vertex values is either empty or as long as `positions`. A triangle a, b, c faces along
+// cross(b - a, c - a), so its front is the side from which it runs CLOCKWISE.
+struct MeshData {
+  // Adds the other's vertices, transformed, and its submeshes after these. Values that only one has are filled in.
+  void Append(const MeshData& other, const Matrix4& transform = {});
+  void MergeSubmeshes();
+  // Smooth ones, from the triangles.
+  void CalculateNormals();
+
+  std::vector<Vector3> positions;
+  std::vector<Vector3> normals;
+  std::vector<Vector4> tangents;
+  std::vector<Vector2> uvs;
+  std::vector<Vector2> lightmapUvs;
+  std::vector<Color> colors;
+  std::vector<std::vector<uint32_t>> submeshes;  // three indices to a triangle; each has a material of its own
+};
+
+// Triangles that renderers and colliders share. It needs no graphics device, and is uploaded when first drawn.
+class Mesh : public Asset {
+ public:
+  Mesh() = default;
+  explicit Mesh(MeshData data) { SetData(std::move(data)); }
+
+  const MeshData& Data() const { return _data; }
+  // Raises an Error for lists of unequal length, or indices that make no triangles of these vertices.
+  void SetData(MeshData data);
+
+  int SubmeshCount() const { return static_cast<int>(_data.submeshes.size()); }
+  // How many indices the submeshes before this one have.
+  uint32_t FirstIndexOf(int submesh) const { return _firstIndices[submesh]; }
+  const Bounds& LocalBounds() const { return _bounds; }
+  // Changes with the data.
+  uint32_t Revision() const { return _revision; }
+
+ private:
+  MeshData _data;
+  std::vector<uint32_t> _firstIndices;
+  Bounds _bounds;
+  uint32_t _revision = 0;
+
+  VELTO_REFLECT(Mesh, Asset)
+};

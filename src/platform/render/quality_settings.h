@@ -1,0 +1,20 @@
+#pragma once
+
+// How much drawing may cost. Level 0 has neither shadows nor multisampling, 1 has shadows and two samples, and 2, the
+// default, has shadows and four.
+namespace QualitySettings {
+
+inline constexpr int LEVEL_COUNT = 3;
+
+int Level();
+// Takes the nearest level there is. The one expensive change is that of the number of samples.
+void SetLevel(int level, bool appliesExpensiveChanges = true);
+
+bool HasShadows();
+int SampleCount();
+
+// How many frames the graphics device may fall behind; 0 or less leaves that to its driver.
+int MaxQueuedFrames();
+void SetMaxQueuedFrames(int frames);
+
+}  // namespace QualitySettings

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/device.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_backend.h"
+
+// Takes the cameras in turn, gathers what each sees and hands that to the back end. Every engine owns one; in a
+// headless run it has no back end and gathers nothing. Game code goes through Graphics.
+class RenderDevice : public Device {
+ public:
+  explicit RenderDevice(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {}
+  static RenderDevice& Current();
+
+  void AfterInput() override;
+  void Draw() override;
+  void Present() override;
+
+  RenderBackend* Backend() const { return _backend.get(); }
+  bool IsDrawing() const { return _backend && !_skipsDrawing; }
+  void SetSkipsDrawing(bool skipsDrawing) { _skipsDrawing = skipsDrawing; }
+  Graphics::Statistics LastFrame() const { return _statistics; }
+
+  void Request(Graphics::MeshRequest request) { _requests.push_back(std::move(request)); }
+  DrawList& Overlay() { return _overlay; }
+  void ShowAlone(const TriangleBatch& batch, Color background);
+  std::shared_ptr<Texture> Capture(Camera& camera);
+
+ private:
+  void SortCameras();
+  void DrawCamera(Camera& camera);
+  void GatherRequests(const Camera& camera);
+  void GatherImmediateShapes();
+  void Submit(DrawList& list, const Camera* camera);
+
+  std::unique_ptr<RenderBackend> _backend;
+  std::vector<Handle<Camera>> _cameras;
+  std::vector<Graphics::MeshRequest> _requests;
+  DrawList _list;
+  DrawList _overlay;
+  TriangleBatch _batch;
+  Graphics::Statistics _statistics;
+  bool _skipsDrawing = false;
+};
