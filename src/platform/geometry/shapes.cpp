@@ -3,6 +3,11 @@
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 
+Rect Rect::Intersection(const Rect& other) const {
+  const Vector2 min = glm::max(Min(), other.Min());
+  return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
+}
+
 bool Bounds::Overlaps(const Bounds& other) const {
   return glm::all(glm::lessThanEqual(Min(), other.Max())) && glm::all(glm::lessThanEqual(other.Min(), Max()));
 }

@@ -17,6 +17,10 @@ struct Rect {
   // The far edges are outside.
   bool Contains(Vector2 point) const { return point.x >= x && point.x < XMax() && point.y >= y && point.y < YMax(); }
   bool Overlaps(const Rect& o) const { return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax(); }
+  // Without width or height when the two do not overlap.
+  Rect Intersection(const Rect& other) const;
+  // By that much on every side.
+  Rect Grown(float margin) const { return FromCorners(Min() - margin, Max() + margin); }
   bool operator==(const Rect&) const = default;
 
   float x = 0, y = 0, width = 0, height = 0;

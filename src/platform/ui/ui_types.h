@@ -1,0 +1,7 @@
+#pragma once
+
+class Engine;
+
+// Fonts, widgets and the immediate-mode GUI.
+void RegisterUiTypes();
+void AddUiDevice(Engine& engine);
