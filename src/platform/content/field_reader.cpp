@@ -5,6 +5,7 @@
 #include "platform/base/type_name.h"
 #include "platform/content/resources.h"
 #include "platform/geometry/color.h"
+#include "platform/geometry/numbers.h"
 #include "platform/geometry/shapes.h"
 #include "platform/scene/component.h"
 #include "platform/text/text.h"
@@ -31,6 +32,15 @@ Color ReadColor(const DocumentNode& node) {
   }
   const Vector4 c = node->size() == 3 ? Vector4(ReadFloats<3>(node), 1) : ReadFloats<4>(node);
   return {c.r, c.g, c.b, c.a};
+}
+
+Numbers ReadNumbers(const DocumentNode& node) {
+  if (node->is_string()) return {ReadColor(node).ToVector(), 4};
+  if (node->is_boolean()) return {Vector4(node.Bool())};
+  if (!node->is_array()) return {Vector4(static_cast<float>(node.Number()))};
+  if (node->size() == 2) return {Vector4(ReadFloats<2>(node), 0, 1), 2};
+  if (node->size() == 3) return {Vector4(ReadFloats<3>(node), 1), 3};
+  return {ReadFloats<4>(node), 4};
 }
 
 Rect ReadRect(const DocumentNode& node) {
@@ -62,6 +72,7 @@ void ReadPlain(const DocumentNode& node, const Value& target) {
       as(target.As<Vector2>(), ReadFloats<2>) || as(target.As<Vector3>(), ReadFloats<3>) ||
       as(target.As<Vector4>(), ReadFloats<4>) || as(target.As<Color>(), ReadColor) || as(target.As<Rect>(), ReadRect) ||
       as(target.As<Bounds>(), ReadBounds) || as(target.As<LayerMask>(), ReadLayerMask) ||
+      as(target.As<Numbers>(), ReadNumbers) ||
       as(target.As<Quaternion>(), [](const DocumentNode& angles) { return Math::Euler(ReadFloats<3>(angles)); });
   if (!isKnown) node.Fail(Format("a {} cannot be written in a scene", target.GetType()->name));
 }
@@ -73,11 +84,10 @@ int64_t ReadEnumerator(const DocumentNode& node, const Type& type) {
   node.Fail(Format("{} has no member \"{}\"", type.name, node.String()));
 }
 
-// A field's leading underscore may be left out.
 Value FindField(const Value& object, std::string_view key) {
   for (Value owner = object; owner; owner = owner.AsBase()) {
     for (const Field& field : owner.GetType()->fields) {
-      if (field.name == key || (field.name.starts_with('_') && field.name.substr(1) == key)) return field.In(owner);
+      if (field.AnswersTo(key)) return field.In(owner);
     }
   }
   return {};
@@ -118,7 +128,7 @@ void FieldReader::Read(const DocumentNode& node, const Value& target) const {
   const Type& type = *target.GetType();
   switch (type.kind) {
     case TypeKind::PLAIN: return ReadPlain(node, target);
-    case TypeKind::CLASS: return ReadFields(node, target, "");
+    case TypeKind::CLASS: return node->is_object() ? ReadFields(node, target, "") : ReadFieldsInOrder(node, target);
     case TypeKind::REFERENCE: return ReadReference(node, target);
     case TypeKind::ASSET: return ReadAssetField(node, target);
     case TypeKind::INTEGER:
@@ -145,6 +155,16 @@ void FieldReader::ReadFields(const DocumentNode& node, const Value& target, std:
     if (!field) value.Fail(Format("{} has no such field", target.GetType()->name));
     Read(value, field);
   }
+}
+
+void FieldReader::ReadFieldsInOrder(const DocumentNode& node, const Value& target) const {
+  const std::vector<Field>& fields = target.GetType()->fields;
+  const std::vector<DocumentNode> values = node->is_array() ? node.Elements() : std::vector{node};
+  if (values.size() > fields.size()) node.Fail(Format("expected at most {} values", fields.size()));
+  // Of a record that holds itself, a lone value would be read without end.
+  if (!node->is_array() && fields[0].type().kind != TypeKind::PLAIN) node.Fail("expected an object");
+  target.Assign(target.GetType()->Create());
+  for (size_t i = 0; i < values.size(); ++i) Read(values[i], fields[i].In(target));
 }
 
 void FieldReader::ReadReference(const DocumentNode& node, const Value& target) const {

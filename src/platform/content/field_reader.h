@@ -34,6 +34,8 @@ class FieldReader {
   static int ReadLayer(const DocumentNode& node);
 
  private:
+  // The short form of a record: a list of its first fields, or the very first alone.
+  void ReadFieldsInOrder(const DocumentNode& node, const Value& target) const;
   void ReadReference(const DocumentNode& node, const Value& target) const;
   void ReadAssetField(const DocumentNode& node, const Value& target) const;
   void LogMissing(const DocumentNode& node, std::string_view name) const;

@@ -20,6 +20,8 @@ using TypeGetter = const Type& (*)();
 // In the three kinds of member, `owner` is a Value of the very class that declares the member.
 struct Field {
   Value In(const Value& owner) const { return owner.Inner(type(), locate(member, owner.Data())); }
+  // Content may leave out a leading underscore.
+  bool AnswersTo(std::string_view key) const { return name == key || (name.starts_with('_') && name.substr(1) == key); }
 
   std::string_view name;
   TypeGetter type;
