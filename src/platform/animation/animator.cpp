@@ -102,7 +102,8 @@ void Animator::BeginDueTransition(float comingStep) {
   for (const Link& link : _links) {
     if (link.from ? link.from != &node : link.to == &node) continue;
     const bool waitsForEnd = link.conditions.empty();
-    if (waitsForEnd ? timeLeft > std::max(link.fade, comingStep + FADE_TOLERANCE) : !_parameters.Pass(link.conditions)) continue;
+    if (waitsForEnd ? timeLeft > std::max(link.fade, comingStep + FADE_TOLERANCE) : !_parameters.Pass(link.conditions))
+      continue;
     _next = {link.to};
     _fadeLength = waitsForEnd ? timeLeft : link.fade;
     _fadeTime = 0;

@@ -19,7 +19,9 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask l
   return nearest;
 }
 
-bool LayersCollide(int a, int b) { return Layers::IsValid(a) && Layers::IsValid(b) && !(*ignoredLayers)[a].Contains(b); }
+bool LayersCollide(int a, int b) {
+  return Layers::IsValid(a) && Layers::IsValid(b) && !(*ignoredLayers)[a].Contains(b);
+}
 
 void SetLayersCollide(int a, int b, bool doCollide) {
   if (!Layers::IsValid(a) || !Layers::IsValid(b)) return;

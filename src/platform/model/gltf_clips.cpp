@@ -1,0 +1,79 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/model/gltf_assets.h"
+#include "platform/model/gltf_file.h"
+#include "platform/model/gltf_space.h"
+
+namespace {
+
+// A path that leaves out the top node, so that it leads to the object from the model's root, from a copy of that top
+// node alone, and from anything that holds either. Where that would find a namesake, the path from the root.
+std::string PathOf(SceneObject& object) {
+  const std::string fromRoot = object.Path().substr(object.Root().Path().size() + 1);
+  const std::string fromAnywhere = "**/" + fromRoot.substr(fromRoot.find('/') + 1);
+  return object.Root().Find(fromAnywhere) == &object ? fromAnywhere : fromRoot;
+}
+
+// Of a spline only the points are kept, and joined by straight lines.
+std::vector<Keyframe> ReadKeys(GltfFile& file, const tinygltf::AnimationSampler& sampler) {
+  const std::vector<Vector4> times = file.ReadVectors(sampler.input), values = file.ReadVectors(sampler.output);
+  const size_t valuesPerKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+  if (values.size() != times.size() * valuesPerKey) throw Error("a clip's values do not match its times");
+
+  const KeyEase ease = sampler.interpolation == "STEP" ? KeyEase::STEP : KeyEase::LINEAR;
+  std::vector<Keyframe> keys(times.size());
+  for (size_t i = 0; i < keys.size(); ++i)
+    keys[i] = {times[i].x, {values[i * valuesPerKey + valuesPerKey / 2], 4}, ease};
+  if (!std::ranges::is_sorted(keys, {}, &Keyframe::time)) throw Error("a clip's keys are not in order of time");
+  return keys;
+}
+
+void ConvertPositions(std::vector<Keyframe>& keys) {
+  for (Keyframe& key : keys) key.value.values = {GltfSpace::ToVector(key.value.values), 0};
+}
+
+// Of the two quaternions for a rotation, each key takes the one nearer to the key before, for the short way round.
+void ConvertRotations(std::vector<Keyframe>& keys) {
+  Vector4 previous;
+  for (Keyframe& key : keys) {
+    const Vector4 rotation = GltfSpace::ToRotation(key.value.values);
+    previous = key.value.values = rotation * Math::Sign(glm::dot(rotation, previous));
+  }
+}
+
+AnimationTrack ReadTrack(GltfFile& file, const tinygltf::AnimationSampler& sampler, const std::string& property) {
+  AnimationTrack track{.property = property, .keys = ReadKeys(file, sampler), .mayLackObject = true};
+  if (property == "translation") {
+    track.property = "position";
+    ConvertPositions(track.keys);
+  } else if (property == "rotation") {
+    ConvertRotations(track.keys);
+  }
+  return track;
+}
+
+bool IsPose(const std::string& property) {
+  return property == "translation" || property == "rotation" || property == "scale";
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<AnimationClip>> ReadGltfClips(GltfFile& file, std::span<SceneObject* const> objects) {
+  std::vector<std::shared_ptr<AnimationClip>> clips;
+  std::unordered_map<SceneObject*, std::string> paths;
+  for (const tinygltf::Animation& source : file->animations) {
+    AnimationClip& clip = *clips.emplace_back(std::make_shared<AnimationClip>());
+    clip.SetName(source.name);
+    clip.loops = source.name == "Idle";  // the format has no place to say so
+    for (const tinygltf::AnimationChannel& channel : source.channels) {
+      SceneObject* object = IsPose(channel.target_path) ? GltfFile::At(objects, channel.target_node, "node") : nullptr;
+      if (!object) continue;
+      std::string& path = paths[object];
+      if (path.empty()) path = PathOf(*object);
+      const tinygltf::AnimationSampler& sampler = GltfFile::At(source.samplers, channel.sampler, "sampler");
+      clip.tracks.emplace_back(ReadTrack(file, sampler, channel.target_path)).path = path;
+    }
+  }
+  return clips;
+}

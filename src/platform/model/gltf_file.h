@@ -1,0 +1,56 @@
+#pragma once
+
+// Internal to the model loader.
+
+#include <tiny_gltf.h>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/error.h"
+#include "platform/geometry/vector.h"
+#include "platform/text/format.h"
+
+// A parsed glTF binary, with checked ways into its data. The parser checks hardly any index or range, so nothing in the
+// document is to be trusted. Whatever is wrong raises an Error, and no other file is ever opened.
+class GltfFile {
+ public:
+  static constexpr const char* UNLIT_EXTENSION = "KHR_materials_unlit";
+
+  explicit GltfFile(std::string_view bytes);
+
+  const tinygltf::Model* operator->() const { return &_document; }
+
+  template <class List>
+  static auto& At(List& list, int index, std::string_view what) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) throw Error(Format("there is no {} {}", what, index));
+    return list[index];
+  }
+
+  // These give finite numbers only, and fill the places that the file leaves out from `fallback`.
+  static Vector4 ReadNumbers(std::span<const double> numbers, Vector4 fallback);
+  std::vector<Vector4> ReadVectors(int accessor, Vector4 fallback = {});
+  std::vector<uint32_t> ReadIndices(int accessor);
+  std::string_view ReadImage(int image);
+
+ private:
+  struct Elements {
+    const char* At(size_t element, int place) const { return first + element * stride + place * componentSize; }
+
+    const char* first;
+    size_t count;
+    size_t stride;
+    int width;
+    int componentType;
+    int componentSize;
+  };
+
+  std::string_view BytesOfView(int view) const;
+  Elements Locate(int accessor);
+  void Spend(size_t bytes);
+
+  tinygltf::Model _document;
+  size_t _bytesSpent = 0;
+};

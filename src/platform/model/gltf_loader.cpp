@@ -1,0 +1,128 @@
+#include "platform/model/gltf_loader.h"
+
+#include <algorithm>
+#include <glm/matrix.hpp>
+
+#include "platform/animation/model_clips.h"
+#include "platform/model/gltf_assets.h"
+#include "platform/model/gltf_file.h"
+#include "platform/model/gltf_space.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+constexpr size_t MOST_NODES = 10'000;
+constexpr size_t MOST_PRIMITIVES = 100;  // in one mesh
+constexpr size_t LONGEST_NAME = 100;
+constexpr int DEEPEST_NODE = 64;
+
+struct NodePose {
+  Vector3 position;
+  Vector4 rotation;
+  Vector3 scale;
+};
+
+NodePose SplitMatrix(std::span<const double> numbers) {
+  const auto column = [&](int index) { return Vector3(GltfFile::ReadNumbers(numbers.subspan(4 * index, 4), {})); };
+  Vector3 scale(glm::length(column(0)), glm::length(column(1)), glm::length(column(2)));
+  scale.x *= Math::Sign(glm::determinant(glm::mat3(column(0), column(1), column(2))));
+  const Quaternion rotation = Math::LookRotation(column(2), column(1));
+  return {column(3), {rotation.x, rotation.y, rotation.z, rotation.w}, scale};
+}
+
+NodePose ReadPose(const tinygltf::Node& node) {
+  if (node.matrix.size() == 16) return SplitMatrix(node.matrix);
+  return {GltfFile::ReadNumbers(node.translation, {}), GltfFile::ReadNumbers(node.rotation, {0, 0, 0, 1}),
+          GltfFile::ReadNumbers(node.scale, Vector4(1))};
+}
+
+// Every node must be reachable by a path.
+std::string UsableName(std::string name, int index, SceneObject& parent) {
+  std::ranges::replace(name, '/', '_');
+  if (name.find_first_not_of(".*") == std::string::npos || name.size() > LONGEST_NAME) name = "Node";
+  while (parent.Find(name)) name += Format("_{}", index);
+  return name;
+}
+
+class ModelBuilder {
+ public:
+  explicit ModelBuilder(std::string_view bytes)
+      : _file(bytes),
+        _textures(ReadGltfTextures(_file)),
+        _materials(ReadGltfMaterials(_file, _textures)),
+        _meshes(ReadGltfMeshes(_file)),
+        _objects(_file->nodes.size()) {}
+
+  void Build(SceneObject& root) {
+    if (_objects.size() > MOST_NODES) throw Error("it has too many nodes");
+    const tinygltf::Scene& scene = GltfFile::At(_file->scenes, std::max(0, _file->defaultScene), "scene");
+    for (const int node : scene.nodes) AddNode(node, root, 1);
+
+    _clips = ReadGltfClips(_file, _objects);
+    if (_clips.empty()) return;
+    root.AddComponent<ModelClips>().clips = _clips;
+    for (SceneObject* top : root.Children()) top->AddComponent<ModelClips>().clips = _clips;
+  }
+
+  std::vector<std::shared_ptr<Asset>> Assets() const {
+    std::vector<std::shared_ptr<Asset>> assets;
+    const auto add = [&](const auto& list) { assets.insert(assets.end(), list.begin(), list.end()); };
+    add(_textures);
+    add(_materials);
+    add(_meshes);
+    add(_clips);
+    return assets;
+  }
+
+ private:
+  void AddNode(int index, SceneObject& parent, int depth) {
+    const tinygltf::Node& node = GltfFile::At(_file->nodes, index, "node");
+    if (_objects[index]) throw Error(Format("node {} is in the hierarchy twice", index));
+    if (depth > DEEPEST_NODE) throw Error("its hierarchy is too deep");
+    SceneObject& object = World::Current().CreateOutside(UsableName(node.name, index, parent), &parent);
+    _objects[index] = &object;
+
+    const NodePose pose = ReadPose(node);
+    const Vector4 rotation = GltfSpace::ToRotation(pose.rotation);
+    object.SetLocalPosition(GltfSpace::ToVector(pose.position));
+    object.SetLocalRotation({rotation.w, rotation.x, rotation.y, rotation.z});
+    object.SetLocalScale(pose.scale);
+
+    if (node.mesh >= 0) AddRenderer(object, node.mesh);
+    for (const int child : node.children) AddNode(child, object, depth + 1);
+  }
+
+  void AddRenderer(SceneObject& object, int mesh) {
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetSharedMesh(GltfFile::At(_meshes, mesh, "mesh"));
+    Renderer::Materials materials;
+    for (const tinygltf::Primitive& primitive : _file->meshes[mesh].primitives) {
+      materials.push_back(primitive.material < 0 ? _plain : GltfFile::At(_materials, primitive.material, "material"));
+    }
+    if (materials.size() > MOST_PRIMITIVES) throw Error("a mesh has too many primitives");
+    renderer.SetSharedMaterials(std::move(materials));
+  }
+
+  GltfFile _file;
+  std::vector<std::shared_ptr<Texture>> _textures;
+  std::vector<std::shared_ptr<Material>> _materials;
+  std::vector<std::shared_ptr<Mesh>> _meshes;
+  std::vector<SceneObject*> _objects;
+  std::vector<std::shared_ptr<AnimationClip>> _clips;
+  std::shared_ptr<Material> _plain = std::make_shared<Material>();
+};
+
+}  // namespace
+
+Resources::Model DecodeGltfModel(std::string_view bytes) {
+  ModelBuilder builder(bytes);
+  SceneObject& root = World::Current().CreateOutside("Model");
+  try {
+    builder.Build(root);
+  } catch (...) {
+    root.DestroyNow();
+    throw;
+  }
+  return {root, builder.Assets()};
+}

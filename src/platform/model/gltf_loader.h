@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/content/resources.h"
+
+// Makes a template of a glTF binary: a root, an object for each node of its scene, and a MeshRenderer for each mesh.
+// Skins, morph targets, cameras and lights are passed over. Raises an Error, and leaves nothing behind, for a file that
+// is damaged, refers to other files or is unreasonably large.
+Resources::Model DecodeGltfModel(std::string_view bytes);
