@@ -1,6 +1,7 @@
 #include "core/data/global_defines.h"
 
 #include "core/services/core_hooks.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/base/run_local.h"
@@ -34,6 +35,7 @@ bool _pIsMute() { return settings->isMute; }
 
 void _pIsMute(bool isMute) {
   settings->isMute = isMute;
+  AudioListener::SetVolume(isMute ? 0 : 1);
   CoreHooks::Current().onMuteSet.Raise(isMute);
 }
 

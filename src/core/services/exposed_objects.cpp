@@ -14,7 +14,8 @@ std::shared_ptr<T> FindInList(const std::vector<std::shared_ptr<T>>& list, const
 
 }  // namespace
 
-std::shared_ptr<const ExposedObjects::IObjectList> ExposedObjects::FindObjects(std::optional<std::string_view> name) const {
+std::shared_ptr<const ExposedObjects::IObjectList> ExposedObjects::FindObjects(
+    std::optional<std::string_view> name) const {
   if (!name) {
     Log::Error(Format("{}null name", LOG_TAG), this);
     return nullptr;

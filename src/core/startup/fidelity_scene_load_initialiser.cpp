@@ -5,11 +5,8 @@
 Handle<ISceneLoader> FidelitySceneLoadInitialiser::ChooseLoader() const {
   if (!lowFidelityLoader || !mediumFidelityLoader || !highFidelityLoader) return nullptr;
   switch (CoreHooks::Current().CurrentFidelity()) {
-    case Fidelity::High:
-      return highFidelityLoader;
-    case Fidelity::Normal:
-      return mediumFidelityLoader;
-    default:
-      return lowFidelityLoader;
+    case Fidelity::High: return highFidelityLoader;
+    case Fidelity::Normal: return mediumFidelityLoader;
+    default: return lowFidelityLoader;
   }
 }

@@ -13,11 +13,11 @@ class InitialSceneLoader : public Component {
   void SendLaunchSignals() { signals.SendSignals(*this); }
 
   AnisotropicFiltering _anisotropicFiltering = AnisotropicFiltering::Disable;
-  int antiAliasing = 0;  // samples
-  int vSyncCount = 0;
+  int antiAliasing = 4;  // samples
+  int vSyncCount = 1;
   int maxQueuedFrames = 0;
   SignalSender signals;
 
-  VELTO_REFLECT(InitialSceneLoader, Component, _anisotropicFiltering, antiAliasing, vSyncCount, maxQueuedFrames, signals,
-                OnSignal, SendLaunchSignals)
+  VELTO_REFLECT(InitialSceneLoader, Component, _anisotropicFiltering, antiAliasing, vSyncCount, maxQueuedFrames,
+                signals, OnSignal, SendLaunchSignals)
 };

@@ -15,7 +15,8 @@ void SafeInititialize(Handle<IManagedInitTarget> target, EManagedInitType initTy
   if (!target || (isFull && target->_pIsInitialized())) return;
   target->Initialize(initType);
   if (isFull && target && !target->_pIsInitialized()) {
-    Log::Error(Format("[ManagedInit.SafeInititialize] Target '{}' was not initialized!", AsTrackable(*target).ToString()));
+    Log::Error(
+        Format("[ManagedInit.SafeInititialize] Target '{}' was not initialized!", AsTrackable(*target).ToString()));
   }
 }
 

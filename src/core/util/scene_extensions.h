@@ -29,7 +29,9 @@ void hardDestroySceneObject(Handle<SceneObject>& objectToDestroy);
 
 // "/Castle/Door/Knob"
 std::string GetFullName(const SceneObject& gob, char separator = '/');
-inline std::string GetFullName(const Component& bhv, char separator = '/') { return GetFullName(bhv.Owner(), separator); }
+inline std::string GetFullName(const Component& bhv, char separator = '/') {
+  return GetFullName(bhv.Owner(), separator);
+}
 
 // Through the local transform alone. The rotation applies to the local position too.
 Vector3 LocalTransformPoint(const Transform& t, Vector3 p);

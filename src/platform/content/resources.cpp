@@ -135,10 +135,12 @@ std::shared_ptr<Asset> LoadAsset(const std::type_info& type, std::string_view na
       if (asset->Name().empty()) asset->SetName(std::filesystem::path(name).filename());
     });
   };
-  if (const auto known = AllDecoders().assets.find(type); known != AllDecoders().assets.end()) {
-    const AssetFormat& format = known->second;
+  for (const auto& [formatType, format] : AllDecoders().assets) {
+    const bool namesFolder = type == typeid(Asset) && name.starts_with(format.folder + "/");
+    if (formatType != type && !namesFolder) continue;
+    const std::string stem = namesFolder ? std::string(name) : Format("{}/{}", format.folder, name);
     for (const std::string& extension : format.extensions) {
-      if (const auto* asset = loadWith(Format("{}/{}{}", format.folder, name, extension), format.decode)) return *asset;
+      if (const auto* asset = loadWith(stem + extension, format.decode)) return *asset;
     }
   }
   const std::string path = Format("assets/{}.json", name);

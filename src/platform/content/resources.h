@@ -30,7 +30,7 @@ Handle<SceneObject> LoadTemplate(std::string_view name);
 bool IsInModel(std::string_view name);
 
 // From the folder that AddAssetFormat gave for T, else from assets/NAME.json; "cat.glb#Fur" is part of a model.
-// An asset is loaded once and shared.
+// When T is Asset itself, the name includes that folder: "pictures/sparkle". An asset is loaded once and shared.
 std::shared_ptr<Asset> LoadAsset(const std::type_info& type, std::string_view name);
 template <class T>
 std::shared_ptr<T> Load(std::string_view name) {

@@ -21,7 +21,9 @@ class TextLoaderTest : public RunTest {
 
   const std::string address = "file://" + data / "a.txt";
   std::vector<std::string> texts;
-  const TextLoaderBehaviour::OnTextLoadComplete keep = [this](const std::string& text, const Args&) { texts.push_back(text); };
+  const TextLoaderBehaviour::OnTextLoadComplete keep = [this](const std::string& text, const Args&) {
+    texts.push_back(text);
+  };
   TextLoaderBehaviour& loader = Add<TextLoaderBehaviour>();
 };
 

@@ -151,7 +151,8 @@ TEST_F(ServicesTest, ExposedResourcesNestThroughCopiesOfTheirTemplates) {
   content.Write("templates/hero.json", R"({"name": "hero", "components": {"ExposedResources": {"resources": [
     {"name": "Hat", "target": "@hat"}, {"name": "Cape", "targetName": "cape_red"},
     {"name": "Line", "asset": "texts/greeting"}]}}})");
-  LoadScene(R"([{"name": "All", "components": {"ExposedResources": {"resources": [{"name": "Hero", "target": "@hero"}]}}}])");
+  LoadScene(
+      R"([{"name": "All", "components": {"ExposedResources": {"resources": [{"name": "Hero", "target": "@hero"}]}}}])");
   ExposedResources& resources = Get<ExposedResources>("All");
   Step(2);
 

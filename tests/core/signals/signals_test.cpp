@@ -63,7 +63,8 @@ TEST_F(SignalsTest, ADelayedSignalWakesItsSenderAndWaitsInGameTime) {
 }
 
 TEST_F(SignalsTest, OnlyOnceHoldsWhenAReceiverSignalsBack) {
-  LoadSender(R"({"SendSignalsOnSignal": {"signals": {"onlyOnce": true, "receivers": [{"receiver": "."}, {"receiver": "/Ear"}]}}})");
+  LoadSender(
+      R"({"SendSignalsOnSignal": {"signals": {"onlyOnce": true, "receivers": [{"receiver": "."}, {"receiver": "/Ear"}]}}})");
   sender->SendMessage("OnSignal");
   sender->SendMessage("OnSignal");
   EXPECT_THAT(TakeHeard(), ElementsAre("signal"));
@@ -93,8 +94,10 @@ TEST_F(SignalsTest, ScreenEventsSendByKindAndState) {
   auto& events = Add<SendSignalsOnGUIEvent>();
   events.signals.receivers.push_back({ear->Owner()});
   // Whether it sends on being activated with false and with true, and on being deactivated with false and with true.
-  for (const auto& [kind, always, expected] : {std::tuple{None, false, "1001"}, {Both, true, "1111"},
-                                               {ScreenActivated, false, "1000"}, {ScreenDeactivated, true, "0011"}}) {
+  for (const auto& [kind, always, expected] : {std::tuple{None, false, "1001"},
+                                               {Both, true, "1111"},
+                                               {ScreenActivated, false, "1000"},
+                                               {ScreenDeactivated, true, "0011"}}) {
     events.guiEvent = kind;
     events.always = always;
     std::string sent;

@@ -137,7 +137,8 @@ TEST_F(StartupTest, LoadsTheSceneVariantOfTheQualityTier) {
   };
 
   FixedTier source;
-  for (const auto& [tier, name] : {std::pair{Fidelity::Low, "low"}, {Fidelity::Normal, "medium"}, {Fidelity::High, "high"}}) {
+  for (const auto& [tier, name] :
+       {std::pair{Fidelity::Low, "low"}, {Fidelity::Normal, "medium"}, {Fidelity::High, "high"}}) {
     source.tier = tier;
     EXPECT_EQ(chosenLoader(source), name);
   }

@@ -177,7 +177,8 @@ TEST_F(SchedulingTest, ATimedDestroyerShrinksAndThenHandsItsObjectBack) {
 }
 
 TEST_F(SchedulingTest, AnOperationQueueRunsEveryOperationInTurnAndSkipsTheMissing) {
-  LoadScene(R"([{"name": "Queue", "components": {"OperationQueue": {"operations": ["A", null, "Gone", "B"]}}, "children": [
+  LoadScene(
+      R"([{"name": "Queue", "components": {"OperationQueue": {"operations": ["A", null, "Gone", "B"]}}, "children": [
     {"name": "A", "components": {"Operation": {}}}, {"name": "Gone", "components": {"Operation": {}}},
     {"name": "B", "components": {"Operation": {}}}]}])");
   Scene::FindObject("Gone")->Destroy();

@@ -74,7 +74,8 @@ TEST_F(StateRequestsTest, ARequestOutlivesItsSourceAndIsNotMistakenForASuccessor
   source.emplace();
   lamp.requests.RemoveStateRequest(*source, 0, true);
   EXPECT_TRUE(lamp.IsOn());
-  lamp.requests.ForEachStateRequest([&](auto from, int priority, bool state) { lamp.requests.RemoveStateRequest(from, priority, state); });
+  lamp.requests.ForEachStateRequest(
+      [&](auto from, int priority, bool state) { lamp.requests.RemoveStateRequest(from, priority, state); });
   EXPECT_FALSE(lamp.IsOn());
 }
 
