@@ -1,6 +1,8 @@
 #include "core/data/global_defines.h"
 
+#include "core/data/localisation/localisation_facade.h"
 #include "core/services/core_hooks.h"
+#include "core/services/facades.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
@@ -21,6 +23,12 @@ struct Settings {
 };
 RunLocal<Settings> settings;
 RunLocal<int> interactiveObjectLayer{[] { return Layers::Find("InteractiveObject"); }};
+
+std::optional<std::string> SetOrLocalised(const std::optional<std::string>& text, std::string_view path) {
+  if (IsValidString(text)) return text;
+  const Handle<LocalisationFacade> localisation = Facades<LocalisationFacade>::Instance();
+  return localisation ? localisation->GetString(path) : std::nullopt;
+}
 
 }  // namespace
 
@@ -50,8 +58,14 @@ bool _pIsInGame() {
   return overlay && overlay->IsShownInGame();
 }
 
+std::optional<std::string> _pUrlPrivacy() { return SetOrLocalised(settings->urlPrivacy, "Url.PrivacyPolicyURL"); }
 void _pUrlPrivacy(std::optional<std::string> url) { settings->urlPrivacy = std::move(url); }
+
+std::optional<std::string> _pUrlCookies() { return SetOrLocalised(settings->urlCookies, "Url.CookiePolicyURL"); }
 void _pUrlCookies(std::optional<std::string> url) { settings->urlCookies = std::move(url); }
+
+std::optional<std::string> _pExitAppMessage() { return SetOrLocalised(settings->exitAppMessage, "VersionCheck.MinVersion"); }
+
 void _pExitAppMessage(std::optional<std::string> message) {
   settings->exitAppMessage = std::move(message).value_or(INVALID_STRING);
 }

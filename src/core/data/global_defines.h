@@ -92,6 +92,7 @@ bool _pUseLowNumberOfCameras();
 bool _pIsInGame();
 
 // The localised text until another is set; INVALID_STRING goes back to it, and for the message so does none.
+// There is no localised text before the LocalisationFacade has been made.
 std::optional<std::string> _pUrlPrivacy();
 void _pUrlPrivacy(std::optional<std::string> url);
 std::optional<std::string> _pUrlCookies();

@@ -1,5 +1,6 @@
 #include "core/startup/startup_types.h"
 
+#include "core/startup/external_message_handler.h"
 #include "core/startup/fidelity_scene_load_initialiser.h"
 #include "core/startup/initial_scene_loader.h"
 #include "core/startup/initialisation_facade.h"
@@ -13,8 +14,4 @@
 #include "core/startup/web_gl_boot_params.h"
 #include "platform/reflect/type_of.h"
 
-void RegisterStartupTypes() {
-  Types::Register<FidelitySceneLoadInitialiser, InitialSceneLoader, InitialisationFacade, InitialisationObject,
-                  InitialiseDestroy, JobObject, ResourceManager, ObjectInitialiser, SceneLoadInitialiser,
-                  SessionManager, SignalsInitialiser, WebGLBootParams>();
-}
+void RegisterStartupTypes() { Types::Register<ExternalMessageHandler, FidelitySceneLoadInitialiser, InitialSceneLoader, InitialisationFacade, InitialisationObject, InitialiseDestroy, JobObject, ResourceManager, ObjectInitialiser, SceneLoadInitialiser, SessionManager, SignalsInitialiser, WebGLBootParams>(); }

@@ -1,6 +1,7 @@
 #include "core/services/core_hooks.h"
 #include "core/signals/send_signals_on_gui_event.h"
 #include "core/signals/send_signals_on_signal.h"
+#include "platform/animation/clip_player.h"
 #include "platform/reflect/type_of.h"
 #include "platform/time/time.h"
 #include "support/run_test.h"
@@ -120,6 +121,25 @@ TEST_F(SignalsTest, AReferenceForwardsByNameAndReportsWhatIsMissing) {
   ear->Owner().SetActive(false);
   sender->SendMessage("OnSignal", "OnSignal");
   EXPECT_THAT(TakeErrors(), ElementsAre("Signal reference [Ear] not found -> cannot send signal [OnSignal]"));
+}
+
+TEST_F(SignalsTest, ATriggerAnswersOnlyItsLayer) {
+  Layers::SetName(5, "Guests");
+  LoadSender(R"({"SphereCollider": {"isTrigger": true},
+    "SendSignalsOnTrigger": {"layer": "Guests", "signals": {"receivers": [{"receiver": "/Ear"}]}},
+    "SendSignalsOnTrigger#2": {"layer": "Unknown", "signals": {"receivers": [{"receiver": "/Ear"}]}}})");
+  LoadScene(R"([{"name": "Stranger", "components": {"SphereCollider": {}}},
+                {"name": "Guest", "layer": "Guests", "components": {"SphereCollider": {}}}])");
+  Step(5);
+  EXPECT_THAT(TakeHeard(), ElementsAre("signal"));
+}
+
+TEST_F(SignalsTest, ASignalPlaysTheDefaultClipAndWarnsOfAnUnknownOne) {
+  LoadSender(R"({"ClipPlayer": {"clips": [{"name": "Wave"}]},
+    "AnimateOnSignal": {}, "AnimateOnSignal#2": {"animName": "Bow"}})");
+  sender->SendMessage("OnSignal");
+  EXPECT_TRUE(sender->GetComponent<ClipPlayer>()->Find("Wave")->IsPlaying());
+  EXPECT_THAT(TakeWarnings(), ElementsAre("[AnimateOnSignal] Failed to play animation Bow"));
 }
 
 TEST_F(SignalsTest, ObjectDestroyLooksNamesUpOnlyOnce) {
