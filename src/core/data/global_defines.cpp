@@ -64,7 +64,9 @@ void _pUrlPrivacy(std::optional<std::string> url) { settings->urlPrivacy = std::
 std::optional<std::string> _pUrlCookies() { return SetOrLocalised(settings->urlCookies, "Url.CookiePolicyURL"); }
 void _pUrlCookies(std::optional<std::string> url) { settings->urlCookies = std::move(url); }
 
-std::optional<std::string> _pExitAppMessage() { return SetOrLocalised(settings->exitAppMessage, "VersionCheck.MinVersion"); }
+std::optional<std::string> _pExitAppMessage() {
+  return SetOrLocalised(settings->exitAppMessage, "VersionCheck.MinVersion");
+}
 
 void _pExitAppMessage(std::optional<std::string> message) {
   settings->exitAppMessage = std::move(message).value_or(INVALID_STRING);

@@ -10,4 +10,7 @@
 #include "core/signals/send_signals_on_trigger.h"
 #include "platform/reflect/type_of.h"
 
-void RegisterSignalsTypes() { Types::Register<AnimateOnSignal, ObjectDestroy, SendSignalReference, SendSignalsOnAwake, SendSignalsOnGUIEvent, SendSignalsOnSignal, SendSignalsOnSignalByFidelity, SendSignalsOnTrigger>(); }
+void RegisterSignalsTypes() {
+  Types::Register<AnimateOnSignal, ObjectDestroy, SendSignalReference, SendSignalsOnAwake, SendSignalsOnGUIEvent,
+                  SendSignalsOnSignal, SendSignalsOnSignalByFidelity, SendSignalsOnTrigger>();
+}

@@ -14,4 +14,8 @@
 #include "core/startup/web_gl_boot_params.h"
 #include "platform/reflect/type_of.h"
 
-void RegisterStartupTypes() { Types::Register<ExternalMessageHandler, FidelitySceneLoadInitialiser, InitialSceneLoader, InitialisationFacade, InitialisationObject, InitialiseDestroy, JobObject, ResourceManager, ObjectInitialiser, SceneLoadInitialiser, SessionManager, SignalsInitialiser, WebGLBootParams>(); }
+void RegisterStartupTypes() {
+  Types::Register<ExternalMessageHandler, FidelitySceneLoadInitialiser, InitialSceneLoader, InitialisationFacade,
+                  InitialisationObject, InitialiseDestroy, JobObject, ResourceManager, ObjectInitialiser,
+                  SceneLoadInitialiser, SessionManager, SignalsInitialiser, WebGLBootParams>();
+}

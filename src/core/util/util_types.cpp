@@ -8,4 +8,6 @@
 #include "core/util/update_forwarder.h"
 #include "platform/reflect/type_of.h"
 
-void RegisterUtilTypes() { Types::Register<BehaviourEnabler, OnGUIForwarder, OperationQueue, PoolableObject, TimedDestroyer, UpdateForwarder>(); }
+void RegisterUtilTypes() {
+  Types::Register<BehaviourEnabler, OnGUIForwarder, OperationQueue, PoolableObject, TimedDestroyer, UpdateForwarder>();
+}

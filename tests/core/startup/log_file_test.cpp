@@ -42,8 +42,9 @@ TEST_F(LogFileTest, AFirstSceneRunsItsJobsInOrderReadsItsDocumentsAndLeavesALog)
   Types::Register<Greeter>();
   Host::Current().device.language = "German";
   content.Write("texts/config.json", R"({"guest": "Rosa"})");
-  content.Write("texts/localisation.json",
-                R"({"localisation": {"Languages": {"list": "EN|DE"}, "Title": {"Greeting": {"EN": "Hello", "DE": "Hallo"}}}})");
+  content.Write(
+      "texts/localisation.json",
+      R"({"localisation": {"Languages": {"list": "EN|DE"}, "Title": {"Greeting": {"EN": "Hello", "DE": "Hallo"}}}})");
   LoadScene(R"([{"name": "Startup", "components": {"InitialisationFacade": {}}, "children": [
     {"name": "Log", "components": {"ExternalMessageHandler": {}}},
     {"name": "Greeter", "components": {"Greeter": {"initDepends": ["../Documents"]}}},
@@ -58,7 +59,8 @@ TEST_F(LogFileTest, AFirstSceneRunsItsJobsInOrderReadsItsDocumentsAndLeavesALog)
 
   const std::string log = LogFile();
   size_t position = 0;
-  for (const char* next : {"APP_NAME: Test\r\n", "BAMBOO_VERSION: 7\n", "Loading JSON [config]", "Hallo Rosa", "Started"}) {
+  for (const char* next :
+       {"APP_NAME: Test\r\n", "BAMBOO_VERSION: 7\n", "Loading JSON [config]", "Hallo Rosa", "Started"}) {
     position = log.find(next, position);
     ASSERT_NE(position, std::string::npos) << next << " is missing or out of order in\n" << log;
   }
@@ -69,7 +71,8 @@ TEST_F(LogFileTest, StartsAfreshWithTheBuildAndIsFlushedWhenItMatters) {
   data.Write("HorloLog.txt", std::string(5000, 'x'));
   ExternalMessageHandler& handler = Add<ExternalMessageHandler>();
   std::string expected = LogFile();
-  EXPECT_THAT(expected, testing::AllOf(StartsWith("BAMBOO_VERSION: 7\r\nBUILD_DATE: "), EndsWith("APP_NAME: Test\r\n\r\n")));
+  EXPECT_THAT(expected,
+              testing::AllOf(StartsWith("BAMBOO_VERSION: 7\r\nBUILD_DATE: "), EndsWith("APP_NAME: Test\r\n\r\n")));
   EXPECT_EQ(Text::Split(expected, '\n').size(), 17u);
 
   const Handle<ExternalMessageHandler> duplicate = Add<ExternalMessageHandler>();
@@ -108,7 +111,8 @@ TEST_F(LogFileTest, APageCallTakesItsNamespaceFromTheConfigurationAndQuotesItsAr
                                        {R"({"javascript": "game"})", ""}}) {
     content.Write("texts/config.json", config);
     Restart();
-    LoadScene(R"([{"name": "Documents", "components": {"TextLoaderBehaviour": {}, "JsonLoader": {"json": ["config"]}}}])");
+    LoadScene(
+        R"([{"name": "Documents", "components": {"TextLoaderBehaviour": {}, "JsonLoader": {"json": ["config"]}}}])");
     Step(5);
     std::string script;
     Host::Current().evaluatePageScript = [&](const std::string& text) { script = text; };
