@@ -19,10 +19,10 @@ void Anchor::Apply() {
 
 Rect Anchor::ParentArea() const {
   const Handle<SceneObject> parent = Owner().Parent();
-  const Handle<Widget> container = parent ? parent->GetComponent<Widget>() : nullptr;
-  if (!container) return RectAround(Alignment::CENTER, WidgetRoot::ScreenSize());
-
-  // Its turn in this frame may not have come yet.
-  if (const auto above = parent->GetComponent<Anchor>(); above && above->IsRunning()) above->Apply();
-  return container->LocalRect();
+  if (const Handle<Widget> container = parent ? parent->GetComponent<Widget>() : nullptr) {
+    // Its turn in this frame may not have come yet.
+    if (const auto above = parent->GetComponent<Anchor>(); above && above->IsRunning()) above->Apply();
+    if (container->Size() != Vector2()) return container->LocalRect();
+  }
+  return RectAround(Alignment::CENTER, WidgetRoot::ScreenSize());
 }

@@ -5,9 +5,9 @@
 #include "platform/font/alignment.h"
 #include "platform/scene/component.h"
 
-// Keeps its object at a side or corner of the parent's Widget or, when the parent has none, of a screen centred on the
-// parent. It can also stretch the Widget on its own object. It moves the object only when that area changes, so tweens
-// can move it in between.
+// Keeps its object at a side or corner of the parent's Widget or, when the parent has none with a size, of a screen
+// centred on the parent. It can also stretch the Widget on its own object. It moves the object only when that area
+// changes, so tweens can move it in between.
 class Anchor : public Component {
  public:
   enum class Stretch { NONE, WIDTH, HEIGHT, BOTH };

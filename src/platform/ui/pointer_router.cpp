@@ -97,10 +97,7 @@ void PointerRouter::Follow(Press& press, const Touch& pointer) {
   if (pointer.phase != TouchPhase::CANCELED) Drag(press, pointer.position);
   if (!pointer.IsOver()) return;
 
-  const float margin = CLICK_MARGIN * WidgetRoot::PixelsPerUnit();
-  if (pointer.phase == TouchPhase::ENDED && press.pressed && press.pressed->Covers(pointer.position, margin)) {
-    Click(*press.pressed);
-  }
+  if (pointer.phase == TouchPhase::ENDED && WouldClick(press, pointer.position)) Click(*press.pressed);
   LetGo(press);
   press.dragged = nullptr;
 }
@@ -111,6 +108,13 @@ void PointerRouter::Drag(Press& press, Vector2 position) {
   if (!press.isDragging) return;
   Move(*press.dragged, &IDragHandler::OnDrag, position - std::exchange(press.position, position));
   LetGo(press);
+}
+
+// The widget may have faded, or another may have covered it, while the finger was down.
+bool PointerRouter::WouldClick(const Press& press, Vector2 liftPoint) {
+  const Widget* widget = press.pressed.Get();
+  return widget && widget->Covers(liftPoint, CLICK_MARGIN * WidgetRoot::PixelsPerUnit()) &&
+         (WidgetAt(liftPoint) == widget || WidgetAt(press.position) == widget);
 }
 
 void PointerRouter::Click(Widget& widget) {

@@ -36,6 +36,7 @@ class PointerRouter {
   void Begin(const Touch& pointer);
   void Follow(Press& press, const Touch& pointer);
   void Drag(Press& press, Vector2 position);
+  static bool WouldClick(const Press& press, Vector2 liftPoint);
   void Click(Widget& widget);
   void LetGo(Press& press);
   bool IsPressed(const Widget& widget) const;

@@ -120,6 +120,16 @@ TEST_F(PointerTest, APressThatIsInterruptedDoesNotClick) {
   EXPECT_EQ(UI::WidgetAt(MIDDLE)->Name(), "Play");
 }
 
+TEST_F(PointerTest, AButtonThatIsCoveredUnderTheFingerDoesNotClick) {
+  Load(AButton("Play") + R"(, {"name": "Veil", "components": {"Widget": {}, "Anchor": {"stretch": "BOTH"}}})");
+  Player().FingerDown(0, MIDDLE);
+  Step();
+  Get<Widget>("Veil").SetBlocksTouches(true);
+  Player().FingerUp(0, MIDDLE);
+  Step();
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
 TEST_F(PointerTest, TheTopmostVisibleWidgetThatTakesTouchesGetsThem) {
   Load(Format(R"({{"name": "Overlay", "components": {{"Panel": {{"depth": 1}}}}, "children": [{}]}}, {}, {},
                  {{"name": "Veil", "components": {{"Widget": {{"size": [500, 500]}}}}}})",
