@@ -135,7 +135,7 @@ void ParticleSystem::MoveParticles(float seconds) {
 void ParticleSystem::EmitFor(float seconds) {
   const float round = std::max(duration, LONGEST_STEP);
   const float from = std::exchange(_timeInRound, _timeInRound + seconds);
-  EmitBursts(from, _timeInRound);
+  EmitBursts(from, std::min(_timeInRound, round));
 
   _particlesOwed += rate * (loops ? seconds : std::min(seconds, round - from));
   const int due = Math::FloorToInt(_particlesOwed);

@@ -2,7 +2,9 @@
 
 #include "platform/collision/box_collider.h"
 #include "platform/collision/character_controller.h"
+#include "platform/collision/mesh_collider.h"
 #include "platform/collision/sphere_collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "support/allocation_counter.h"
 #include "support/run_test.h"
 
@@ -22,6 +24,15 @@ class Doorman : public Component {
     if (destroysVisitors) other.Owner().DestroyNow();
   }
 };
+
+// From -1 to 1 on the XY plane, in two submeshes.
+std::shared_ptr<Mesh> MakeSquare() {
+  MeshData data;
+  data.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+  data.lightmapUvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  data.submeshes = {{0, 3, 1}, {1, 3, 2}};
+  return std::make_shared<Mesh>(data);
+}
 
 using CollisionTest = RunTest;
 
@@ -75,6 +86,29 @@ TEST_F(CollisionTest, ARayTakesTheNearestRunningColliderOnItsLayers) {
   far.Owner().SetPosition({0, 0, 20});
   EXPECT_EQ(Collision::Raycast(ray).value().distance, 19.5f);
   far.Owner().DestroyNow();
+  EXPECT_FALSE(Collision::Raycast(ray));
+}
+
+TEST_F(CollisionTest, AMeshIsHitFromEitherSideAndFollowsChanges) {
+  SceneObject& wall = Add<MeshCollider>().Owner();
+  wall.SetPose({5, 0, 0}, Math::Euler(0, 90, 0));
+  wall.SetLocalScale({2, 4, 1});
+  const Ray ray({0, 3, -1}, Math::RIGHT);
+  EXPECT_FALSE(Collision::Raycast(ray));
+
+  const std::shared_ptr<Mesh> square = MakeSquare();
+  wall.AddComponent<MeshRenderer>().SetSharedMesh(square);
+  const RaycastHit hit = Collision::Raycast(ray).value();
+  EXPECT_THAT(hit.point, IsNear(Vector3(5, 3, -1)));
+  EXPECT_THAT(hit.normal, IsNear(-Math::RIGHT));
+  EXPECT_THAT(hit.lightmapCoordinate, IsNear(Vector2(0.75f, 0.875f)));
+  EXPECT_THAT(Collision::Raycast({{9, 0, 0}, -Math::RIGHT}).value().normal, IsNear(Math::RIGHT));
+
+  MeshData half = square->Data();
+  half.submeshes[1].clear();
+  square->SetData(half);
+  EXPECT_FALSE(Collision::Raycast(ray));
+  square->SetData({});
   EXPECT_FALSE(Collision::Raycast(ray));
 }
 
@@ -136,6 +170,14 @@ TEST_F(CharacterTest, LandsAndSlidesAlongWallsAtAnySpeed) {
   Collision::SetLayersCollide(0, 4, false);
   EXPECT_NEAR(Move({2, 1, 0}).x, 6.5f, 0.02f);
   EXPECT_FALSE(Hero().IsGrounded());
+}
+
+TEST_F(CharacterTest, SlidesAcrossTheSeamsOfAMesh) {
+  MeshCollider& fence = Add<MeshCollider>();
+  fence.SetSharedMesh(MakeSquare());
+  fence.Owner().SetPosition({2, 3, 2});
+  fence.Owner().SetLocalScale(Vector3(10));
+  EXPECT_THAT(Move({4, 0, 9}), IsNear(Vector3(4, 3, 1.5f), 0.02f));
 }
 
 TEST_F(CharacterTest, ClimbsGentleSlopesAndStaysOnThemButNotSteepOnes) {

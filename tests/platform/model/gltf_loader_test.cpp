@@ -1,0 +1,169 @@
+#include "platform/model/gltf_loader.h"
+
+#include <filesystem>
+#include <random>
+
+#include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/world.h"
+#include "platform/storage/folders.h"
+#include "platform/text/text.h"
+#include "support/run_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// A leaf on a stem, in glTF's space. The stem's clip moves it along +X and turns its +Z towards +X.
+constexpr std::string_view PLANT = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 3]}],
+  "nodes": [{"name": "Plant", "children": [1]},
+            {"name": "Stem", "translation": [1, 2, 3], "children": [2]},
+            {"name": "Leaf", "mesh": 0},
+            {"name": "Plant", "matrix": [0, 0, -2, 0,  0, 3, 0, 0,  4, 0, 0, 0,  5, 6, 7, 1]}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "COLOR_0": 0, "TEXCOORD_0": 0}, "indices": 1, "material": 0},
+                             {"attributes": {"POSITION": 0}}]}],
+  "materials": [{"name": "Green", "alphaMode": "BLEND", "extensions": {"KHR_materials_unlit": {}},
+                 "pbrMetallicRoughness": {"baseColorFactor": [0, 0.214, 0, 0.5]}}],
+  "animations": [{"name": "Bend", "samplers": [{"input": 2, "output": 3}, {"input": 2, "output": 4}],
+                  "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}},
+                               {"sampler": 1, "target": {"node": 1, "path": "rotation"}}]}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3},
+                {"bufferView": 0, "byteOffset": 36, "componentType": 5121, "type": "SCALAR", "count": 3},
+                {"bufferView": 0, "byteOffset": 8, "componentType": 5126, "type": "SCALAR", "count": 2},
+                {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 2},
+                {"bufferView": 0, "byteOffset": 40, "componentType": 5126, "type": "VEC4", "count": 2}],
+  "bufferViews": [{"buffer": 0, "byteLength": 76}], "buffers": [{"byteLength": 76}]})";
+
+struct PlantData {
+  float corners[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+  uint8_t indices[4] = {0, 1, 2, 200};
+  float rotations[8] = {0, 0, 0, 1, 0, -0.7071068f, 0, -0.7071068f};
+  float notANumber = NAN;
+};
+
+template <class T>
+std::string BytesOf(const T& value) {
+  return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+std::string MakeGlb(std::string json) {
+  json.resize((json.size() + 3) / 4 * 4, ' ');
+  const std::string chunks = BytesOf<uint32_t>(json.size()) + "JSON" + json + BytesOf<uint32_t>(sizeof(PlantData)) +
+                             std::string("BIN\0", 4) + BytesOf(PlantData());
+  return "glTF" + BytesOf<uint32_t>(2) + BytesOf<uint32_t>(12 + chunks.size()) + chunks;
+}
+
+using GltfLoaderTest = RunTest;
+
+TEST_F(GltfLoaderTest, ConvertsNodesMeshesAndMaterialsToTheGamesSpace) {
+  content.Write("models/plant.glb", MakeGlb(std::string(PLANT)));
+  SceneObject& model = *Resources::LoadTemplate("plant.glb");
+  EXPECT_EQ(model.Find("Plant/Stem")->LocalPosition(), Vector3(-1, 2, 3));
+  EXPECT_THAT(model.Find("Plant_3")->TransformPoint({-1, 1, 1}), IsNear(Vector3(-9, 9, 5)));
+
+  const MeshRenderer& leaf = *model.Find("**/Leaf")->GetComponent<MeshRenderer>();
+  const MeshData& mesh = leaf.SharedMesh()->Data();
+  EXPECT_EQ(mesh.positions[1], Vector3(-1, 0, 0));
+  EXPECT_THAT(mesh.normals[1], IsNear(Math::FORWARD)) << "it still faces the way it did";
+  EXPECT_EQ(mesh.uvs[2], Vector2(0, 0));
+  EXPECT_THAT(mesh.colors[1].ToVector(), IsNear(Colors::RED.ToVector()));
+  EXPECT_THAT(mesh.submeshes, ElementsAre(ElementsAre(0, 2, 1), ElementsAre(3, 5, 4)));
+
+  const auto green = Resources::Load<Material>("plant.glb#Green");
+  EXPECT_THAT(leaf.SharedMaterials(), ElementsAre(green, testing::NotNull()));
+  EXPECT_EQ(green->GetShader().name, "Transparent/Unlit");
+  EXPECT_THAT(green->MainColor().ToVector(), IsNear(Vector4(0, 0.5f, 0, 0.5f), 1e-3f));
+}
+
+TEST_F(GltfLoaderTest, ClipsPlayOnTheModelOnItsTopNodeAndOnWhatHoldsIt) {
+  content.Write("models/plant.glb", MakeGlb(std::string(PLANT)));
+  LoadScene(R"([{"template": "plant.glb", "components": {"Animator": {}}},
+                {"template": "plant.glb#Plant", "components": {"Animator": {}}},
+                {"template": "plant.glb#Plant_3", "components": {"Animator": {}}},
+                {"name": "Pot", "children": [{"template": "plant.glb"}],
+                 "components": {"ClipPlayer": {"clips": ["plant.glb#Bend"], "start": "Bend"}}}])");
+  Step(30);
+  for (const char* path : {"/plant/Plant/Stem", "/Plant/Stem", "/Pot/plant/Plant/Stem"}) {
+    EXPECT_THAT(Scene::FindObject(path)->Position(), IsNear(Vector3(-0.5f, 0, 0))) << path;
+    EXPECT_THAT(Scene::FindObject(path)->Forward(), IsNear(Math::Normalized(Vector3(-1, 0, 1)))) << path;
+  }
+}
+
+TEST_F(GltfLoaderTest, AHostileFileIsNamedAndLeavesNothingBehind) {
+  content.Write("secret.bin", BytesOf(PlantData()));
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string textured = R"("textures": [{"source": 0}], "images": [{"mimeType": "image/png", )";
+  const struct {
+    std::string sound, hostile, complaint;
+  } cases[] = {
+      {R"("children": [2])", R"("children": [0])", "twice"},
+      {R"("children": [2])", R"("children": [-7])", "no node -7"},
+      {R"("mesh": 0)", R"("mesh": 1)", "no mesh 1"},
+      {R"("material": 0)", R"("material": 9)", "no material 9"},
+      {R"("sampler": 1)", R"("sampler": 2)", "no sampler 2"},
+      {R"("output": 4)", R"("output": 0)", "do not match"},
+      {R"("COLOR_0": 0)", R"("COLOR_0": 3)", "COLOR_0"},
+      {R"("byteOffset": 8)", R"("byteOffset": 12)", "order of time"},
+      {R"("byteOffset": 36)", R"("byteOffset": 37)", "indices"},
+      {R"("byteOffset": 40)", R"("byteOffset": 44)", "not finite"},
+      {R"("byteOffset": 40)", R"("byteOffset": 18446744073709551612)", "does not fit"},
+      {R"("VEC3", "count": 3)", R"("VEC3", "count": 4611686018427387905)", "does not fit"},
+      {R"("buffer": 0,)", R"("buffer": 0, "byteOffset": 4,)", "outside its buffer"},
+      {R"([1, 2, 3])", R"([1, 2, 1e99])", "not finite"},
+      {R"([{"byteLength")", Format(R"([{{"uri": "{}", "byteLength")", content / "secret.bin"), "secret.bin"},
+      {R"("scenes")", textured + R"("uri": "/etc/hostname"}], "scenes")", "not inside the file"},
+      {R"("scenes")", textured + R"("bufferView": 0}], "scenes")", "not a picture"},
+      {R"("scenes")", R"("extras": )" + deep + R"(, "scenes")", "too deeply"},
+      {R"("scenes")", R"("extensionsRequired": ["X_packed"], "scenes")", "X_packed"},
+  };
+  int number = 0;
+  for (const auto& [sound, hostile, complaint] : cases) {
+    const std::string name = Format("bad{}.glb", ++number);
+    content.Write("models/" + name, MakeGlb(Text::Replace(PLANT, sound, hostile)));
+    EXPECT_FALSE(Resources::LoadTemplate(name));
+    EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
+  }
+  Step();
+  EXPECT_EQ(World::Current().ObjectCount(), 0u);
+}
+
+TEST_F(GltfLoaderTest, RandomDamageIsRefusedOrHarmless) {
+  const std::string sound = MakeGlb(std::string(PLANT));
+  for (size_t length = 0; length < sound.size(); ++length) {
+    EXPECT_THROW(DecodeGltfModel(sound.substr(0, length)), std::exception) << length;
+  }
+
+  std::mt19937 chance;
+  for (int round = 0; round < 1000; ++round) {
+    std::string bytes = sound;
+    // Mostly one digit for another, which gets past the parser.
+    for (int changes = 0; changes < 2;) {
+      char& byte = bytes[chance() % bytes.size()];
+      if (round % 4 != 0 && (byte < '0' || byte > '9')) continue;
+      byte = static_cast<char>(round % 4 == 0 ? chance() : '0' + chance() % 10);
+      ++changes;
+    }
+    Guarded(nullptr, [&] { DecodeGltfModel(bytes).root->AddComponent<Animator>().Advance(0.5f); });
+  }
+  EXPECT_THAT(TakeErrors().size(), testing::AllOf(testing::Gt(100u), testing::Lt(1000u)));
+}
+
+TEST_F(GltfLoaderTest, EveryShippedModelLoadsAndPlaysItsClips) {
+  options.contentFolder.clear();
+  Restart();
+  int clipCount = 0;
+  for (const auto& file : std::filesystem::directory_iterator(Folders::Packaged() + "/models")) {
+    SceneObject& model = Instantiate(*Resources::LoadTemplate(file.path().filename().string()));
+    ClipPlayer& player = model.AddComponent<ClipPlayer>();
+    for (const ClipPlayer::State& state : player.States()) {
+      const auto clip = Resources::Load<AnimationClip>(Format("{}.glb#{}", file.path().stem().string(), state.Name()));
+      for (const AnimationTrack& track : clip->tracks) EXPECT_TRUE(model.Find(track.path)) << track.path;
+      clipCount += player.Play(state.Name());
+      player.Advance(state.Length() / 2);
+    }
+  }
+  EXPECT_GT(clipCount, 0);
+}
+
+}  // namespace
