@@ -29,7 +29,7 @@ template <class Action>
 void ForEachCorner(const Bounds& bounds, Action&& action) {
   static constexpr std::array<Vector3, 8> SIGNS{
       {{1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, -1}}};
-  for (const Vector3 signs : SIGNS) action(bounds.center + signs * bounds.extents);
+  for (const Vector3& signs : SIGNS) action(bounds.center + signs * bounds.extents);
 }
 
 inline Bounds TransformBounds(const Matrix4& m, const Bounds& bounds) { return bounds.Transformed(m); }

@@ -5,6 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/engine/application.h"
 #include "platform/input/input.h"
+#include "platform/render/texture.h"
 
 namespace Utils {
 
@@ -28,6 +29,10 @@ void DestroySceneObject(Handle<SceneObject> objectToDestroy) {
 
 void EnsureActiveState(Handle<SceneObject> objectToCheck, bool isEnabled) {
   if (objectToCheck && objectToCheck->IsActive() != isEnabled) objectToCheck->SetActive(isEnabled);
+}
+
+std::shared_ptr<Texture> GetSolidTexture(Color colour, int width, int height) {
+  return std::make_shared<Texture>(width, height, colour);
 }
 
 void Log(Color, std::string_view message, const Trackable* o) { Log::Message(message, o); }

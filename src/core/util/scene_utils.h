@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "platform/geometry/color.h"
 #include "platform/scene/scene_object.h"
+
+class Texture;
 
 namespace Utils {
 
@@ -17,6 +20,8 @@ void DestroySceneObject(Handle<SceneObject> objectToDestroy);
 void EnsureActiveState(Handle<SceneObject> objectToCheck, bool isEnabled);
 
 inline bool IsInLayerMask(const SceneObject& obj, LayerMask layerMask) { return layerMask.Contains(obj.Layer()); }
+
+std::shared_ptr<Texture> GetSolidTexture(Color colour, int width, int height);
 
 // The log is plain text, so neither colour nor boldness shows.
 void Log(Color color, std::string_view message, const Trackable* o = nullptr);
