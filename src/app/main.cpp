@@ -38,6 +38,7 @@ int main(int argc, char** argv) try {
   DescribeOptions(parser, line);
   CLI11_PARSE(parser, argc, argv);
 
+  line.engine.title = "Wishing Day";
   line.engine.onLog = PrintToConsole;
   if (!line.isHeadless) {
     line.engine.video = EngineOptions::Video::WINDOW;

@@ -17,6 +17,7 @@ struct EngineOptions {
   std::string contentFolder;
   Video video = Video::NONE;
   Audio audio = Audio::NONE;
+  std::string title;  // of the window
   int width = 1280;
   int height = 720;
   bool isFullscreen = false;

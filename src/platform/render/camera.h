@@ -13,7 +13,7 @@ class Camera : public ListedComponent<Camera> {
  public:
   static constexpr std::string_view MAIN_TAG = "MainCamera";
 
-  // SKY falls back on the background colour when the environment has no sky box.
+  // SKY falls back on the background colour when the environment has no sky box, or the camera is orthographic.
   enum class ClearMode { SKY, COLOR, DEPTH_ONLY, NOTHING };
   VELTO_NESTED_ENUM(ClearMode, SKY, COLOR, DEPTH_ONLY, NOTHING)
 

@@ -1,7 +1,9 @@
 #include "platform/render/camera_transition.h"
 
 #include "platform/base/log.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/graphics.h"
+#include "platform/render/transition_effects.h"
 #include "platform/time/time.h"
 
 void CameraTransition::Play() {
@@ -29,4 +31,9 @@ void CameraTransition::Animate() {
   if (_elapsed >= duration) Stop();
 }
 
-void CameraTransition::Draw(DrawList&) {}
+void CameraTransition::Draw(DrawList& list) {
+  const float time = Math::InverseLerp(0, duration, _elapsed);
+  const float progress = easing == Easing::SMOOTH ? glm::smoothstep(0.0f, 1.0f, time) : time;
+  const TransitionFrame frame{list, _batch, _picture, list.GetCamera().PixelRect(), progress};
+  effect == Effect::PAGE_CURL ? DrawPageCurl(frame) : DrawDream(frame);
+}

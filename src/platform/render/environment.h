@@ -18,8 +18,8 @@ struct Environment {
   float fogDensity = 0.01f;
 
   // What falls on surfaces that face up, and down.
-  Color skyLight{0.81f, 0.833f, 0.876f};
-  Color groundLight{0.773f, 0.735f, 0.735f};
+  Color skyLight{0.84f, 0.85f, 0.885f};
+  Color groundLight{0.85f, 0.795f, 0.78f};
   // The amount of light added along outlines.
   float rimLight = 0.15f;
 

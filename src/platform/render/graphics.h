@@ -39,7 +39,7 @@ void ShowAlone(const TriangleBatch& batch, Color background);
 
 // What the camera sees now, running or not, in a picture of the screen's size. Null in a headless run.
 std::shared_ptr<Texture> Capture(Camera& camera);
-// The picture that was last shown. Null in a headless run.
+// The picture that was last drawn. Null in a headless run.
 std::shared_ptr<Texture> ReadScreen();
 // The same as a PNG file. False, with an error logged, when it cannot be had or written.
 bool SaveScreen(const std::string& path);

@@ -31,7 +31,7 @@ class Light : public ListedComponent<Light> {
  private:
   Kind _kind = Kind::KEY;
   Color _color{1, 0.955f, 0.865f};
-  float _intensity = 0.5f;
+  float _intensity = 0.46f;
   float _range = 10;
   LayerMask _cullingMask = LayerMask::All();
 

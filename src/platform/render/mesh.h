@@ -37,7 +37,7 @@ class Mesh : public Asset {
   void SetData(MeshData data);
 
   int SubmeshCount() const { return static_cast<int>(_data.submeshes.size()); }
-  // How many indices the submeshes before this one have.
+  // How many indices the submeshes before this one have. SubmeshCount() gives the number of all.
   uint32_t FirstIndexOf(int submesh) const { return _firstIndices[submesh]; }
   const Bounds& LocalBounds() const { return _bounds; }
   // Changes with the data.
@@ -45,7 +45,7 @@ class Mesh : public Asset {
 
  private:
   MeshData _data;
-  std::vector<uint32_t> _firstIndices;
+  std::vector<uint32_t> _firstIndices{0};
   Bounds _bounds;
   uint32_t _revision = 0;
 

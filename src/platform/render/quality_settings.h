@@ -27,7 +27,7 @@ void SetAnisotropy(AnisotropicFiltering mode);
 int VSyncCount();
 void SetVSyncCount(int refreshes);
 
-// How many frames the graphics device may fall behind; 0 or less leaves that to its driver.
+// How many frames the graphics device may fall behind; 0 or less means the usual two.
 int MaxQueuedFrames();
 void SetMaxQueuedFrames(int frames);
 

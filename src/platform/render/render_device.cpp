@@ -84,7 +84,8 @@ void RenderDevice::DrawCamera(Camera& camera) {
   GatherRequests(camera);
   if (mask.Contains(0)) GatherImmediateShapes();
   const std::shared_ptr<Material>& skybox = Environment::Current().skybox;
-  if (skybox && camera.GetClearMode() == Camera::ClearMode::SKY) DrawSkybox(_list, *skybox, _batch);
+  const bool showsSky = camera.GetClearMode() == Camera::ClearMode::SKY && !camera.IsOrthographic();
+  if (skybox && showsSky) DrawSkybox(_list, *skybox, _batch);
   Guarded(&camera, [&] { camera.OnDraw().Raise(_list); });
   Submit(_list, &camera);
 }

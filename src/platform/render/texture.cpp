@@ -54,8 +54,7 @@ std::string Texture::EncodePng() const {
     static_cast<std::string*>(file)->append(static_cast<const char*>(bytes), count);
   };
   std::string file;
-  stbi_write_png_to_func(append, &file, _width, _height, sizeof(Pixel),
-                         UpsideDown(Pixels().data(), _width, _height).data(), 0);
+  stbi_write_png_to_func(append, &file, _width, _height, sizeof(Pixel), RowsFromTop().data(), 0);
   return file;
 }
 
@@ -103,6 +102,8 @@ std::vector<Pixel> Texture::CopyPixels() const {
   Log::Error(Format("Cannot load the picture {}: it is damaged", Name()), this);
   return std::vector<Pixel>(size_t(_width) * _height);
 }
+
+std::vector<Pixel> Texture::RowsFromTop() const { return UpsideDown(CopyPixels().data(), _width, _height); }
 
 void Texture::Reset(int width, int height, Color fill) {
   _width = Math::Clamp(width, 1, LARGEST_SIDE);

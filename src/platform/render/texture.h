@@ -44,6 +44,8 @@ class Texture : public Asset {
   std::span<Pixel> EditPixels();
   // Like Pixels, but leaves a packed picture packed.
   std::vector<Pixel> CopyPixels() const;
+  // In the order that files and windows want.
+  std::vector<Pixel> RowsFromTop() const;
   // The old pixels are lost.
   void Reset(int width, int height, Color fill = Colors::CLEAR);
 

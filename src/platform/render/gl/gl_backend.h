@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/render/gl/gl_assets.h"
+#include "platform/render/gl/gl_picture.h"
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/lighting.h"
+#include "platform/render/render_backend.h"
+
+class Window;
+
+// Draws with OpenGL ES 3.0 in the context of a window, which must outlive it.
+class GlBackend : public RenderBackend {
+ public:
+  explicit GlBackend(Window& window);
+  ~GlBackend() override;
+
+  void BeginPicture(Color background) override;
+  void Draw(const DrawList& list, const Camera* camera) override;
+  void FinishPicture() override;
+  std::shared_ptr<Texture> ReadPicture() override { return _picture.Read(); }
+  void ShowPicture() override;
+
+ private:
+  // What all items of a list share.
+  struct View {
+    Rect area;
+    Matrix4 worldToClip;
+    Vector3 eye;
+  };
+
+  void DrawItemIn(const View& view, const DrawItem& item);
+  const GlProgram::Uniforms& UseProgramFor(const DrawItem::State& state);
+  void SetLight(const GlProgram::Uniforms& uniforms, const DrawItem& item) const;
+  void LimitQueuedFrames();
+
+  Window& _window;
+  GlPicture _picture;
+  GlAssets _assets;
+  std::array<std::optional<GlProgram>, GlProgram::VARIANT_COUNT> _programs;
+  Lighting _lighting;
+  std::vector<GLsync> _queuedFrames;  // oldest first
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/gl/gl_object.h"
+
+class Texture;
+
+// What frames are drawn into. Unlike the window's own buffer it can change its number of samples, and can be read
+// back after it was shown.
+class GlPicture {
+ public:
+  // Directs drawing into it. It is made anew when its size or number of samples has changed.
+  void Begin(int width, int height, int sampleCount);
+  // Averages the samples.
+  void Finish();
+
+  std::shared_ptr<Texture> Read() const;
+  void CopyToWindow() const;
+
+ private:
+  void Allocate();
+  void Copy(GLuint from, GLuint to) const;
+  bool IsMultisampled() const { return _sampleCount > 1; }
+  GLuint Finished() const { return IsMultisampled() ? _averaged : _canvas; }
+
+  GlFramebuffer _canvas;
+  GlRenderbuffer _canvasColor;
+  GlRenderbuffer _canvasDepth;
+  GlFramebuffer _averaged;
+  GlRenderbuffer _averagedColor;
+  int _width = 0;
+  int _height = 0;
+  int _sampleCount = 0;
+};

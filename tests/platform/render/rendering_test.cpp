@@ -1,0 +1,401 @@
+#include "support/picture_test.h"
+
+#include "platform/content/resources.h"
+#include "platform/engine/application.h"
+#include "platform/render/camera_transition.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/environment.h"
+#include "platform/render/immediate.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/quality_settings.h"
+#include "platform/render/srgb.h"
+#include "support/allocation_counter.h"
+
+namespace {
+
+using namespace Colors;
+
+constexpr Vector2 LEFT{80, 120}, RIGHT{240, 120};
+
+// One unit across, facing a camera that looks along +Z.
+std::shared_ptr<Mesh> MakeSquare() {
+  MeshData data;
+  data.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+  data.uvs = data.lightmapUvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  data.submeshes = {{0, 1, 2, 0, 2, 3}};
+  data.CalculateNormals();
+  return std::make_shared<Mesh>(data);
+}
+
+std::shared_ptr<Material> MakeMaterial(std::string_view shader, Color color) {
+  auto material = std::make_shared<Material>(*Shader::Find(shader));
+  material->SetMainColor(color);
+  return material;
+}
+
+TriangleBatch MakeBatch(const Rect& area, Color color, BlendMode blend = BlendMode::ALPHA) {
+  TriangleBatch batch;
+  batch.AddRect(area, color);
+  batch.blend = blend;
+  return batch;
+}
+
+// The camera stands at the origin and sees 8 by 6 units at z = 3, which puts LEFT and RIGHT at x = -2 and 2.
+class Rendering : public PictureTest {
+ protected:
+  Camera& AddCamera(Color background) {
+    Camera& added = Add<Camera>("Camera");
+    added.SetFieldOfView(90);
+    added.SetBackgroundColor(background);
+    return added;
+  }
+
+  MeshRenderer& AddSquare(Vector3 position, Color color, std::string_view shader = "Unlit") {
+    MeshRenderer& square = Add<MeshRenderer>("Square");
+    square.SetSharedMesh(MakeSquare());
+    square.SetSharedMaterial(MakeMaterial(shader, color));
+    square.Owner().SetPosition(position);
+    return square;
+  }
+
+  static void SwitchOffAmbientLight() {
+    Environment::Current().skyLight = Environment::Current().groundLight = BLACK;
+    Environment::Current().rimLight = 0;
+  }
+
+  Camera& camera = AddCamera(BLACK);
+};
+
+TEST_F(Rendering, DrawsWhereTheCameraProjectsAndOnlyFronts) {
+  MeshRenderer& square = AddSquare({2, 1, 3}, RED);
+  const Vector2 point = camera.WorldToScreenPoint({2, 1, 3});
+  Look();
+  EXPECT_THAT(At(point), LooksLike(RED));
+  EXPECT_EQ(CountPixels(RED), 40 * 40);
+
+  square.Owner().SetLocalScale({-1, 1, 1});
+  Look("mirrored");
+  EXPECT_THAT(At(point), LooksLike(RED));
+
+  square.Owner().SetEulerAngles({0, 180, 0});
+  Look("back");
+  EXPECT_EQ(CountPixels(RED), 0);
+  square.SharedMaterial()->SetDoubleSided(true);
+  Look("double-sided");
+  EXPECT_THAT(At(point), LooksLike(RED));
+}
+
+TEST_F(Rendering, LeavesOutWhatIsMaskedHiddenOrOutOfView) {
+  AddSquare({-2, 0, 3}, RED);
+  AddSquare({2, 0, 3}, GREEN).Owner().SetLayer(5);
+  AddSquare({0, 0, 3}, BLUE).SetEnabled(false);
+  AddSquare({0, 0, -3}, BLUE);
+  AddSquare({9, 0, 3}, BLUE);
+  camera.SetCullingMask(~LayerMask::Of(5));
+  Look();
+  EXPECT_THAT(At(LEFT), LooksLike(RED));
+  EXPECT_THAT(At(RIGHT), LooksLike(BLACK));
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+  EXPECT_EQ(Graphics::LastFrame().triangles, 2);
+}
+
+TEST_F(Rendering, CamerasDrawByDepthIntoTheirViewports) {
+  AddSquare({0, 0, 1}, RED);
+  AddSquare({0, 0, 3}, GREEN).Owner().SetLayer(1);
+  camera.SetCullingMask(LayerMask::Of(1));
+  camera.SetDepth(1);
+  camera.SetClearMode(Camera::ClearMode::DEPTH_ONLY);
+  AddCamera(BLUE).SetCullingMask(LayerMask::Of(0));
+  Camera& inset = AddCamera(YELLOW);
+  inset.SetDepth(2);
+  inset.SetViewport({0.75f, 0.75f, 0.25f, 0.25f});
+  inset.SetCullingMask({});
+  Look();
+  EXPECT_THAT(AtCenter(), LooksLike(GREEN));
+  EXPECT_THAT(At({120, 120}), LooksLike(RED));
+  EXPECT_THAT(At({5, 5}), LooksLike(BLUE));
+  EXPECT_THAT(At({300, 220}), LooksLike(YELLOW));
+  EXPECT_EQ(CountPixels(YELLOW), 80 * 60);
+
+  camera.SetClearMode(Camera::ClearMode::NOTHING);
+  Look("depth-kept");
+  EXPECT_THAT(AtCenter(), LooksLike(RED));
+}
+
+TEST_F(Rendering, BlendsFromFarToNearBehindWhatIsOpaque) {
+  AddSquare({0, 0, 2}, RED.WithAlpha(0.5f), "Transparent/Unlit");
+  AddSquare({0, 0, 3}, GREEN.WithAlpha(0.5f), "Transparent/Unlit");
+  AddSquare({0, 0, 5}, WHITE, "Mobile/Particles/Additive");
+  AddSquare({0, 0, 4}, BLUE);
+  Look();
+  EXPECT_THAT(AtCenter(), LooksLike(Color(0.5f, 0.25f, 0.25f)));
+}
+
+TEST_F(Rendering, LightsFollowTheirDirectionRangeAndMask) {
+  SwitchOffAmbientLight();
+  AddSquare({-2, 0, 3}, WHITE, "Diffuse");
+  AddSquare({2, 0, 3}, WHITE, "Diffuse").Owner().SetLayer(1);
+  Light& light = Add<Light>();
+  light.SetKind(Light::Kind::DIRECTIONAL);
+  light.SetColor(RED);
+  light.SetIntensity(1);
+  light.SetCullingMask(LayerMask::Of(0));
+  light.Owner().SetEulerAngles({0, 60, 0});
+  Look();
+  EXPECT_THAT(At(LEFT), LooksLike(Color(Srgb::FromLinear(0.5f), 0, 0)));
+  EXPECT_THAT(At(RIGHT), LooksLike(BLACK));
+
+  light.SetKind(Light::Kind::POINT);
+  light.SetCullingMask(LayerMask::All());
+  light.SetRange(3);
+  light.Owner().SetPosition({2, 0, 2});
+  Look("point");
+  EXPECT_THAT(At(LEFT), LooksLike(BLACK));
+  EXPECT_GT(At(RIGHT).r, 0.5f);
+}
+
+TEST_F(Rendering, ADoubleSidedSurfaceIsLitOnItsBackToo) {
+  SwitchOffAmbientLight();
+  MeshRenderer& square = AddSquare({0, 0, 3}, WHITE, "Diffuse");
+  square.SharedMaterial()->SetDoubleSided(true);
+  Add<Light>();
+  Look();
+  const Color front = AtCenter();
+  square.Owner().SetEulerAngles({0, 180, 0});
+  Look("back");
+  EXPECT_GT(front.r, 0.5f);
+  EXPECT_THAT(AtCenter(), LooksLike(front));
+}
+
+TEST_F(Rendering, BakedLightReplacesTheAmbientLight) {
+  AddSquare({-2, 0, 3}, WHITE, "Diffuse").SetLightmapIndex(0);
+  AddSquare({2, 0, 3}, WHITE, "Diffuse").SetUsesLightProbes(true);
+  Environment& environment = Environment::Current();
+  environment.rimLight = 0;
+  environment.lightmaps = {std::make_shared<Texture>(2, 2, YELLOW)};
+  environment.lightProbes = std::make_shared<LightProbes>();
+  environment.lightProbes->probes = {{{2, 0, 3}, CYAN}, {{-2, 0, 3}, RED}};
+  Look();
+  EXPECT_THAT(At(LEFT), LooksLike(YELLOW));
+  EXPECT_THAT(At(RIGHT), LooksLike(CYAN));
+}
+
+TEST_F(Rendering, APropertyBlockOrAnOwnMaterialChangesOnlyItsRenderer) {
+  MeshRenderer& left = AddSquare({-2, 0, 3}, RED);
+  MeshRenderer& right = AddSquare({2, 0, 3}, RED);
+  right.SetSharedMaterial(left.SharedMaterial());
+  MaterialPropertyBlock block;
+  block.SetColor("_EmissiveColor", {0, 0, 0.5f});
+  left.SetPropertyBlock(block);
+  right.OwnMaterial()->SetMainColor(GREEN);
+  Look();
+  EXPECT_THAT(At(LEFT), LooksLike(Color(1, 0, 0.5f)));
+  EXPECT_THAT(At(RIGHT), LooksLike(GREEN));
+}
+
+TEST_F(Rendering, ShowsChangesToTexturesAndMeshes) {
+  MeshRenderer& square = AddSquare({0, 0, 0.5f}, WHITE);
+  const auto texture = std::make_shared<Texture>(2, 2, RED);
+  texture->SetPixel(0, 1, GREEN);
+  square.SharedMaterial()->SetMainTexture(texture);
+  const Vector2 topLeft{100, 180}, topRight{220, 180};
+  Look();
+  EXPECT_THAT(At(topLeft), LooksLike(GREEN));
+  EXPECT_THAT(At(topRight), LooksLike(RED));
+
+  texture->SetPixel(0, 1, BLUE);
+  texture->SetWrapMode(Texture::Wrap::REPEAT);
+  square.SharedMaterial()->SetMainTextureOffset({0.5f, 0});
+  Look("scrolled");
+  EXPECT_THAT(At(topRight), LooksLike(BLUE));
+
+  MeshData data = square.SharedMesh()->Data();
+  data.colors.assign(4, {0.5f, 0, 0.5f, 0.5f});  // as an area of the atlas: its top left quarter
+  square.SharedMesh()->SetData(data);
+  square.SetSharedMaterial(MakeMaterial("Custom/TextureAtlas/Additive", WHITE));
+  square.SharedMaterial()->SetMainTexture(texture);
+  Look("tiled");
+  EXPECT_THAT(AtCenter(), LooksLike(BLUE));
+}
+
+TEST_F(Rendering, SkyAndFogComeFromSceneData) {
+  AddSquare({-2, 0, 3}, RED).Owner().SetLocalScale({0.2f, 0.2f, 1});
+  LoadScene(R"([{"name": "Air", "components": {"SceneEnvironment": {"settings": {
+    "hasFog": true, "fogColor": "#00FF00", "fogDensity": 0.231,
+    "skybox": {"shader": "Skybox/Gradient", "values": {"properties": [{"name": "_TintA", "color": "#0000FF"}]}}
+  }}}}])");
+  Look();
+  EXPECT_THAT(At(LEFT), LooksLike(Color(0.5f, 0.5f, 0)));
+  EXPECT_THAT(At({160, 10}), LooksLike(WHITE));
+  EXPECT_THAT(At({160, 239}), LooksLike(Color(0.3f, 0.3f, 1)));
+}
+
+TEST_F(Rendering, TheLowestQualityLevelDropsShadowsAndSmoothEdges) {
+  AddSquare({-2, 0, 3}, WHITE).Owner().SetEulerAngles({0, 0, 30});
+  AddSquare({2, 0, 3}, WHITE, "Shadow");
+  const auto countBlended = [&] { return 320 * 240 - CountPixels(WHITE) - CountPixels(BLACK); };
+  Look();
+  EXPECT_THAT(At(RIGHT), LooksLike(WHITE));
+  EXPECT_GT(countBlended(), 50);
+
+  QualitySettings::SetLevel(0);
+  Look("lowest");
+  EXPECT_THAT(At(RIGHT), LooksLike(BLACK));
+  EXPECT_EQ(countBlended(), 0);
+}
+
+TEST_F(Rendering, AStaticBatchIsOneCallWhosePiecesCanStillBeHidden) {
+  SceneObject& root = SceneObject::Create("Root");
+  const auto material = MakeMaterial("Unlit", RED);
+  for (const float x : {-2.0f, 0.0f, 2.0f}) {
+    MeshRenderer& square = AddSquare({x, 0, 3}, RED);
+    square.SetSharedMaterial(material);
+    square.Owner().SetLocalScale({x == 2 ? -1 : 1, 1, 1});
+    square.Owner().SetParent(root);
+  }
+  MeshRenderer::BatchStatically(root);
+  Look();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+  EXPECT_EQ(CountPixels(RED), 3 * 40 * 40);
+
+  root.Children()[1]->SetActive(false);
+  Look("one-hidden");
+  EXPECT_THAT(AtCenter(), LooksLike(BLACK));
+  EXPECT_EQ(CountPixels(RED), 2 * 40 * 40);
+}
+
+TEST_F(Rendering, BatchesGoByOrderAndOverlaysOverEverything) {
+  AddSquare({-1, 0, 1.5f}, BLUE);
+  camera.OnDraw().Add([](DrawList& list) {
+    const Matrix4 ahead = Math::ComposeMatrix({0, 0, 3}, Math::IDENTITY, Math::ONE);
+    list.AddBatch(MakeBatch({-4, -1, 8, 2}, GREEN, BlendMode::ADDITIVE), {.toWorld = ahead, .order = 1});
+    list.AddBatch(MakeBatch({-4, -1, 8, 2}, RED), {.toWorld = ahead});
+  });
+  TriangleBatch overlay = MakeBatch(Display::Area(), WHITE);
+  overlay.scissor = Rect{150, 110, 20, 30};
+  Graphics::SetSkipsDrawing(false);
+  Graphics::DrawOverlay(overlay);
+  Look();
+  EXPECT_THAT(At(LEFT), LooksLike(BLUE));
+  EXPECT_THAT(At(RIGHT), LooksLike(YELLOW));
+  EXPECT_THAT(At({160, 138}), LooksLike(WHITE));
+  EXPECT_EQ(CountPixels(WHITE), 20 * 30);
+}
+
+TEST_F(Rendering, RequestsAndImmediateShapesLastOneFrame) {
+  Graphics::SetSkipsDrawing(false);
+  const Matrix4 onTheLeft = Math::ComposeMatrix({-2, 0, 3}, Math::IDENTITY, Math::ONE);
+  Graphics::DrawMesh({.mesh = MakeSquare(), .material = MakeMaterial("Unlit", RED), .toWorld = onTheLeft});
+  Immediate::DrawTriangle({1, -1, 3}, {3, -1, 3}, {2, 1, 3}, GREEN);
+  Immediate::DrawLine({-4, 2, 3}, {4, 2, 3}, BLUE);
+  Look();
+  EXPECT_THAT(At(LEFT), LooksLike(RED));
+  EXPECT_THAT(At(RIGHT), LooksLike(GREEN));
+  EXPECT_GE(CountPixels(BLUE, 0.6f), 300);
+  Look("after");
+  EXPECT_EQ(CountPixels(BLACK), 320 * 240);
+}
+
+TEST_F(Rendering, APictureShownAloneCanBeSavedAtANewSize) {
+  AddSquare({0, 0, 3}, RED);
+  Look();
+  Engine::Current().SetSize(100, 50);
+  Graphics::SetSkipsDrawing(false);
+  Graphics::ShowAlone(MakeBatch({0, 0, 100, 10}, GREEN), BLUE);
+  content.Write("pictures/saved.png", "");
+  ASSERT_TRUE(Graphics::SaveScreen(content.Path() + "/pictures/saved.png"));
+
+  const auto saved = Resources::Load<Texture>("saved");
+  EXPECT_EQ(saved->Size(), Vector2(100, 50));
+  EXPECT_EQ(saved->GetPixel(50, 5), GREEN);
+  EXPECT_EQ(saved->GetPixel(50, 25), BLUE);
+}
+
+class RealModels : public PictureTest {
+ protected:
+  RealModels() {
+    options.contentFolder.clear();
+    Restart();
+  }
+};
+
+TEST_F(RealModels, TheKeyLightWarmsThePrincessFromTheLeft) {
+  Instantiate(*Resources::LoadTemplate("princess.glb"));
+  Camera& camera = Add<Camera>();
+  camera.Owner().SetPose({0, 0.9f, 1.5f}, Math::Euler(0, 180, 0));
+  const Vector2 jaw = camera.WorldToScreenPoint({0, 0.86f, 0.18f});
+  const Vector2 left = jaw - Vector2(12, 0), right = jaw + Vector2(12, 0);
+  Look("ambient");
+  const Color dimLeft = At(left), dimRight = At(right);
+
+  Add<Light>();
+  Look("lit");
+  EXPECT_THAT(At(left), LooksLike(*Color::Parse("#FFD2B3"), 0.15f));
+  EXPECT_GT(At(left).g - dimLeft.g, At(right).g - dimRight.g + 0.02f);
+  EXPECT_THAT(At({5, 5}), LooksLike(camera.BackgroundColor()));
+}
+
+// The old picture is red, and the new one blue.
+class Transitions : public Rendering {
+ protected:
+  Transitions() {
+    camera.SetBackgroundColor(BLUE);
+    transition.toCamera = camera;
+    transition.fromCamera = AddCamera(RED);
+    transition.fromCamera->Owner().SetActive(false);
+    transition.duration = 1;
+  }
+
+  void PlayToHalfway(CameraTransition::Effect effect) {
+    transition.effect = effect;
+    transition.Play();
+    transition.fromCamera->SetBackgroundColor(GREEN);  // too late for the picture
+    Look("start");
+    EXPECT_GT(CountPixels(RED, 0.03f), 320 * 240 * 0.99);
+    Step(28);
+    Look("halfway");
+  }
+
+  void ExpectToEndWithoutAJump() {
+    Step(28);
+    Look("end");
+    EXPECT_TRUE(transition.IsPlaying());
+    EXPECT_EQ(CountPixels(BLUE), 320 * 240);
+    Step(2);
+    EXPECT_FALSE(transition.IsPlaying());
+  }
+
+  CameraTransition& transition = Add<CameraTransition>();
+};
+
+TEST_F(Transitions, ThePageCurlsAwayFromTheBottomRight) {
+  PlayToHalfway(CameraTransition::Effect::PAGE_CURL);
+  EXPECT_THAT(At({310, 10}), LooksLike(BLUE));
+  EXPECT_THAT(At({5, 5}), LooksLike(RED));
+  EXPECT_THAT(At({60, 200}), LooksLike(Color(1, 0.85f, 0.8f), 0.06f)) << "the paper's back";
+  ExpectToEndWithoutAJump();
+}
+
+TEST_F(Transitions, TheDreamClearsFromTheMiddle) {
+  PlayToHalfway(CameraTransition::Effect::DREAM);
+  EXPECT_GT(AtCenter().b, AtCenter().r + 0.5f);
+  EXPECT_GT(At({2, 2}).r, At({2, 2}).b + 0.5f);
+  ExpectToEndWithoutAJump();
+}
+
+TEST_F(Transitions, DrawingAnUnchangedSceneAllocatesNothing) {
+  MaterialPropertyBlock block;
+  block.SetColor("_EmissiveColor", GREY);
+  AddSquare({0, 0, 3}, RED, "Diffuse").SetPropertyBlock(block);
+  AddSquare({0, 0, 2}, RED, "Shadow").SharedMaterial()->SetMainTexture(std::make_shared<Texture>());
+  Add<Light>();
+  Environment::Current().skybox = MakeMaterial("Skybox/Gradient", WHITE);
+  transition.effect = CameraTransition::Effect::DREAM;
+  transition.Play();
+  Graphics::SetSkipsDrawing(false);
+  Step(5);
+  EXPECT_EQ(CountAllocations([&] { Step(5); }), 0);
+}
+
+}  // namespace

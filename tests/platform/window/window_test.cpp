@@ -1,0 +1,96 @@
+#include <SDL2/SDL.h>
+
+#include "platform/engine/application.h"
+#include "support/picture_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Witness : public Component {
+ public:
+  std::vector<std::string> seen;
+
+ protected:
+  void Tick() override {
+    const Vector2 position = Input::MousePosition();
+    if (Input::WasMousePressed()) seen.push_back(Format("down {} with {} touches", position, Input::TouchCount()));
+    if (Input::WasMouseReleased()) seen.push_back("up");
+    if (Input::WasKeyPressed(Key::ESCAPE)) seen.push_back("escape");
+  }
+  void OnFocusChanged(bool hasFocus) override { seen.push_back(hasFocus ? "focus" : "blur"); }
+  void OnPauseChanged(bool isPaused) override { seen.push_back(isPaused ? "pause" : "resume"); }
+};
+
+class WindowEvents : public PictureTest {
+ protected:
+  // The events of opening the window pass first.
+  Witness& AddWitness() {
+    Step();
+    return Add<Witness>();
+  }
+
+  static void Send(Uint32 type, SDL_Event event = {}) {
+    event.type = type;
+    SDL_PushEvent(&event);
+  }
+
+  static void SendFinger(Uint32 type, Vector2 share) {
+    SDL_Event event{};
+    event.tfinger.touchId = 3;
+    event.tfinger.fingerId = 77;
+    event.tfinger.x = share.x;
+    event.tfinger.y = share.y;
+    Send(type, event);
+  }
+
+  static void SendWindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.window.event = id;
+    Send(SDL_WINDOWEVENT, event);
+  }
+
+  Witness& witness = AddWitness();
+};
+
+TEST_F(WindowEvents, AFingerDownAndUpWithinOneFrameIsOneTap) {
+  SendFinger(SDL_FINGERDOWN, {0.25f, 0.25f});
+  SendFinger(SDL_FINGERUP, {0.25f, 0.25f});
+  Step(4);
+  EXPECT_THAT(witness.seen, ElementsAre("down (80.0, 180.0) with 1 touches", "up"));
+  EXPECT_FALSE(SDL_GetHintBoolean(SDL_HINT_TOUCH_MOUSE_EVENTS, SDL_TRUE));
+}
+
+TEST_F(WindowEvents, TheMouseCountsPixelsOnAHighDpiDisplayAndHeldKeysDoNotRepeat) {
+  Engine::Current().SetSize(640, 480);
+  SDL_Event click{};
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = 10;
+  click.button.y = 20;
+  Send(SDL_MOUSEBUTTONDOWN, click);
+  SDL_Event key{};
+  key.key.keysym.sym = SDLK_ESCAPE;
+  Send(SDL_KEYDOWN, key);
+  key.key.repeat = 1;
+  Send(SDL_KEYDOWN, key);
+  Step(4);
+  EXPECT_THAT(witness.seen, ElementsAre("down (21.0, 439.0) with 0 touches", "escape"));
+}
+
+TEST_F(WindowEvents, FocusMinimisingResizingAndClosingReachTheEngine) {
+  for (const SDL_WindowEventID id : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                                     SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SendWindowEvent(id);
+  }
+  Step();
+  EXPECT_THAT(witness.seen, ElementsAre("blur", "pause", "resume", "focus"));
+
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 200, 100);
+  EXPECT_EQ(Look().Size(), Vector2(200, 100));
+
+  Send(SDL_QUIT);
+  Step();
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+}  // namespace
