@@ -21,7 +21,7 @@ class GuiSkin : public Asset {
  public:
   GuiStyle label{.wordWrap = true, .padding = 2};
   GuiStyle box{.alignment = Alignment::TOP, .background{0, 0, 0, 0.55f}, .padding = 3};
-  GuiStyle button{.alignment = Alignment::CENTER, .background{0.45f, 0.5f, 0.62f, 0.45f}, .padding = 4};
+  GuiStyle button{.alignment = Alignment::CENTER, .background{0.45f, 0.55f, 0.8f, 0.3f}, .padding = 4};
   GuiStyle textField{.alignment = Alignment::LEFT, .background{0, 0, 0, 0.7f}, .padding = 4};
   float scrollBarWidth = 15;
 
