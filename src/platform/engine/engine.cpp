@@ -30,6 +30,8 @@ constexpr Duration PAUSED_NAP{0.05};
 constinit Engine* current = nullptr;
 volatile std::sig_atomic_t wasToldToStop = 0;
 
+bool ShouldStop() { return Application::IsQuitRequested() || wasToldToStop; }
+
 void KeepToTargetRate(Stopwatch::time_point frameStart) {
   const int rate = Application::TargetFrameRate();
   if (rate > 0) std::this_thread::sleep_until(frameStart + Duration(1.0 / rate));
@@ -118,7 +120,7 @@ void Engine::QuitOnSignals() {
 
 void Engine::Run(std::optional<int> frameLimit) {
   Stopwatch::time_point lastFrame = Stopwatch::now();
-  for (int frames = 0; frames != frameLimit && !Application::IsQuitRequested() && !wasToldToStop;) {
+  for (int frames = 0; frames != frameLimit && !ShouldStop();) {
     if (_isPaused) {
       std::this_thread::sleep_for(PAUSED_NAP);
       ForEachDevice(&Device::PollEvents);
@@ -130,6 +132,12 @@ void Engine::Run(std::optional<int> frameLimit) {
     if (!_options.hasManualClock) KeepToTargetRate(now);
     ++frames;
   }
+}
+
+bool Engine::ListenWithoutFrame() {
+  ForEachDevice(&Device::PollEvents);
+  InputState::Current().BeginFrame();
+  return !ShouldStop();
 }
 
 void Engine::SetSize(int width, int height) {

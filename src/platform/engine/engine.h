@@ -48,6 +48,8 @@ class Engine {
   void Step(double realSeconds = MANUAL_FRAME_TIME);
   // Frames until the game quits or that many have passed.
   void Run(std::optional<int> frameLimit = std::nullopt);
+  // For a loop that holds the frames up: hears the window and the input as a frame would. False when the run is to end.
+  bool ListenWithoutFrame();
 
   // The size follows the window.
   const EngineOptions& Options() const { return _options; }

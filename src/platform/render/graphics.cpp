@@ -1,10 +1,8 @@
 #include "platform/render/graphics.h"
 
 #include "platform/base/log.h"
-#include "platform/engine/engine.h"
 #include "platform/render/render_device.h"
 #include "platform/storage/files.h"
-#include "platform/window/window.h"
 
 namespace Graphics {
 
@@ -19,10 +17,7 @@ void DrawOverlay(const TriangleBatch& batch) {
   if (IsDrawing()) RenderDevice::Current().Overlay().AddScreenBatch(batch);
 }
 
-void ShowAlone(const TriangleBatch& batch, Color background) {
-  if (Window* window = Engine::Current().FindDevice<Window>()) window->PollEvents();
-  RenderDevice::Current().ShowAlone(batch, background);
-}
+void ShowAlone(std::span<const TriangleBatch> batches, Color background) { RenderDevice::Current().ShowAlone(batches, background); }
 
 std::shared_ptr<Texture> Capture(Camera& camera) { return RenderDevice::Current().Capture(camera); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/base/handle.h"
@@ -33,9 +34,9 @@ void DrawMesh(MeshRequest request);
 
 // For this frame only, over what all cameras drew and over earlier calls. In screen pixels from the bottom left.
 void DrawOverlay(const TriangleBatch& batch);
-// For a loop that blocks the engine's: shows just this, like an overlay, at once, and lets the window report its
+// For a loop that blocks the engine's: shows just these, like overlays, at once, and lets the window report its
 // events.
-void ShowAlone(const TriangleBatch& batch, Color background);
+void ShowAlone(std::span<const TriangleBatch> batches, Color background);
 
 // What the camera sees now, running or not, in a picture of the screen's size. Null in a headless run.
 std::shared_ptr<Texture> Capture(Camera& camera);

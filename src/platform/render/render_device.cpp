@@ -46,10 +46,10 @@ void RenderDevice::Present() {
   if (IsDrawing()) _backend->ShowPicture();
 }
 
-void RenderDevice::ShowAlone(const TriangleBatch& batch, Color background) {
+void RenderDevice::ShowAlone(std::span<const TriangleBatch> batches, Color background) {
   if (!IsDrawing()) return;
   _list.Begin(nullptr);
-  _list.AddScreenBatch(batch);
+  for (const TriangleBatch& batch : batches) _list.AddScreenBatch(batch);
   _statistics = {};
   _backend->BeginPicture(background);
   Submit(_list, nullptr);

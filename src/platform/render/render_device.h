@@ -26,7 +26,7 @@ class RenderDevice : public Device {
 
   void Request(Graphics::MeshRequest request) { _requests.push_back(std::move(request)); }
   DrawList& Overlay() { return _overlay; }
-  void ShowAlone(const TriangleBatch& batch, Color background);
+  void ShowAlone(std::span<const TriangleBatch> batches, Color background);
   std::shared_ptr<Texture> Capture(Camera& camera);
 
  private:
