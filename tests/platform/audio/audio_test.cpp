@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include "platform/audio/audio_listener.h"
@@ -12,7 +13,6 @@
 namespace {
 
 using Audio = EngineOptions::Audio;
-using testing::IsEmpty;
 
 constexpr float TONE = 440;
 constexpr float FULL = 0.5f;  // the tone's own level
@@ -36,6 +36,20 @@ class SoundTest : public RunTest {
     TakeMix();
     Step(6);
     return LevelOf(hertz, TakeMix());
+  }
+
+  // In a process of its own, since the library chooses its driver only once.
+  void ExpectOnSpeakers(const char* driver, const std::function<bool()>& check) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [&] {
+      setenv("ALSOFT_DRIVERS", driver, 1);
+      Use(Audio::SPEAKERS);
+      const bool holds = check();
+      Quit();
+      for (const TemporaryFolder* folder : {&content, &data}) std::filesystem::remove_all(folder->Path());
+      std::exit(holds ? 0 : 1);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
   }
 
   double SecondsUntilOver(const AudioSource& source) {
@@ -144,26 +158,26 @@ TEST_F(SoundTest, TheWaltzLoopsSampleForSampleThroughSlowFrames) {
 }
 
 TEST_F(SoundTest, TheSpeakersStreamWithoutFramesAndWaitWhilePaused) {
-  // The library reads this once in a process: its "null" driver is a device that keeps real time.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto play = [&] {
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    Use(Audio::SPEAKERS);
+  using namespace std::chrono_literals;
+  ExpectOnSpeakers("null", [&] {  // a device that keeps real time
     AudioSource& source = SourceOfTone(8.1);
     source.pitch = 3;
-    source.Play();
     Engine::Current().SetPaused(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    Engine::Current().SetPaused(false);
-    int naps = 0;
+    source.Play();
+    std::this_thread::sleep_for(500ms);
     const auto start = std::chrono::steady_clock::now();
-    while (source.IsPlaying() && ++naps < 2000) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const bool isRight =
-        !source.IsPlaying() && std::chrono::steady_clock::now() - start > std::chrono::seconds(5) / 2.0;
-    Quit();
-    std::exit(isRight ? 0 : 1);
-  };
-  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    Engine::Current().SetPaused(false);
+    for (int naps = 0; source.IsPlaying() && naps < 2000; ++naps) std::this_thread::sleep_for(10ms);
+    return !source.IsPlaying() && std::chrono::steady_clock::now() - start > 2500ms;
+  });
+}
+
+TEST_F(SoundTest, WithoutASoundDeviceTheGameWarnsAndPlaysSilently) {
+  ExpectOnSpeakers("absent", [&] {
+    AudioSource& source = SourceOfTone(0.5);
+    source.Play();
+    return TakeWarnings().size() == 1 && std::abs(SecondsUntilOver(source) - 0.5) < 0.02;
+  });
 }
 
 TEST_F(SoundTest, ADamagedFileIsNamedAndTheRunGoesOn) {
