@@ -34,8 +34,7 @@ void DrawMesh(MeshRequest request);
 
 // For this frame only, over what all cameras drew and over earlier calls. In screen pixels from the bottom left.
 void DrawOverlay(const TriangleBatch& batch);
-// For a loop that blocks the engine's: shows just these, like overlays, at once, and lets the window report its
-// events.
+// For a loop that holds the frames up: shows just these, like overlays, at once.
 void ShowAlone(std::span<const TriangleBatch> batches, Color background);
 
 // What the camera sees now, running or not, in a picture of the screen's size. Null in a headless run.

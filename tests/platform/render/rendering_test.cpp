@@ -302,7 +302,7 @@ TEST_F(Rendering, APictureShownAloneCanBeSavedAtANewSize) {
   Look();
   Engine::Current().SetSize(100, 50);
   Graphics::SetSkipsDrawing(false);
-  Graphics::ShowAlone(MakeBatch({0, 0, 100, 10}, GREEN), BLUE);
+  Graphics::ShowAlone(std::array{MakeBatch({0, 0, 100, 10}, GREEN)}, BLUE);
   content.Write("pictures/saved.png", "");
   ASSERT_TRUE(Graphics::SaveScreen(content.Path() + "/pictures/saved.png"));
 

@@ -114,7 +114,6 @@ TEST_F(MovieTest, PausingAndSeekingTakeTheSoundAlong) {
   const float seconds = Play(MovieControlMode::FULL, {{12, TapAt(PAUSE_BUTTON)},
                                                       {30, TapAt(LAST_QUARTER_OF_BAR)},
                                                       {40, [] { EXPECT_THAT(OnScreen(160, 160), LooksLike(GREEN)); }},
-                                                      {41, [] { Graphics::SaveScreen("/tmp/audio_movie.png"); }},
                                                       {60, TapAt(PAUSE_BUTTON)}});
   EXPECT_NEAR(seconds, 1.5, 0.05);
   const std::vector<Vector2> mix = TakeMix();
@@ -128,6 +127,13 @@ TEST_F(MovieTest, AMovieWaitsWhileTheWindowIsMinimised) {
   bool ranOn = false;
   Play(MovieControlMode::HIDDEN, {{10, setPaused(true)}, {20, setPaused(false)}, {128, [&] { ranOn = true; }}});
   EXPECT_TRUE(ranOn);
+}
+
+TEST_F(MovieTest, OnTheRealClockItTakesRealTime) {
+  options.hasManualClock = false;
+  const auto start = std::chrono::steady_clock::now();
+  Play(MovieControlMode::FULL, {{1, TapAt(LAST_QUARTER_OF_BAR)}});
+  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
 }
 
 TEST_F(MovieTest, AMissingOrDamagedMovieIsNamedAndTheRunGoesOn) {
