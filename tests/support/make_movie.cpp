@@ -92,7 +92,8 @@ void WriteSound(Encoder& encoder) {
   for (int sample = 0; sample < SECONDS * SAMPLE_RATE;) {
     const OwnedFrame frame = encoder.NewFrame(sample);
     for (int i = 0; i < frame->nb_samples; ++i, ++sample) {
-      const double level = std::sin(2 * std::numbers::pi * (sample < SAMPLE_RATE ? 440 : 880) * sample / SAMPLE_RATE) / 2;
+      const double level =
+          std::sin(2 * std::numbers::pi * (sample < SAMPLE_RATE ? 440 : 880) * sample / SAMPLE_RATE) / 2;
       for (const int channel : {0, 1}) reinterpret_cast<float*>(frame->data[channel])[i] = static_cast<float>(level);
     }
     encoder.Write(frame.get());

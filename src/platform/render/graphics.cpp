@@ -17,7 +17,9 @@ void DrawOverlay(const TriangleBatch& batch) {
   if (IsDrawing()) RenderDevice::Current().Overlay().AddScreenBatch(batch);
 }
 
-void ShowAlone(std::span<const TriangleBatch> batches, Color background) { RenderDevice::Current().ShowAlone(batches, background); }
+void ShowAlone(std::span<const TriangleBatch> batches, Color background) {
+  RenderDevice::Current().ShowAlone(batches, background);
+}
 
 std::shared_ptr<Texture> Capture(Camera& camera) { return RenderDevice::Current().Capture(camera); }
 

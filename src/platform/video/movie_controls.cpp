@@ -28,7 +28,8 @@ void AddStroke(TriangleBatch& batch, const Rect& button, Vector2 from, Vector2 t
 
 void AddPauseIcon(TriangleBatch& batch, bool isPaused) {
   const Rect button = PauseButton();
-  if (isPaused) return batch.AddTriangle(InIcon(button, {-0.7f, -1}), InIcon(button, {-0.7f, 1}), InIcon(button, {1, 0}));
+  if (isPaused)
+    return batch.AddTriangle(InIcon(button, {-0.7f, -1}), InIcon(button, {-0.7f, 1}), InIcon(button, {1, 0}));
   for (const float x : {-0.5f, 0.5f}) AddStroke(batch, button, {x, -1}, {x, 1}, 0.55f);
 }
 
@@ -48,7 +49,8 @@ bool WasAnythingPressed() {
   for (int button = 0; button < Input::MOUSE_BUTTON_COUNT; ++button) {
     if (Input::WasMousePressed(button)) return true;
   }
-  return std::ranges::any_of(Enums::Members<Key>(), [](Enumerator key) { return Input::WasKeyPressed(Key(key.value)); });
+  return std::ranges::any_of(Enums::Members<Key>(),
+                             [](Enumerator key) { return Input::WasKeyPressed(Key(key.value)); });
 }
 
 }  // namespace

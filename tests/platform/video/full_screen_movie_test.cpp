@@ -63,9 +63,10 @@ class MovieTest : public PictureTest {
 };
 
 TEST_F(MovieTest, PicturesAndSoundKeepTimeEvenWithTheGameMuted) {
-  const float seconds = Play(MovieControlMode::HIDDEN, {{1, [] { AudioListener::SetVolume(0); }},
-                                                        {59, [] { EXPECT_THAT(OnScreen(160, 160), LooksLike(RED)); }},
-                                                        {63, [] { EXPECT_THAT(OnScreen(160, 160), LooksLike(GREEN)); }}});
+  const float seconds =
+      Play(MovieControlMode::HIDDEN, {{1, [] { AudioListener::SetVolume(0); }},
+                                      {59, [] { EXPECT_THAT(OnScreen(160, 160), LooksLike(RED)); }},
+                                      {63, [] { EXPECT_THAT(OnScreen(160, 160), LooksLike(GREEN)); }}});
   EXPECT_NEAR(seconds, 2, 0.05);
   EXPECT_THAT(OnScreen(160, 80), LooksLike(BLUE));
   const std::vector<Vector2> mix = TakeMix();

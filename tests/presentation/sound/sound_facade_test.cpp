@@ -251,11 +251,28 @@ TEST_F(SoundFacadeTest, TheGamesSetUpHasEverySoundThatTheCodeNames) {
   Step(2);
   sound = SoundFacade::_pInstance();
   for (const char* group : {MUSIC_MAIN_LOOP, MUSIC_FIDDLE1, MUSIC_FIDDLE2, MUSIC_FIDDLE3}) sound->PlayMusic(group);
-  for (const char* group :
-       {SFX_UI_BUTTON, SFX_UI_SPECIAL_BUTTON, SFX_UI_UNLOCK_FLOURISH, SFX_MAGIC_OBJECT, SFX_MAGIC_EXPLOSION,
-        SFX_COOING_BIRDS, SFX_HORSE_WHINNY, SFX_YAWN, SFX_SMOKE_WOOSH, SFX_FLOURISH, SFX_THUD, SFX_SNORE, SFX_CHUCKLE,
-        SFX_BRUSH, SFX_WOOSH, SFX_YAY, SFX_AWW, SFX_TWINKLE_INTRO, SFX_TWINKLE_MAIN_LOOP, SFX_TWINKLE_OUTRO,
-        SFX_PAGE_CURL, SFX_DREAM_TRANSITION}) {
+  for (const char* group : {SFX_UI_BUTTON,
+                            SFX_UI_SPECIAL_BUTTON,
+                            SFX_UI_UNLOCK_FLOURISH,
+                            SFX_MAGIC_OBJECT,
+                            SFX_MAGIC_EXPLOSION,
+                            SFX_COOING_BIRDS,
+                            SFX_HORSE_WHINNY,
+                            SFX_YAWN,
+                            SFX_SMOKE_WOOSH,
+                            SFX_FLOURISH,
+                            SFX_THUD,
+                            SFX_SNORE,
+                            SFX_CHUCKLE,
+                            SFX_BRUSH,
+                            SFX_WOOSH,
+                            SFX_YAY,
+                            SFX_AWW,
+                            SFX_TWINKLE_INTRO,
+                            SFX_TWINKLE_MAIN_LOOP,
+                            SFX_TWINKLE_OUTRO,
+                            SFX_PAGE_CURL,
+                            SFX_DREAM_TRANSITION}) {
     EXPECT_TRUE(sound->PlayOneShotSFX(group)->IsPlaying()) << group;
   }
   EXPECT_THAT(TakeWarnings(), IsEmpty());
