@@ -6,21 +6,24 @@
 #include "support/allocation_counter.h"
 #include "support/temporary_folder.h"
 
-// A headless run on a folder of its own.
+// A run on a folder of its own, headless unless it asks for video.
 class BenchRun {
  public:
+  explicit BenchRun(EngineOptions::Video video = EngineOptions::Video::NONE) : _engine(OptionsFor(_folder, video)) {}
+
   void Step() { _engine.Step(); }
 
  private:
-  static EngineOptions OptionsFor(const TemporaryFolder& folder) {
+  static EngineOptions OptionsFor(const TemporaryFolder& folder, EngineOptions::Video video) {
     EngineOptions options;
     options.dataFolder = folder.Path();
+    options.video = video;
     options.seed = 1;
     return options;
   }
 
   TemporaryFolder _folder;
-  Engine _engine{OptionsFor(_folder)};
+  Engine _engine;
 };
 
 // Times `work`, and reports how often it allocates.

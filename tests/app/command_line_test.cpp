@@ -48,6 +48,13 @@ TEST_F(CommandLineTest, MistakesGetAClearMessageAndAFailure) {
   }
 }
 
+TEST_F(CommandLineTest, NoDisplayOrNoOpenGlEs3GetsAClearMessageAndAFailure) {
+  EXPECT_EQ(Run("--frames 1", "env -u SDL_VIDEODRIVER DISPLAY=:9999 WAYLAND_DISPLAY=none"), 1);
+  EXPECT_THAT(output, testing::HasSubstr("Error: There is no display"));
+  EXPECT_EQ(Run("--frames 1", "env SDL_VIDEODRIVER=dummy"), 1);
+  EXPECT_THAT(output, testing::HasSubstr("Error: The graphics driver does not offer OpenGL ES 3"));
+}
+
 TEST_F(CommandLineTest, SignalsQuitNormally) {
   for (const char* signal : {"INT", "TERM"}) {
     EXPECT_EQ(Run("--headless", Format("timeout --preserve-status --kill-after 60 --signal {} 2", signal)), 0)

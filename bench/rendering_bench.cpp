@@ -1,0 +1,36 @@
+#include "bench_support.h"
+#include "platform/content/resources.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/light.h"
+#include "platform/render/quality_settings.h"
+#include "platform/scene/scene.h"
+
+namespace {
+
+void BuildCastle() {
+  for (const char* model : {"castle.glb", "sky.glb#SkyDay", "room_hall.glb"}) Instantiate(*Resources::LoadTemplate(model));
+  const std::pair<const char*, const char*> cast[] = {
+      {"princess.glb", "SpotPrincessHall"}, {"queen.glb", "SpotQueenEnd"},   {"prince.glb", "SpotPresent1"},
+      {"fiddler.glb", "SpotPresent2"},      {"horse_blue.glb", "SpotPresent3"}, {"horse_pink.glb", "SpotPresent4"},
+      {"armour.glb", "SpotArmour"},         {"chandelier.glb", "SpotChandelier"}};
+  for (const auto& [model, spotName] : cast) Instantiate(*Resources::LoadTemplate(model), Scene::FindObject(spotName));
+  SceneObject::Create("Light").AddComponent<Light>();
+}
+
+// A whole frame at 1280x720, at the quality level of the argument.
+void DrawCastle(benchmark::State& state, const char* view) {
+  BenchRun run(EngineOptions::Video::OFFSCREEN);
+  QualitySettings::SetLevel(static_cast<int>(state.range(0)));
+  BuildCastle();
+  Scene::FindObject(view)->AddComponent<Camera>().SetFieldOfView(35);
+  for (int frame = 0; frame < 5; ++frame) run.Step();
+
+  MeasureWithAllocations(state, [&] { run.Step(); });
+  state.counters["triangles"] = Graphics::LastFrame().triangles;
+  state.counters["drawCalls"] = Graphics::LastFrame().drawCalls;
+}
+BENCHMARK_CAPTURE(DrawCastle, Island, "ViewFront")->Arg(0)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawCastle, Hall, "ViewHall")->Arg(0)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
