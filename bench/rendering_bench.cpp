@@ -9,10 +9,11 @@
 namespace {
 
 void BuildCastle() {
-  for (const char* model : {"castle.glb", "sky.glb#SkyDay", "room_hall.glb"}) Instantiate(*Resources::LoadTemplate(model));
+  for (const char* model : {"castle.glb", "sky.glb#SkyDay", "room_hall.glb"})
+    Instantiate(*Resources::LoadTemplate(model));
   const std::pair<const char*, const char*> cast[] = {
-      {"princess.glb", "SpotPrincessHall"}, {"queen.glb", "SpotQueenEnd"},   {"prince.glb", "SpotPresent1"},
-      {"fiddler.glb", "SpotPresent2"},      {"horse_blue.glb", "SpotPresent3"}, {"horse_pink.glb", "SpotPresent4"},
+      {"princess.glb", "SpotPrincessHall"}, {"queen.glb", "SpotQueenEnd"},       {"prince.glb", "SpotPresent1"},
+      {"fiddler.glb", "SpotPresent2"},      {"horse_blue.glb", "SpotPresent3"},  {"horse_pink.glb", "SpotPresent4"},
       {"armour.glb", "SpotArmour"},         {"chandelier.glb", "SpotChandelier"}};
   for (const auto& [model, spotName] : cast) Instantiate(*Resources::LoadTemplate(model), Scene::FindObject(spotName));
   SceneObject::Create("Light").AddComponent<Light>();

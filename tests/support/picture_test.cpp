@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is gone, what its globals point to would be reported as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 PictureTest::PictureTest(int width, int height) {
   options.video = EngineOptions::Video::OFFSCREEN;
   options.width = width;

@@ -81,10 +81,18 @@ Vector4 FogFor(const DrawItem::State& state) {
   return color.WithAlpha(environment.fogDensity).ToVector();
 }
 
+void DescribeDevice(DeviceFacts& facts) {
+  const auto ask = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+  facts.graphicsDevice = ask(GL_RENDERER);
+  facts.graphicsVendor = ask(GL_VENDOR);
+  facts.graphicsVersion = ask(GL_VERSION);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
+}
+
 }  // namespace
 
 GlBackend::GlBackend(Window& window) : _window(window) {
-  Host::Current().device.graphicsDevice = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  DescribeDevice(Host::Current().device);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
 }
