@@ -16,6 +16,14 @@ JsonNode LoadJsonOrLog(std::string_view json) {
   return root;
 }
 
+JsonNode TryLoadJson(std::string_view json) {
+  try {
+    return LoadJson(json);
+  } catch (const Error&) {
+    return nullptr;
+  }
+}
+
 JsonNode TryGet(const JsonNode& data, const std::string& key) { return data ? data.Find(key) : nullptr; }
 
 JsonNode TryGet(const JsonNode& data, const std::string& key, JsonType type) {

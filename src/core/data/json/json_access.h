@@ -17,6 +17,8 @@ namespace Extensions {
 JsonNode LoadJson(std::string_view json);
 // For text from outside: logs that error and gives a missing node.
 JsonNode LoadJsonOrLog(std::string_view json);
+// The same without a word, for a caller that reports it in its own way.
+JsonNode TryLoadJson(std::string_view json);
 
 JsonNode TryGet(const JsonNode& data, const std::string& key);
 JsonNode TryGet(const JsonNode& data, const std::string& key, JsonType type);

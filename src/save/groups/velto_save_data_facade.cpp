@@ -1,0 +1,161 @@
+#include "save/groups/velto_save_data_facade.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr bool DO_DEBUG = false;
+constexpr const char* LOG_PREFIX = "VeltoSaveDataFacade: ";
+
+void Trace(const std::string& text) {
+  if (DO_DEBUG) Log::Message(LOG_PREFIX + text);
+}
+
+void TraceError(const std::string& text) {
+  if (DO_DEBUG) Log::Error(LOG_PREFIX + text);
+}
+
+void OnSaveComplete(SaveDataSource& source, bool success) {
+  Trace(Format("SaveDataSource [{}] {}", source.ToString(), success ? "saved successfully." : "failed to save."));
+}
+
+}  // namespace
+
+void VeltoSaveDataFacade::startInitialising() {
+  Trace("Initialising...");
+  _currentState = InitialisationState::INITIALISING;
+  SetUpActiveSaveSources();
+  for (SaveDataSource* source : _allActiveSaveSoruces) {
+    source->LoadAllData(Weakly(this, &VeltoSaveDataFacade::OnSourceLoadComplete));
+  }
+  // There may be no source that calls back.
+  if (!std::ranges::any_of(_allActiveSaveSoruces, [](auto* source) { return source->_pHasInitialised(); })) {
+    FinishIfLoaded();
+  }
+}
+
+void VeltoSaveDataFacade::SetUpActiveSaveSources() {
+  _allActiveSaveSoruces = {&_localSaveSource, &_veltoSaveSource, &_tolvSaveSource};
+  std::erase_if(_allActiveSaveSoruces, [](const SaveDataSource* source) { return !source->doUseSaveSource; });
+  std::ranges::stable_sort(_allActiveSaveSoruces, {}, &SaveDataSource::SavePriority);
+  if (_allActiveSaveSoruces.empty()) TraceError("No save sources marked as being used. Nowhere to save data to!");
+}
+
+void VeltoSaveDataFacade::OnSourceLoadComplete(SaveDataSource& source, const SaveDataGroups& loaded, bool success) {
+  if (success) {
+    for (const Group& group : loaded) {
+      if (group->SaveGroupId.empty()) continue;
+      Trace(Format("SaveDataSource [{}] loaded save data group [{}].", source.ToString(), group->SaveGroupId));
+      TakeIn(group);
+    }
+    if (_isSaveOwed) SaveAll();
+  } else {
+    TraceError(Format("SaveDataSource [{}] did not load correctly!", source.ToString()));
+  }
+  FinishIfLoaded();
+}
+
+void VeltoSaveDataFacade::TakeIn(Group loaded) {
+  if (loaded->_savedDataVersion < _currentSavedDataVersion) loaded = UpdateSavedDataGroup(loaded);
+  if (const Group namesake = GetSaveGroup(loaded->SaveGroupId, false)) {
+    // With the stored copies gone, the next save writes every entry of the winner.
+    DeleteSaveGroup(namesake->SaveGroupId);
+    loaded = MergeSavedDataGroups(namesake, loaded);
+    _isSaveOwed = true;
+  }
+  _allSavedData.push_back(std::move(loaded));
+}
+
+void VeltoSaveDataFacade::FinishIfLoaded() {
+  for (const SaveDataSource* source : _allActiveSaveSoruces) {
+    const bool neverAnswers = source == &_tolvSaveSource;
+    if (!neverAnswers && !source->_pHasInitialised()) return;
+  }
+  _currentState = InitialisationState::FINISHED;
+}
+
+int VeltoSaveDataFacade::CompareSavedDataGroups(const SaveDataGroup& a, const SaveDataGroup& b) const {
+  return (a._lastSaveTime > b._lastSaveTime) - (a._lastSaveTime < b._lastSaveTime);
+}
+
+VeltoSaveDataFacade::Group VeltoSaveDataFacade::MergeSavedDataGroups(Group inMemory, Group loaded) {
+  const bool isLoadedBetter = CompareSavedDataGroups(*inMemory, *loaded) == -1;
+  Trace("Comparing :");
+  Trace("SaveGroupA:" + inMemory->getDebugString());
+  Trace("SaveGroupB:" + loaded->getDebugString());
+  Trace(Format("SaveGroup{} was chosen as better.", isLoadedBetter ? "B" : "A"));
+  return isLoadedBetter ? loaded : inMemory;
+}
+
+VeltoSaveDataFacade::Group VeltoSaveDataFacade::UpdateSavedDataGroup(Group oldGroup) {
+  Trace(Format("Save data found with old version number! Save version [{}]. Current Version [{}]",
+               oldGroup->_savedDataVersion, _currentSavedDataVersion));
+  oldGroup->_savedDataVersion = _currentSavedDataVersion;
+  return oldGroup;
+}
+
+VeltoSaveDataFacade::Group VeltoSaveDataFacade::GetSaveGroup(const std::string& groupId, bool createIfMissing) {
+  const auto found = std::ranges::find(_allSavedData, groupId, &SaveDataGroup::SaveGroupId);
+  if (found != _allSavedData.end()) return *found;
+  if (!createIfMissing) return nullptr;
+
+  Trace(Format("Creating new save data group [{}]", groupId));
+  const Group group = std::make_shared<SaveDataGroup>(groupId);
+  group->_lastSaveTime = {};  // so that any stored namesake wins
+  group->_savedDataVersion = _currentSavedDataVersion;
+  return _allSavedData.emplace_back(group);
+}
+
+void VeltoSaveDataFacade::ChangeCurrentPlayerSaveId(const std::string& newId, bool copy, bool load) {
+  ChangeSaveId(_currentPlayerId, newId, copy, load);
+}
+
+void VeltoSaveDataFacade::ChangeCurrentSettingsSaveId(const std::string& newId, bool copy, bool load) {
+  ChangeSaveId(_currentSystemSettingsId, newId, copy, load);
+}
+
+void VeltoSaveDataFacade::ChangeSaveId(std::string& currentId, std::string newId, bool copy, bool load) {
+  if (load) {
+    for (SaveDataSource* source : _allActiveSaveSoruces) {
+      source->LoadData({newId}, Weakly(this, &VeltoSaveDataFacade::OnSourceLoadComplete));
+    }
+  }
+  const Group oldGroup = GetSaveGroup(currentId, true);
+  currentId = std::move(newId);
+  if (!copy) return;
+
+  const Group newGroup = GetSaveGroup(currentId, true);
+  newGroup->cloneGroup(*oldGroup);
+  // Only dirty entries are written over what is stored under the new id.
+  for (SaveDataEntry& entry : newGroup->_saveDataEntries) entry._isDirty = true;
+}
+
+void VeltoSaveDataFacade::OnSaveDataChanged(const SaveDataGroup&, const SaveDataEntry*) { SaveAll(); }
+
+void VeltoSaveDataFacade::SaveAll() {
+  _isSaveOwed = _currentState == InitialisationState::WAITING_TO_START;
+  for (SaveDataSource* source : _allActiveSaveSoruces) source->SaveData(_allSavedData, OnSaveComplete);
+  for (const Group& group : _allSavedData) group->ClearDirtyFlags();
+}
+
+void VeltoSaveDataFacade::DeleteSaveGroup(const std::string& groupId) {
+  const Group group = GetSaveGroup(groupId, false);
+  if (!group) return;
+  for (SaveDataSource* source : _allActiveSaveSoruces) source->DeleteData({groupId});
+  std::erase(_allSavedData, group);
+}
+
+void VeltoSaveDataFacade::DeleteAll() {
+  while (!_allSavedData.empty()) DeleteSaveGroup(_allSavedData.back()->SaveGroupId);
+}
+
+void VeltoSaveDataFacade::DeleteDataEntries(const SaveDataSource::Ids& groupIds, const SaveDataSource::Ids& entryIds) {
+  for (SaveDataSource* source : _allActiveSaveSoruces) source->DeleteDataEntries(groupIds, entryIds);
+}
+
+void VeltoSaveDataFacade::DebugLogCurrentPlayerSavedData() { Log::Message(_pCurrentPlayerData()->getDebugString()); }
+
+void VeltoSaveDataFacade::DebugLogSavedData() const {
+  std::for_each(_allSavedData.rbegin(), _allSavedData.rend(),
+                [](const Group& group) { Log::Message(group->getDebugString()); });
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/services/velto_mono_init_singleton.h"
+#include "save/groups/save_data_group.h"
+#include "save/groups/saved_data_source_local.h"
+#include "save/groups/saved_data_source_remote.h"
+
+// Holds the one copy in memory of every save group. As a start-up job it loads them from the sources that the scene
+// marks for use, and from then on every change saves them all. The template "save" sets it up.
+class VeltoSaveDataFacade : public VeltoMonoInitSingleton<VeltoSaveDataFacade> {
+ public:
+  using Group = std::shared_ptr<SaveDataGroup>;
+
+  static constexpr const char* DEFAULT_PLAYER_SAVE_ID = "DefaultPlayer";
+  static constexpr const char* DEFAULT_SETTINGS_SAVE_ID = "DefaultSettings";
+
+  // Made when missing, so never null.
+  Group _pCurrentPlayerData() { return GetSaveGroup(_currentPlayerId, true); }
+  Group _pCurrentSystemSettings() { return GetSaveGroup(_currentSystemSettingsId, true); }
+  Group GetSaveGroup(const std::string& groupId, bool createIfMissing);
+
+  // `load` first asks the sources for the new group; `copy` then replaces its contents with those of the old one.
+  void ChangeCurrentPlayerSaveId(const std::string& newId, bool copy, bool load);
+  void ChangeCurrentSettingsSaveId(const std::string& newId, bool copy, bool load);
+
+  void SaveAll();
+  // From memory and from the sources. A group that is not in memory stays where it is.
+  void DeleteSaveGroup(const std::string& groupId);
+  void DeleteAll();
+  // From the sources only, so the next save puts back what memory still holds.
+  void DeleteDataEntries(const SaveDataSource::Ids& groupIds, const SaveDataSource::Ids& entryIds);
+
+  void startInitialising() override;
+  // -1 when `a` was saved earlier, 1 when later.
+  virtual int CompareSavedDataGroups(const SaveDataGroup& a, const SaveDataGroup& b) const;
+  // Which of two namesakes to keep: the one saved later, and on a tie the one in memory.
+  virtual Group MergeSavedDataGroups(Group inMemory, Group loaded);
+  // Brings a group of an older version up to date.
+  virtual Group UpdateSavedDataGroup(Group oldGroup);
+  // The entry is null when it was removed.
+  virtual void OnSaveDataChanged(const SaveDataGroup& group, const SaveDataEntry* entry);
+
+  void DebugLogCurrentPlayerSavedData();
+  void DebugLogSavedData() const;
+
+ private:
+  void SetUpActiveSaveSources();
+  void OnSourceLoadComplete(SaveDataSource& source, const SaveDataGroups& loaded, bool success);
+  void TakeIn(Group loaded);
+  void FinishIfLoaded();
+  void ChangeSaveId(std::string& currentId, std::string newId, bool copy, bool load);
+
+  int _currentSavedDataVersion = 1;
+  SavedDataSource_Local _localSaveSource;
+  SavedDataSource_VeltoRemote _veltoSaveSource;
+  SavedDataSource_TolvRemote _tolvSaveSource;
+
+  std::vector<SaveDataSource*> _allActiveSaveSoruces;
+  SaveDataGroups _allSavedData;
+  std::string _currentPlayerId = DEFAULT_PLAYER_SAVE_ID;
+  std::string _currentSystemSettingsId = DEFAULT_SETTINGS_SAVE_ID;
+  // Memory holds something that no source does: a merged group, or a change made before start-up.
+  bool _isSaveOwed = false;
+
+  VELTO_REFLECT(VeltoSaveDataFacade, VeltoMonoInitSingleton, _currentSavedDataVersion, _localSaveSource,
+                _veltoSaveSource, _tolvSaveSource)
+};

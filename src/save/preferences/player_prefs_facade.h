@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/services/velto_scriptable_singleton.h"
+#include "platform/base/ordered_map.h"
+
+// The typed way into the stored preferences. It notes the type of every key written through it in a registry, itself a
+// preference, so that it can list them all. One instance lasts for the run; its writes are on disk when the frame ends.
+class PlayerPrefsFacade : public VeltoScriptableSingleton<PlayerPrefsFacade> {
+ public:
+  enum class EValueType { NULL_, STRING, FLOAT, INT, LONG };
+  VELTO_NESTED_ENUM(EValueType, NULL_, STRING, FLOAT, INT, LONG)
+
+  bool HasKey(const std::string& key) const;
+  std::string GetString(const std::string& key, std::string defaultValue = "") const;
+  float GetFloat(const std::string& key, float defaultValue = 0) const;
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+  int64_t GetLong(const std::string& key, int64_t defaultValue = 0) const;
+
+  void SetString(const std::string& key, std::string value);
+  void SetFloat(const std::string& key, float value);
+  void SetInt(const std::string& key, int32_t value);
+  void SetLong(const std::string& key, int64_t value);
+
+  void DeleteKey(const std::string& key);
+  // Also deletes what was stored without this facade.
+  void DeleteAll();
+  // Writes to disk without waiting for the end of the frame.
+  void Save();
+
+  // Every change rewrites the registry at once, so beginning has nothing to hold back.
+  void BeginKeyDataChange() {}
+  void EndKeyDataChange() { OnKeyDataChanged(); }
+
+  // Every registered key with its value, as a JSON object. None while the shared JSON writer is in use.
+  std::optional<std::string> SerializePlayerPrefs(bool isPretty);
+  void DebugLogPlayerPrefs();
+  void DebugDumpPlayerPrefs();
+
+ protected:
+  void Initialise() override;
+
+ private:
+  using KeyTypes = OrderedMap<std::string, EValueType>;
+
+  // Read from the store on first use, and authoritative from then on.
+  KeyTypes& KeyData();
+  static KeyTypes DeserializeKeyData(std::string_view json);
+  std::optional<std::string> SerializeKeyData();
+  void OnSetKey(const std::string& key, EValueType type);
+  void OnKeyDataChanged();
+
+  std::optional<KeyTypes> _keyData;
+
+  VELTO_REFLECT(PlayerPrefsFacade, VeltoScriptableSingleton)
+};
