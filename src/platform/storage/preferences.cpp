@@ -14,7 +14,7 @@ constexpr float RETRY_INTERVAL = 2;  // seconds
 struct Store {
   // Opened on first use, so a run that stores nothing leaves no file.
   void EnsureLoaded() {
-    if (!file) values = file.emplace(Folders::Writable() + "/preferences.db").Load();
+    if (!file) values = file.emplace(Folders::Writable() + "/" + Preferences::FILE_NAME).Load();
   }
 
   std::optional<PreferencesFile> file;

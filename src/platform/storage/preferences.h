@@ -8,6 +8,8 @@
 // A key holds one value of one type: reading it as another type gives the default.
 namespace Preferences {
 
+inline constexpr char FILE_NAME[] = "preferences.db";  // in the writable folder
+
 void SetInt(const std::string& key, int32_t value);
 void SetLong(const std::string& key, int64_t value);
 void SetFloat(const std::string& key, float value);

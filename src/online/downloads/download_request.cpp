@@ -1,0 +1,263 @@
+#include "online/downloads/download_request.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/global_defines.h"
+#include "core/services/facades.h"
+#include "core/util/scene_utils.h"
+#include "core/util/update_forwarder.h"
+#include "online/downloads/content_variant.h"
+#include "platform/base/log.h"
+#include "platform/content/content_bundle.h"
+#include "platform/net/transfer.h"
+#include "platform/storage/folders.h"
+#include "platform/text/format.h"
+#include "platform/text/text.h"
+#include "platform/time/time.h"
+
+using GameDefines::GlobalDefines::DEFAULT_LANGUAGE;
+
+namespace {
+
+constexpr int PROGRESS_STEPS = 100'000;
+
+std::string WantedFidelity() {
+  const Handle<IContentVariant> variant = Facades<IContentVariant>::Instance();
+  return variant ? variant->getFidelityInteger() : DownloadRequest::DEFAULT_FIDELITY;
+}
+
+std::string WantedLanguage() {
+  const Handle<IContentVariant> variant = Facades<IContentVariant>::Instance();
+  return variant ? variant->getLanguageCode() : DEFAULT_LANGUAGE;
+}
+
+}  // namespace
+
+DownloadRequest::DownloadRequest()
+    : _dataPath(Folders::Writable() + "/"),
+      _streamingPath(Folders::Packaged() + "/"),
+      _isUsingDefaultFidelity(WantedFidelity() == DEFAULT_FIDELITY),
+      _isUsingDefaultLanguage(WantedLanguage() == DEFAULT_LANGUAGE) {}
+
+template <class T>
+void DownloadRequest::SetAddressPart(T& field, T value) {
+  if (field == value) return;
+  field = std::move(value);
+  if (_rawURL) ResolveAddress();
+}
+
+void DownloadRequest::requestUrl(std::string url) { SetAddressPart(_rawURL, {std::move(url)}); }
+void DownloadRequest::dataPath(std::string folderWithSlash) { SetAddressPart(_dataPath, std::move(folderWithSlash)); }
+void DownloadRequest::doUseDefaultFidelity(bool useDefault) { SetAddressPart(_isUsingDefaultFidelity, useDefault); }
+void DownloadRequest::doUseDefaultLanguage(bool useDefault) { SetAddressPart(_isUsingDefaultLanguage, useDefault); }
+void DownloadRequest::doUseDefaultPlatform(bool useDefault) { SetAddressPart(_isUsingDefaultPlatform, useDefault); }
+
+void DownloadRequest::ResolveAddress() {
+  std::string url = *_rawURL;
+  const auto fill = [&](std::string_view wildcard, bool& usesDefault, std::string_view usual, std::string_view wanted) {
+    if (!Text::Contains(url, wildcard)) usesDefault = true;
+    url = Text::Replace(url, wildcard, usesDefault ? usual : wanted);
+  };
+  fill(FIDELITY_WILDCARD, _isUsingDefaultFidelity, DEFAULT_FIDELITY, WantedFidelity());
+  fill(LANGUAGE_WILDCARD, _isUsingDefaultLanguage, DEFAULT_LANGUAGE, WantedLanguage());
+  fill(PLATFORM_WILDCARD, _isUsingDefaultPlatform, PLATFORM_WEB, PLATFORM_ANDROID);
+  _requestURL = Text::Replace(url, ASSET_BUNDLE_DEFAULT_FILETYPE, ASSET_BUNDLE_MOBILE_FILETYPE);
+
+  fileName = DownloadCache::FileNameOf(_requestURL);
+  localFilePath = _dataPath + fileName;
+  streamingFilePath = _streamingPath + fileName;
+  _persistantHeaderInfoFilePath = DownloadCache::HeaderPathFor(localFilePath);
+  _streamingHeaderInfoFilePath = DownloadCache::HeaderPathFor(streamingFilePath);
+}
+
+void DownloadRequest::download() {
+  const auto keepAlive = shared_from_this();
+  if (!_hasPreprocessed) return preProcessRequest();
+
+  numAttempts = 0;
+  Log("Starting download...");
+  if (doLocalDownload && hasLocalFile()) {
+    Log("Downloading local file.");
+    StartLocalRead();
+  } else if (doLocalDownload && !hasTriedStreamingAssets) {
+    Log("Downloading local file from streaming assets");
+    StartLocalRead();
+  } else if (!doRemoteDownload) {
+    if (_downloadLocation == DownloadLocation::REMOTE) _downloadLocation = DownloadLocation::LOCAL_PERSISTANT;
+    Log("Unable to download local file.");
+    Fail();
+  } else if (doLocalDownload) {
+    Log(Format("File locations [{}] and [{}] were checked for existing asset and none were found.", localFilePath,
+               streamingFilePath));
+    Log(Format("No local copy of asset [{}] exists. Starting download from [{}]", requestName, _requestURL));
+    StartRemoteTransfer();
+  } else {
+    Log(Format("Forcing new download from [{}]", _requestURL));
+    StartRemoteTransfer();
+  }
+}
+
+void DownloadRequest::onPreProcessComplete() {
+  _hasPreprocessed = true;
+  download();
+}
+
+void DownloadRequest::ClearDownload() {
+  _transfer = _headerTransfer = nullptr;
+  _bundle = nullptr;
+  hasTriedStreamingAssets = false;
+  _hasEncounteredFatalError = false;
+  _hasPreprocessed = false;
+  _hasDLDateBeenSet = _hasCacheTimeoutBeenSet = false;
+  _hasBeenDownloaded = false;
+  DestroyDriver();
+}
+
+void DownloadRequest::StartLocalRead() {
+  const bool isCached = hasLocalFile();
+  const std::string address = isCached ? "file://" + localFilePath : "jar:file://" + streamingFilePath;
+  Log(Format("Downloading from Local file path [{}]", address));
+  StartTransfer(isCached ? DownloadLocation::LOCAL_PERSISTANT : DownloadLocation::LOCAL_STREAMING, {address});
+}
+
+void DownloadRequest::StartRemoteTransfer() {
+  // Found out later, a name that cannot be stored would be a fatal error.
+  const bool isCaching = doCacheDownload || doCacheHeaderInfo;
+  if (!AcceptsAddress() || (isCaching && !DownloadCache::IsUsableName(fileName))) {
+    Log::Warning(Format("DownloadRequest: Refusing the address [{}]", _requestURL));
+    _downloadLocation = DownloadLocation::REMOTE;
+    _transfer = nullptr;
+    return Fail();
+  }
+  TransferRequest request{.url = _requestURL, .headers = formHeaders};
+  for (const FormDataEntry& entry : formData) request.form.emplace_back(entry.key, entry.value.value_or(""));
+  StartTransfer(DownloadLocation::REMOTE, std::move(request));
+  Log(Format("Request sent [{}]", _requestURL));
+}
+
+void DownloadRequest::StartTransfer(DownloadLocation location, TransferRequest request) {
+  _currentStatus = DownloadStatus::DOWNLOADING;
+  _downloadLocation = location;
+  _headerTransfer = nullptr;
+  _bundle = nullptr;
+  _transfer = Transfer::Start(std::move(request));
+  BeginWatching();
+}
+
+void DownloadRequest::BeginWatching() {
+  _lastBytes = 0;
+  _timeoutTimer = 0;
+  std::string name = Format("Download [{}]", fileName);
+  if (_updateObject) return _updateObject->Owner().SetName(std::move(name));
+  _updateObject = SceneObject::Create(std::move(name)).AddComponent<UpdateForwarder>();
+  _updateObject->OnUpdateFunction = [self = shared_from_this()] { self->Update(); };
+}
+
+// The object lingers until the end of the frame, but it must neither step the request again nor be used for a restart.
+void DownloadRequest::DestroyDriver() {
+  const Handle<UpdateForwarder> driver = std::exchange(_updateObject, nullptr);
+  if (!driver) return;
+  const auto keepAlive = shared_from_this();
+  driver->OnUpdateFunction = nullptr;
+  Utils::DestroySceneObject(driver->Owner());
+}
+
+void DownloadRequest::Update() {
+  if (doVerboseDebug) {
+    Log(Format("Updating [{}] download using [HORLO]. Current status [{}]", _downloadLocation, _currentStatus));
+  }
+  if (_headerTransfer) {
+    updateLocalHeaderDownload();
+  } else if (_currentStatus == DownloadStatus::DOWNLOADING) {
+    PollTransfer();
+  }
+}
+
+void DownloadRequest::PollTransfer() {
+  if (!_transfer) {
+    Log("Download became null.");
+    return Fail();
+  }
+  const bool hasTimedOut = HasTimedOut(*_transfer);
+  if (_transfer->Problem()) {
+    RetryOrFail(Format("Error [{}]", *_transfer->Problem()));
+  } else if (_transfer->IsDone()) {
+    AcceptsBody() ? Complete() : RetryOrFail("The body is not what was asked for.");
+  } else if (hasTimedOut) {
+    RetryOrFail(Format("Timed out after [{}] seconds.", _requestTimeout));
+  }
+}
+
+bool DownloadRequest::HasTimedOut(const Transfer& transfer) {
+  const int progress = static_cast<int>(transfer.Progress() * PROGRESS_STEPS);
+  const bool hasStalled = progress == std::exchange(_lastBytes, progress);
+  _timeoutTimer = hasStalled ? _timeoutTimer + Time::RealDelta() : 0;
+  if (doVerboseDebug) {
+    Log(hasStalled ? Format("Updating timeout [{}/{}]", std::floor(_timeoutTimer * 10) / 10, _requestTimeout)
+                   : Format("Updating progress [{}%]", progress * 100 / PROGRESS_STEPS));
+  }
+  return _requestTimeout >= 0 && _timeoutTimer > _requestTimeout;
+}
+
+void DownloadRequest::RetryOrFail(std::string_view reason) {
+  Log(reason);
+  if (numAttempts >= maxAttempts) return Fail();
+  Log("Retrying download...");
+  ++numAttempts;
+  _downloadLocation == DownloadLocation::REMOTE ? StartRemoteTransfer() : StartLocalRead();
+}
+
+void DownloadRequest::Complete() {
+  _hasBeenDownloaded = true;
+  Log("Download complete.");
+  processResponseHeaders(*_transfer);
+  _hasEncounteredFatalError = !cacheDownload(_transfer->Bytes()) || !cacheHeaderInfo();
+  if (_hasEncounteredFatalError) return Fail(DownloadStatus::ERROR);
+  _currentStatus = DownloadStatus::SUCCEEDED;
+  postProcessResponse();
+}
+
+void DownloadRequest::Fail(DownloadStatus status) {
+  _currentStatus = status;
+  if (_downloadLocation == DownloadLocation::LOCAL_STREAMING && !hasTriedStreamingAssets) {
+    hasTriedStreamingAssets = true;
+    return download();
+  }
+  Log(Format("Request failed [{}]", _pErrorString().value_or("")));
+  DestroyDriver();
+  onFailCallback.Raise(*this);
+}
+
+void DownloadRequest::Log(std::string_view message, const Trackable* context) const {
+  if (doDebug || doVerboseDebug) Log::Message(Format("DownloadRequest: {}", message), context);
+}
+
+std::optional<std::string> DownloadRequest::FindFormData(std::string_view key,
+                                                         std::optional<std::string> defaultValue) const {
+  const auto found = std::ranges::find(formData, key, &FormDataEntry::key);
+  return found == formData.end() ? defaultValue : found->value;
+}
+
+std::optional<std::string> DownloadRequest::_pResponseString() const {
+  if (!_transfer) return std::nullopt;
+  return _transfer->IsDone() && !_transfer->Problem() ? _transfer->BodyText() : "";
+}
+
+std::optional<std::string> DownloadRequest::_pErrorString() const {
+  return _transfer ? _transfer->Problem() : std::nullopt;
+}
+
+std::shared_ptr<const ContentBundle> DownloadRequest::_pAssetBundle() const {
+  if (!_transfer || !_transfer->IsDone()) return nullptr;
+  if (!_bundle) _bundle = ContentBundle::FromBytes(_transfer->Bytes());
+  return _bundle;
+}
+
+float DownloadRequest::_pDecimalProgress() const { return _transfer ? _transfer->Progress() : 0; }
+
+std::string DownloadRequest::_pRequestURLWithFormData() const {
+  std::vector<std::string> fields;
+  for (const FormDataEntry& entry : formData) fields.push_back(entry.key + "=" + entry.value.value_or(""));
+  return fields.empty() ? _requestURL : _requestURL + "?" + Text::Join(fields, "&");
+}

@@ -1,0 +1,143 @@
+// The half of DownloadRequest that writes the cache, reads stored headers back, and judges whether a copy is fresh.
+
+#include <filesystem>
+
+#include "online/downloads/download_request.h"
+#include "platform/base/log.h"
+#include "platform/net/transfer.h"
+#include "platform/storage/files.h"
+#include "platform/text/format.h"
+
+bool DownloadRequest::hasLocalFile() const {
+  return DownloadCache::IsUsableName(fileName) && Files::Exists(localFilePath);
+}
+
+bool DownloadRequest::hasLocalHeaderFile() const { return Files::Exists(_persistantHeaderInfoFilePath); }
+bool DownloadRequest::hasLocalStreamingFile() const { return Files::Exists(streamingFilePath); }
+bool DownloadRequest::hasLocalStreamingHeaderFile() const { return Files::Exists(_streamingHeaderInfoFilePath); }
+
+void DownloadRequest::processResponseHeaders(std::span<const std::string> names, std::span<const std::string> values) {
+  _responseHeaders.Clear();
+  if (names.size() != values.size()) return Log("Header key-value pair mismatch.");
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (!_responseHeaders.Contains(names[i])) _responseHeaders[names[i]] = values[i];
+  }
+}
+
+void DownloadRequest::processResponseHeaders(const Transfer& transfer) { _responseHeaders = transfer.ResponseHeaders(); }
+
+bool DownloadRequest::cacheDownload(std::string_view bytes) const {
+  if (!doCacheDownload || _downloadLocation != DownloadLocation::REMOTE) return true;
+  Log(Format("Download complete. Writing download to file [{}]", localFilePath));
+  if (!EnsureDataFolder()) return false;
+
+  std::string problem;
+  if (Files::Write(localFilePath, bytes, &problem)) return true;
+  Log::Error(Format("Failed to write download [{}] to file! Error [{}]", requestName, problem));
+  return false;
+}
+
+bool DownloadRequest::cacheHeaderInfo() const {
+  if (!doCacheHeaderInfo || _downloadLocation != DownloadLocation::REMOTE) return true;
+  Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
+  if (!EnsureDataFolder()) return false;
+
+  std::string problem;
+  if (Files::Write(_persistantHeaderInfoFilePath, DownloadCache::WriteHeaders(_responseHeaders), &problem)) return true;
+  Log::Error(Format("Failed to write header info to file! Error [{}]", problem));
+  return false;
+}
+
+bool DownloadRequest::EnsureDataFolder() const {
+  std::error_code problem;
+  if (std::filesystem::is_directory(_dataPath, problem)) return true;
+  Log(Format("Directory [{}] did not exist, attempting to Create.", _dataPath));
+  std::filesystem::create_directories(_dataPath, problem);
+  if (problem) Log::Error("Failed to Create directory, EXEPTION: " + problem.message());
+  return !problem;
+}
+
+void DownloadRequest::fetchLocalHeaderInfo() {
+  _hasCheckedForLocalHeaderInfo = true;
+  const std::string address = _downloadLocation == DownloadLocation::LOCAL_PERSISTANT
+                                  ? "file://" + _persistantHeaderInfoFilePath
+                                  : "jar:file://" + _streamingHeaderInfoFilePath;
+  Log(Format("Fetching local header info from [{}]", address));
+  _headerTransfer = Transfer::Start({address});
+  BeginWatching();
+}
+
+void DownloadRequest::updateLocalHeaderDownload() {
+  if (const std::optional<std::string>& problem = _headerTransfer->Problem()) {
+    localHeaderInfoDownloadFail(Format("local header file download failed. Error [{}]", *problem));
+  } else if (_headerTransfer->IsDone()) {
+    localHeaderInfoDownloadSuccess();
+  } else if (HasTimedOut(*_headerTransfer)) {
+    localHeaderInfoDownloadFail("local header file download failed. Timed out.");
+  }
+}
+
+// A copy whose headers cannot be read is judged without them.
+void DownloadRequest::localHeaderInfoDownloadFail(std::string_view reason) {
+  Log(reason);
+  _headerTransfer = nullptr;
+  success();
+}
+
+void DownloadRequest::localHeaderInfoDownloadSuccess() {
+  const std::string text = std::exchange(_headerTransfer, nullptr)->BodyText();
+  if (text.empty()) return localHeaderInfoDownloadFail("local header file download succeeded but was empty!");
+  Log(Format("Local header file downloaded. [{}]", DownloadCache::WithoutLayout(text)));
+  DownloadCache::ReadHeaders(text, _responseHeaders);
+  success();
+}
+
+void DownloadRequest::parseDownloadTime() {
+  // Judged while its stored headers are still being read, a copy would be taken for one that never expires.
+  if (_currentStatus != DownloadStatus::SUCCEEDED || _headerTransfer) return;
+  const std::string* date = _responseHeaders.Find(DownloadCache::DATE_KEY);
+  _downloadTime = DateTime::Parse(date ? *date : "").value_or(DateTime::Now());
+  _hasDLDateBeenSet = true;
+
+  const std::string* cacheControl = _responseHeaders.Find(DownloadCache::CACHE_CONTROL_KEY);
+  _cacheTimeout = cacheControl ? DownloadCache::LifetimeFrom(*cacheControl) : 0;
+  if (!cacheControl) doUseCacheTimeout = false;
+  _hasCacheTimeoutBeenSet = true;
+}
+
+DateTime DownloadRequest::_pDownloadDate() {
+  if (!_hasDLDateBeenSet) parseDownloadTime();
+  return _downloadTime;
+}
+
+int DownloadRequest::_pCacheTimeout() {
+  if (!_hasCacheTimeoutBeenSet) parseDownloadTime();
+  return _cacheTimeout;
+}
+
+bool DownloadRequest::_pIsCacheInDate() {
+  return _pCacheTimeout() > 0 && DateTime::Now() < _downloadTime.AddSeconds(_cacheTimeout);
+}
+
+void DownloadRequest::success() {
+  const auto keepAlive = shared_from_this();
+  const bool isLocal = _downloadLocation != DownloadLocation::REMOTE;
+  if (isLocal && doLocalHeaderInfo && !_hasCheckedForLocalHeaderInfo) return fetchLocalHeaderInfo();
+
+  parseDownloadTime();
+  if (isLocal && doUseCacheTimeout && !_pIsCacheInDate()) return FetchFresherCopy();
+  DestroyDriver();
+  onSuccessCallBack.Raise(*this);
+}
+
+void DownloadRequest::FetchFresherCopy() {
+  ClearDownload();
+  if (_downloadLocation == DownloadLocation::LOCAL_STREAMING) {
+    Log("Streaming assets copy was out of date. Checking persistant location");
+    hasTriedStreamingAssets = true;
+  } else {
+    Log("Locally cached copy was out of date. Downloading remotely");
+    doLocalDownload = doLocalHeaderInfo = false;
+  }
+  download();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// One field of a form, or one value of a reply.
+struct FormDataEntry {
+  // A missing value is logged as an error, and is sent as an empty one.
+  FormDataEntry(std::string entryKey, std::optional<std::string> entryValue, bool shouldEncrypt);
+
+  std::string key;
+  std::optional<std::string> value;
+  bool doEncrypt;  // for subclasses of DownloadRequest that scramble their form
+};
