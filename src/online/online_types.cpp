@@ -1,5 +1,9 @@
 #include "online/online_types.h"
 
+#include "online/time/time_types.h"
 #include "save/save_types.h"
 
-void RegisterOnlineTypes() { RegisterSaveTypes(); }
+void RegisterOnlineTypes() {
+  RegisterSaveTypes();
+  RegisterTimeTypes();
+}

@@ -184,7 +184,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   std::shared_ptr<Transfer> _transfer;
   std::shared_ptr<Transfer> _headerTransfer;
   mutable std::shared_ptr<const ContentBundle> _bundle;  // the body, once it has been unpacked
-  int _lastBytes = 0;  // the progress, in whole steps
+  int _lastBytes = 0;                                    // the progress, in whole steps
   float _timeoutTimer = 0;
   bool _hasPreprocessed = false;
   bool _hasBeenDownloaded = false;

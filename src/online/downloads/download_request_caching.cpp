@@ -24,7 +24,9 @@ void DownloadRequest::processResponseHeaders(std::span<const std::string> names,
   }
 }
 
-void DownloadRequest::processResponseHeaders(const Transfer& transfer) { _responseHeaders = transfer.ResponseHeaders(); }
+void DownloadRequest::processResponseHeaders(const Transfer& transfer) {
+  _responseHeaders = transfer.ResponseHeaders();
+}
 
 bool DownloadRequest::cacheDownload(std::string_view bytes) const {
   if (!doCacheDownload || _downloadLocation != DownloadLocation::REMOTE) return true;

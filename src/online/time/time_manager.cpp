@@ -126,9 +126,9 @@ void TimeManager::AddTimeEvent(std::optional<TimeEvent> newEvent) {
   const auto place =
       std::ranges::find_if(_timeEvents, [&](const TimeEvent& other) { return other.eventTime >= newEvent->eventTime; });
   const auto index = place - _timeEvents.begin();
-  LogDebug(place == _timeEvents.end()
-               ? Format("New event [{}]. Added at index [{}].", newEvent->eventId, index)
-               : Format("New event [{}]. Inserted at index [{}/{}].", newEvent->eventId, index, _timeEvents.size() - 1));
+  LogDebug(place == _timeEvents.end() ? Format("New event [{}]. Added at index [{}].", newEvent->eventId, index)
+                                      : Format("New event [{}]. Inserted at index [{}/{}].", newEvent->eventId, index,
+                                               _timeEvents.size() - 1));
   _timeEvents.insert(place, std::move(*newEvent));
   SaveEvents();
 }
