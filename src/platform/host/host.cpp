@@ -37,6 +37,7 @@ DeviceFacts ReadDeviceFacts() {
   facts.name = system.nodename;
   facts.operatingSystem = Format("{} {}", system.sysname, system.release);
   facts.language = SystemLanguage();
+  facts.processorType = system.machine;
   facts.memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
   facts.processorCount = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
   return facts;

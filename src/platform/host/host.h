@@ -9,10 +9,12 @@ struct DeviceFacts {
   std::string name;
   std::string operatingSystem;
   std::string language;  // in English, such as "English"; "Unknown" when it is not one we know
+  std::string processorType;
   std::string graphicsDevice = "None";
   std::string graphicsVendor = "None";
   std::string graphicsVersion = "None";
-  int maxTextureSize = 0;
+  int maxTextureSize = 0;  // 0 without a graphics device
+  int renderTargetCount = 0;
   int memoryMegabytes = 0;
   int processorCount = 0;
   float dotsPerInch = 0;  // 0 when unknown

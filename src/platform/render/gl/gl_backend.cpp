@@ -87,6 +87,7 @@ void DescribeDevice(DeviceFacts& facts) {
   facts.graphicsVendor = ask(GL_VENDOR);
   facts.graphicsVersion = ask(GL_VERSION);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
+  glGetIntegerv(GL_MAX_DRAW_BUFFERS, &facts.renderTargetCount);
 }
 
 }  // namespace
