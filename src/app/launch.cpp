@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/content/scene_load.h"
+#include "platform/engine/application.h"
 #include "platform/text/text.h"
 
 bool SetSizeFromText(EngineOptions& options, std::string_view text) {
@@ -20,4 +21,7 @@ void PrintToConsole(const LogEntry& entry) {
   if (entry.level != LogLevel::Message) fmt::print(stderr, "{}: {}\n", ToText(entry.level), entry.message);
 }
 
-bool LoadFirstScene(const std::string& name) { return SceneLoad::Now(name, LoadMode::SINGLE); }
+bool LoadFirstScene(const std::string& name) {
+  if (!SceneLoad::Now(name, LoadMode::SINGLE)) return false;
+  return !Application::IsEditor() || SceneLoad::Now(DEVELOPER_SCENE, LoadMode::ADDITIVE);
+}

@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 
 inline constexpr const char* FIRST_SCENE = "startup";
+inline constexpr const char* DEVELOPER_SCENE = "developer";
 
 // Reads "1280x720". False, with no change, for anything that is not a usable size.
 bool SetSizeFromText(EngineOptions& options, std::string_view text);
@@ -15,5 +16,5 @@ bool SetSizeFromText(EngineOptions& options, std::string_view text);
 // Errors go to standard error, and so do warnings; plain messages are for the log file.
 void PrintToConsole(const LogEntry& entry);
 
-// False after logging why not.
+// Editor mode, and nothing else, adds the developer scene to it. False after logging why not.
 bool LoadFirstScene(const std::string& name);

@@ -35,7 +35,7 @@ void VeltoDebugMenu::AddButton(std::shared_ptr<VeltoDebugMenu> subPage) {
 }
 
 void VeltoDebugMenu::AddInfoTextFunction(TextFunction textFunction, bool addRefreshButton) {
-  _info.function = std::move(textFunction);
+  _refreshTextAreaFunction = std::move(textFunction);
   if (addRefreshButton) AddButton("Refresh Info", [this] { RefreshText(); });
 }
 
@@ -43,6 +43,13 @@ void VeltoDebugMenu::DrawPage(VeltoDebugMenuManager& manager) {
   Gui::Label(manager.TitleArea(), _debugMenuName, manager.TitleTextStyle());
   DrawButtons(manager);
   DrawInfoText(manager);
+}
+
+void VeltoDebugMenu::RefreshText() {
+  const TextFunction readText = _refreshTextAreaFunction;
+  if (!readText) return;
+  _debugText = readText();
+  _hasTextDefined = true;
 }
 
 void VeltoDebugMenu::DrawButtons(VeltoDebugMenuManager& manager) {
@@ -56,13 +63,6 @@ void VeltoDebugMenu::DrawButtons(VeltoDebugMenuManager& manager) {
 }
 
 void VeltoDebugMenu::DrawInfoText(const VeltoDebugMenuManager& manager) {
-  _info.Draw(manager, manager.InfoTextDisplayArea());
-}
-
-void VeltoDebugMenu::InfoText::Refresh() {
-  if (const TextFunction read = function) text = read();
-}
-
-void VeltoDebugMenu::InfoText::Draw(const VeltoDebugMenuManager& manager, const Rect& area) {
-  if (text) Gui::ScrollingText(area, scrollPosition, *text, manager.InfoTextStyle());
+  if (!_hasTextDefined) return;
+  Gui::ScrollingText(manager.InfoTextDisplayArea(), scrollPosition, _debugText, manager.InfoTextStyle());
 }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,18 +40,9 @@ class VeltoDebugMenu {
   virtual void OnShow() { RefreshText(); }
   virtual void OnHide() {}
   virtual void DrawPage(VeltoDebugMenuManager& manager);
-  virtual void RefreshText() { _info.Refresh(); }
+  virtual void RefreshText();
 
  protected:
-  struct InfoText {
-    void Refresh();
-    void Draw(const VeltoDebugMenuManager& manager, const Rect& area);
-
-    TextFunction function;
-    std::optional<std::string> text;  // none until it has been read
-    Vector2 scrollPosition;
-  };
-
   // A line of the form "key: value".
   static std::string InfoLine(std::string_view key, const auto& value) {
     return Format("{}: {}{}", key, value, NEW_LINE);
@@ -61,9 +51,12 @@ class VeltoDebugMenu {
   virtual void DrawButtons(VeltoDebugMenuManager& manager);
   virtual void DrawInfoText(const VeltoDebugMenuManager& manager);
 
-  InfoText _info;
+  std::string _debugText;
+  bool _hasTextDefined = false;
 
  private:
   std::string _debugMenuName;
   std::vector<std::shared_ptr<VeltoDebugMenuButton>> _debugMenuButtons;
+  TextFunction _refreshTextAreaFunction;
+  Vector2 scrollPosition;
 };

@@ -16,6 +16,10 @@ constexpr int FINGERS_TO_SHOW_MENU = 3;
 constexpr float REFERENCE_HEIGHT = 768;
 constexpr Color BACKDROP = Colors::BLACK.WithAlpha(0.75f);
 
+bool IsGestureHeld() {
+  return Input::TouchCount() == FINGERS_TO_SHOW_MENU || (Application::IsEditor() && Input::IsKeyHeld(Key::F12));
+}
+
 }  // namespace
 
 void VeltoDebugMenuManager::RegisterRootDebugMenu(std::shared_ptr<VeltoDebugMenu> menu) {
@@ -61,8 +65,7 @@ void VeltoDebugMenuManager::Initialise() {
 }
 
 void VeltoDebugMenuManager::Tick() {
-  const bool isHolding = _navigationStack.empty() && Input::TouchCount() == FINGERS_TO_SHOW_MENU;
-  _menuTimer = isHolding ? _menuTimer + Time::RealDelta() : 0;
+  _menuTimer = _navigationStack.empty() && IsGestureHeld() ? _menuTimer + Time::RealDelta() : 0;
   if (_menuTimer >= HOLD_TIME_TO_SHOW_MENU) OnShow();
 }
 

@@ -1,23 +1,28 @@
 #include "devtools/debugmenu/velto_debug_menu_two_info_columns.h"
 
 #include "devtools/debugmenu/velto_debug_menu_manager.h"
+#include "platform/gui/gui.h"
 
 void VeltoDebugMenu_TwoInfoColumns::AddInfoTextFunction(TextFunction leftTextFunction, TextFunction rightTextFunction,
                                                         bool addRefreshButton) {
-  _secondColoum.function = std::move(rightTextFunction);
+  _secondColoumTextFunction = std::move(rightTextFunction);
   VeltoDebugMenu::AddInfoTextFunction(std::move(leftTextFunction), addRefreshButton);
 }
 
 void VeltoDebugMenu_TwoInfoColumns::RefreshText() {
-  _secondColoum.Refresh();
+  if (const TextFunction readText = _secondColoumTextFunction) {
+    _secondColumnDebugInfo = readText();
+    _hasDefinedSecondColoumn = true;
+  }
   VeltoDebugMenu::RefreshText();
 }
 
 void VeltoDebugMenu_TwoInfoColumns::DrawInfoText(const VeltoDebugMenuManager& manager) {
-  if (!_info.text) return;
+  if (!_hasTextDefined) return;
   Rect side = manager.InfoTextDisplayArea();
   side.width /= 2;
-  _info.Draw(manager, side);
+  Gui::ScrollingText(side, _leftScrollPosition, _debugText, manager.InfoTextStyle());
+  if (!_hasDefinedSecondColoumn) return;
   side.x += side.width;
-  _secondColoum.Draw(manager, side);
+  Gui::ScrollingText(side, _rightScrollPosition, _secondColumnDebugInfo, manager.InfoTextStyle());
 }

@@ -15,5 +15,9 @@ class VeltoDebugMenu_TwoInfoColumns : public VeltoDebugMenu {
   void DrawInfoText(const VeltoDebugMenuManager& manager) override;
 
  private:
-  InfoText _secondColoum;
+  TextFunction _secondColoumTextFunction;
+  std::string _secondColumnDebugInfo;
+  bool _hasDefinedSecondColoumn = false;
+  Vector2 _leftScrollPosition;
+  Vector2 _rightScrollPosition;
 };

@@ -14,11 +14,11 @@ namespace {
 constexpr int BOX_CORNERS = 8;
 constexpr int FEWEST_RING_SEGMENTS = 4;
 
-struct LineOverride {
-  EDrawLineFunc func = EDrawLineFunc::Null;
-  int lock = 0;  // how many shapes are being drawn, one inside the other
-};
-RunLocal<LineOverride> lineOverride;
+// In the order of EDrawLineFunc.
+constexpr DDrawLineFunc _drawLineFuncs[] = {nullptr, DrawLine_Debug, DrawLine_Gizmos};
+constexpr EDrawLineFunc _defaultDrawLineFunc = EDrawLineFunc::Debug;
+RunLocal<EDrawLineFunc> _overrideDrawLineFunc;
+RunLocal<int> _drawLineOverrideLock;  // how many shapes are being drawn, one inside the other
 
 // Bit 2 of a corner's number is its side along X, bit 1 along Y and bit 0 along Z.
 Vector3 CornerSigns(int corner) { return {corner & 4 ? 1 : -1, corner & 2 ? 1 : -1, corner & 1 ? 1 : -1}; }
@@ -45,23 +45,29 @@ void ForEachRingSegment(Vector3 centre, float radius, float arcLength, const aut
 
 }  // namespace
 
-void DrawLineFunc(EDrawLineFunc func) {
-  if (func != EDrawLineFunc::Null && lineOverride->func != EDrawLineFunc::Null) {
+void _setOverrideDrawLineFunc(EDrawLineFunc func) {
+  if (func != EDrawLineFunc::Null && *_overrideDrawLineFunc != EDrawLineFunc::Null) {
     Log::Warning("Override draw-line function already set");
     return;
   }
-  lineOverride->func = func;
+  *_overrideDrawLineFunc = func;
 }
 
-ShapeScope::ShapeScope() { ++lineOverride->lock; }
+DDrawLineFunc _drawLineFunc() {
+  const bool isOverridden = *_overrideDrawLineFunc != EDrawLineFunc::Null;
+  return _drawLineFuncs[static_cast<size_t>(isOverridden ? *_overrideDrawLineFunc : _defaultDrawLineFunc)];
+}
 
-ShapeScope::~ShapeScope() {
-  if (--lineOverride->lock <= 0) *lineOverride = {};
+void _OnBegin() { ++*_drawLineOverrideLock; }
+
+void _OnEnd() {
+  *_drawLineOverrideLock = std::max(*_drawLineOverrideLock - 1, 0);
+  if (*_drawLineOverrideLock == 0) _setOverrideDrawLineFunc(EDrawLineFunc::Null);
 }
 
 void DrawLine(Vector3 start, Vector3 end, Color colour) {
-  const ShapeScope shape;
-  (lineOverride->func == EDrawLineFunc::Gizmos ? DrawLine_Gizmos : DrawLine_Debug)(start, end, colour);
+  const auto shape = BeginShape();
+  _drawLineFunc()(start, end, colour);
 }
 
 void DrawLine_Debug(Vector3 a, Vector3 b, Color colour) { Immediate::DrawLine(a, b, colour); }
@@ -73,7 +79,7 @@ void DrawLine_Gizmos(Vector3 a, Vector3 b, Color colour) {
 
 void DrawPlane(Vector3 position, Vector3 normal, float size, Color colour, std::optional<Vector3> forwardHint,
                float res) {
-  const ShapeScope shape;
+  const auto shape = BeginShape();
   const Vector3 right = Math::Normalized(glm::cross(normal, forwardHint.value_or(Math::FORWARD)));
   const Vector3 forward = Math::Normalized(glm::cross(right, normal));
   if (forward == Math::ZERO || !(res > 0)) return;
@@ -99,7 +105,7 @@ void DrawPlane4(Vector3 position, Vector4 plane, float size, Color colour, std::
 }
 
 void DrawBox(Vector3 centre, Vector3 extents, Color colour, const Transform* transform) {
-  const ShapeScope shape;
+  const auto shape = BeginShape();
   const auto point = [&](int corner) { return Place(centre, CornerSigns(corner) * extents, transform); };
   for (const int axisBit : {1, 2, 4}) {
     for (int corner = 0; corner < BOX_CORNERS; ++corner) {
@@ -109,7 +115,7 @@ void DrawBox(Vector3 centre, Vector3 extents, Color colour, const Transform* tra
 }
 
 void DrawStar(Vector3 position, float innerRadius, float outerRadius, Color colour, const Transform* transform) {
-  const ShapeScope shape;
+  const auto shape = BeginShape();
   for (const Vector3& direction : {-Math::RIGHT, Math::RIGHT, -Math::UP, Math::UP, -Math::FORWARD, Math::FORWARD}) {
     const Vector3 spike = Place(position, direction * outerRadius, transform);
     for (int corner = 0; corner < BOX_CORNERS; ++corner) {
@@ -121,7 +127,7 @@ void DrawStar(Vector3 position, float innerRadius, float outerRadius, Color colo
 
 void DrawCylinder(Vector3 centre, float radius, float height, float arcLength, Color colour,
                   const DTransformPoint& transformPoint) {
-  const ShapeScope shape;
+  const auto shape = BeginShape();
   const Vector3 rise = Math::UP * height;
   ForEachRingSegment(centre - rise / 2.0f, radius, arcLength, [&](Vector3 from, Vector3 to) {
     DrawMappedLine(from, to, colour, transformPoint);
@@ -131,7 +137,7 @@ void DrawCylinder(Vector3 centre, float radius, float height, float arcLength, C
 }
 
 void DrawRectangleXZ(Vector3 centre, float width, float height, Color colour, const DTransformPoint& transformPoint) {
-  const ShapeScope shape;
+  const auto shape = BeginShape();
   const float x = width / 2, z = height / 2;
   const Vector3 corners[] = {{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}};
   for (int i = 0; i < 4; ++i)
@@ -139,7 +145,7 @@ void DrawRectangleXZ(Vector3 centre, float width, float height, Color colour, co
 }
 
 void DrawCircleXZ(Vector3 centre, float radius, float arcLength, Color colour, const DTransformPoint& transformPoint) {
-  const ShapeScope shape;
+  const auto shape = BeginShape();
   ForEachRingSegment(centre, radius, arcLength,
                      [&](Vector3 from, Vector3 to) { DrawMappedLine(from, to, colour, transformPoint); });
 }

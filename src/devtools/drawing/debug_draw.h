@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/base/scope_exit.h"
 #include "platform/geometry/color.h"
 #include "platform/geometry/quaternion.h"
 
@@ -14,6 +15,7 @@ namespace DebugDraw {
 
 enum class EDrawLineFunc { Null, Debug, Gizmos };
 
+using DDrawLineFunc = void (*)(Vector3 a, Vector3 b, Color colour);
 // If there is one, every point of a shape passes through it.
 using DTransformPoint = std::function<Vector3(Vector3)>;
 
@@ -21,16 +23,17 @@ inline constexpr float DefaultPlaneRes = 1;
 
 // Chooses how the next shape's lines are drawn, in place of Debug. A second choice before that shape is refused with a
 // warning; Null takes the choice back.
-void DrawLineFunc(EDrawLineFunc func);
+void _setOverrideDrawLineFunc(EDrawLineFunc func);
+inline void DrawLineFunc(EDrawLineFunc func) { _setOverrideDrawLineFunc(func); }
+DDrawLineFunc _drawLineFunc();
 
-// Makes all that is drawn while it lives count as one shape for DrawLineFunc.
-class ShapeScope {
- public:
-  ShapeScope();
-  ShapeScope(const ShapeScope&) = delete;
-  ShapeScope& operator=(const ShapeScope&) = delete;
-  ~ShapeScope();
-};
+// All that is drawn between these two counts as one shape. They nest.
+void _OnBegin();
+void _OnEnd();
+[[nodiscard]] inline auto BeginShape() {
+  _OnBegin();
+  return ScopeExit(_OnEnd);
+}
 
 void DrawLine(Vector3 start, Vector3 end, Color colour);
 void DrawLine_Debug(Vector3 a, Vector3 b, Color colour);

@@ -10,7 +10,7 @@
 namespace DebugDraw {
 namespace {
 
-constexpr int VERTEX_BUFFER_SIZE = 64;
+constexpr int _vertexBufferSize = 64;
 
 using Points = std::span<const Vector3>;
 
@@ -25,7 +25,7 @@ void DrawStrip(Points points, Color colour) {
 
 void DrawPolygon(std::span<Vector3> corners, Color faceColour, Color edgeColour,
                  const DTransformPoint& transformPoint) {
-  const ShapeScope shape;
+  const auto shape = BeginShape();
   if (!CheckMaterial()) return;
   MapPoints(corners, transformPoint);
   if (faceColour.a > 0) {
@@ -43,16 +43,16 @@ void DrawPolygon(std::span<Vector3> corners, Color faceColour, Color edgeColour,
 std::pair<int, int> CountArcPoints(float innerEdges, float outerEdges) {
   const float wantedInner = std::ceil(std::abs(innerEdges)) + 1;
   const float wantedOuter = std::ceil(std::abs(outerEdges)) + 1;
-  if (wantedInner + wantedOuter <= VERTEX_BUFFER_SIZE) return {int(wantedInner), int(wantedOuter)};
+  if (wantedInner + wantedOuter <= _vertexBufferSize) return {int(wantedInner), int(wantedOuter)};
 
   const float ratio = wantedInner / wantedOuter;
-  const int outer = std::max(Math::FloorToInt(VERTEX_BUFFER_SIZE / (ratio + 1)), 1);
+  const int outer = std::max(Math::FloorToInt(_vertexBufferSize / (ratio + 1)), 1);
   const int inner = std::max(Math::FloorToInt(ratio * static_cast<float>(outer)), 1);
-  if (inner <= VERTEX_BUFFER_SIZE - outer) return {inner, outer};
+  if (inner <= _vertexBufferSize - outer) return {inner, outer};
 
   Log::Warning("[DebugDraw.DrawCircleSectorImmediate] Vertex buffer still too small after attempted fix");
-  const int fittingOuter = std::min(outer, VERTEX_BUFFER_SIZE - 1);
-  return {VERTEX_BUFFER_SIZE - fittingOuter, fittingOuter};
+  const int fittingOuter = std::min(outer, _vertexBufferSize - 1);
+  return {_vertexBufferSize - fittingOuter, fittingOuter};
 }
 
 void PlotArc(std::span<Vector3> points, float radius, float startAngle, float sweep) {
@@ -69,7 +69,12 @@ void FillBetween(Points inner, Points outer, Color colour) {
   const size_t lastInner = inner.size() - 1;
   size_t previous = 0;
   for (size_t m = 0; m + 1 < outer.size(); ++m) {
-    const size_t i = std::min<size_t>(Math::CeilToInt(ratio * static_cast<float>(m)), lastInner);
+    const float abreast = ratio * static_cast<float>(m);
+    if (abreast >= static_cast<float>(inner.size())) {
+      Log::Warning(Format("[DebugDraw.DrawCircleSectorImmediate] Inner vertex overflow for outer vertex {}", m));
+      return;
+    }
+    const size_t i = std::min<size_t>(Math::CeilToInt(abreast), lastInner);
     if (i != previous) Immediate::DrawTriangle(outer[m], inner[previous], inner[i], colour);
     Immediate::DrawTriangle(outer[m], inner[i], outer[m + 1], colour);
     previous = i;
@@ -96,13 +101,13 @@ void DrawQuadImmediate(Vector3 c0, Vector3 c1, Vector3 c2, Vector3 c3, Color fac
 void DrawCircleSectorImmediate(Vector3 position, Quaternion rotation, float innerRadius, float outerRadius,
                                float startAngle, float endAngle, float maxEdgeLength, Color fillColour,
                                Color edgeColour, const DTransformPoint& transformPoint) {
-  const ShapeScope shape;
+  const auto shape = BeginShape();
   if (!CheckMaterial() || !(maxEdgeLength > 0)) return;
 
   const float sweep = endAngle - startAngle;
   const auto [innerCount, outerCount] =
       CountArcPoints(sweep * innerRadius / maxEdgeLength, sweep * outerRadius / maxEdgeLength);
-  std::array<Vector3, VERTEX_BUFFER_SIZE> buffer;
+  std::array<Vector3, _vertexBufferSize> buffer;
   const std::span<Vector3> points = std::span(buffer).first(innerCount + outerCount);
   const std::span<Vector3> inner = points.first(innerCount), outer = points.last(outerCount);
   PlotArc(inner, innerRadius, startAngle, sweep);

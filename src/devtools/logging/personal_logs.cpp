@@ -18,7 +18,7 @@ namespace {
 
 constexpr float TIME_PER_CYCLE = 1.5f;
 constexpr float CYCLE_BETWEEN_LETTERS = 0.2f;
-constexpr Color COLOURS[] = {Colors::RED,         Math::Lerp(Colors::RED, Colors::WARM_YELLOW, 0.5f),
+constexpr Color colours[] = {Colors::RED,         Math::Lerp(Colors::RED, Colors::WARM_YELLOW, 0.5f),
                              Colors::WARM_YELLOW, Colors::GREEN,
                              Colors::BLUE,        Math::Lerp(Colors::BLUE, Colors::RED, 0.5f)};
 
@@ -43,7 +43,7 @@ std::string CyclingTag() {
   std::string spans;
   for (size_t i = 0; i < LETTERS.size(); ++i) {
     const float place = Utils::Wrap(progress + CYCLE_BETWEEN_LETTERS * static_cast<float>(i), 0.0f, 1.0f);
-    spans += Coloured(LETTERS.substr(i, 1), ScreenBase::getColourFromArray(COLOURS, place));
+    spans += Coloured(LETTERS.substr(i, 1), ScreenBase::getColourFromArray(colours, place));
   }
   return Format("<b>{}</b> ", spans);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devtools/profiling/debug_profiler_section.h"
 #include "platform/geometry/shapes.h"
 
 struct GuiStyle;
@@ -13,6 +14,7 @@ struct GuiStyle;
 // runs a frame as Reset, sections begun and ended in pairs, FinalizeFrame, and then Dump or RenderGui.
 class DebugProfiler {
  public:
+  using Section = DebugProfilerSection;
   using DReadSeconds = std::function<double()>;
 
   // The game's clocks stand still within a frame, so it reads the machine's unless it is given another.
@@ -44,38 +46,17 @@ class DebugProfiler {
   void RenderGui(const Rect& rect, const GuiStyle* style = nullptr);
 
  private:
-  struct Counter {
-    std::string key;
-    int value = 0;
-  };
-
-  struct Section {
-    void Init(std::string_view newLabel, Section* newParent);
-    void AddChild(Section& newChild);
-    Section* FindChild(std::string_view childLabel) const;
-    int& CounterValue(std::string_view key);
-
-    std::string label;
-    double startTime = 0;
-    double duration = 0;
-    double durationAcc = 0;
-    // In the order first set. Those past the count only keep their memory for the next run.
-    std::vector<Counter> counters;
-    size_t counterCount = 0;
-    Section* parent = nullptr;
-    Section* firstChild = nullptr;
-    Section* nextSibling = nullptr;
-  };
-
-  // Null when all are in use.
-  Section* NewSection(std::string_view label);
-  void DumpSection(const Section& section, int depth, std::string& text) const;
+  // Each answers null when there is none.
+  Section* _FindSection(std::string_view label) const;
+  Section* _NewSection(std::string_view label);
+  void _DumpSection(const Section& section, int depth, std::string& text) const;
   void LogSection(const Section& section) const;
 
   DReadSeconds _readSeconds;
   bool _isShowAccumulated = false;
-  std::vector<Section> _sectionPool;  // never resized; the first is the root
+  std::vector<Section> _sectionPool;  // never resized, and handed out from the front
   size_t _sectionsInUse = 0;
+  Section* _rootSection = nullptr;
   Section* _currSection = nullptr;
   std::string _outputString;
 };

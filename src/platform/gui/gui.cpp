@@ -53,6 +53,12 @@ void Label(const Rect& area, std::string_view text, const GuiStyle& style) {
   State().Show(State().ToScreen(area), style, text);
 }
 
+void ClippedLabel(const Rect& area, std::string_view text, const GuiStyle& style) {
+  State().PushView(area, area.Min());
+  Label(area, text, style);
+  State().PopView();
+}
+
 void Box(const Rect& area, std::string_view text, const GuiStyle& style) { Label(area, text, style); }
 
 void Fill(const Rect& area, Color color) { Label(area, "", {.background = color}); }

@@ -25,6 +25,8 @@ void SetSkin(std::shared_ptr<GuiSkin> skin);
 GuiSkin& Skin();
 
 void Label(const Rect& area, std::string_view text, const GuiStyle& style = Skin().label);
+// Cut off at the edges of the area, which a plain label runs over.
+void ClippedLabel(const Rect& area, std::string_view text, const GuiStyle& style = Skin().label);
 void Box(const Rect& area, std::string_view text = "", const GuiStyle& style = Skin().box);
 void Fill(const Rect& area, Color color);
 void Picture(const Rect& area, const std::shared_ptr<Texture>& picture);
