@@ -1,11 +1,17 @@
 #include "presentation/presentation_types.h"
 
 #include "online/online_types.h"
+#include "presentation/effects/effects_types.h"
+#include "presentation/pools/pools_types.h"
 #include "presentation/quality/quality_types.h"
+#include "presentation/scene/scene_types.h"
 #include "presentation/sound/sound_types.h"
 
 void RegisterPresentationTypes() {
   RegisterOnlineTypes();
+  RegisterEffectsTypes();
+  RegisterPoolsTypes();
   RegisterQualityTypes();
+  RegisterSceneTypes();
   RegisterSoundTypes();
 }
