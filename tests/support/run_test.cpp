@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "platform/base/error.h"
+#include "platform/content/resources.h"
 #include "platform/content/scene_load.h"
+#include "platform/storage/folders.h"
 
 RunTest::RunTest() {
   options.contentFolder = content.Path();
@@ -49,6 +51,12 @@ bool RunTest::WaitUntil(const std::function<bool()>& isSo) {
     _engine->Step(0.001);
   }
   return false;
+}
+
+void RunTest::UseShippedFile(std::string_view path) {
+  Folders::Choose(options.dataFolder, "");
+  content.Write(path, Resources::ReadFile(path).value());
+  Folders::Choose(options.dataFolder, options.contentFolder);
 }
 
 void RunTest::LoadScene(std::string_view objects) {

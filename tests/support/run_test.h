@@ -29,6 +29,8 @@ class RunTest : public testing::Test {
   // For work outside the frame, such as a server or a thread: frames are a millisecond long and take that long.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& isSo);
 
+  // Copies a file of the game's own content, such as "templates/save.json", into `content`.
+  void UseShippedFile(std::string_view path);
   // `objects` is the JSON list of a scene's roots. It is added to what is there.
   void LoadScene(std::string_view objects);
   // The component on the active object of that name or path. Raises when there is none.

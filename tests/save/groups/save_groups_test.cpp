@@ -1,4 +1,3 @@
-#include "platform/content/resources.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/preferences_file.h"
@@ -16,11 +15,7 @@ constexpr const char* KNOWN_GROUPS = "SavedDataSource_Local_KnownGroups";
 
 class SaveGroupsTest : public RunTest {
  protected:
-  SaveGroupsTest() {
-    Folders::Choose(data.Path(), "");  // the game's own content, for its template
-    content.Write("templates/save.json", *Resources::ReadFile("templates/save.json"));
-    Restart();
-  }
+  SaveGroupsTest() { UseShippedFile("templates/save.json"); }
 
   void Load(std::string_view fields = "{}") {
     LoadScene(
