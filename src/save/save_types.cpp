@@ -2,6 +2,8 @@
 
 #include "devtools/devtools_types.h"
 #include "platform/reflect/type_of.h"
+#include "save/achievements/achievement_system.h"
+#include "save/achievements/achievement_trigger.h"
 #include "save/groups/velto_save_data_facade.h"
 #include "save/preferences/player_prefs_facade.h"
 #include "save/scramblers/basic_encryption.h"
@@ -14,4 +16,6 @@ void RegisterSaveTypes() {
   Types::Register<PlayerPrefsFacade, VeltoSaveDataFacade>();
   Types::Register<ScramblerSettings, BasicEncryption, Encryption, XOREncryption, AESEncryption>();
   Types::Register<SaveDataFacade, PersistentBehaviour>();
+  Types::Register<VeltoEngine::AchievementSystem, VeltoEngine::AchievementTriggerableBase,
+                  VeltoEngine::AchievementTrigger>();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "devtools/debugmenu/velto_debug_menu_manager.h"
+
 namespace {
 
 constexpr bool DO_DEBUG = false;
@@ -25,19 +27,25 @@ void VeltoSaveDataFacade::startInitialising() {
   Trace("Initialising...");
   _currentState = InitialisationState::INITIALISING;
   SetUpActiveSaveSources();
+  LoadAllSavedData();
+}
+
+void VeltoSaveDataFacade::LoadAllSavedData() {
   for (SaveDataSource* source : _allActiveSaveSoruces) {
     source->LoadAllData(Weakly(this, &VeltoSaveDataFacade::OnSourceLoadComplete));
   }
   // There may be no source that calls back.
-  if (!std::ranges::any_of(_allActiveSaveSoruces, [](auto* source) { return source->_pHasInitialised(); })) {
-    FinishIfLoaded();
-  }
+  if (_currentState != InitialisationState::FINISHED) FinishIfLoaded();
+}
+
+bool VeltoSaveDataFacade::CompareSavedDataSources(const SaveDataSource* a, const SaveDataSource* b) {
+  return a->SavePriority < b->SavePriority;
 }
 
 void VeltoSaveDataFacade::SetUpActiveSaveSources() {
   _allActiveSaveSoruces = {&_localSaveSource, &_veltoSaveSource, &_tolvSaveSource};
   std::erase_if(_allActiveSaveSoruces, [](const SaveDataSource* source) { return !source->doUseSaveSource; });
-  std::ranges::stable_sort(_allActiveSaveSoruces, {}, &SaveDataSource::SavePriority);
+  std::ranges::stable_sort(_allActiveSaveSoruces, CompareSavedDataSources);
   if (_allActiveSaveSoruces.empty()) TraceError("No save sources marked as being used. Nowhere to save data to!");
 }
 
@@ -71,6 +79,7 @@ void VeltoSaveDataFacade::FinishIfLoaded() {
     const bool neverAnswers = source == &_tolvSaveSource;
     if (!neverAnswers && !source->_pHasInitialised()) return;
   }
+  AddDebugMenu();
   _currentState = InitialisationState::FINISHED;
 }
 
@@ -106,25 +115,31 @@ VeltoSaveDataFacade::Group VeltoSaveDataFacade::GetSaveGroup(const std::string& 
   return _allSavedData.emplace_back(group);
 }
 
+VeltoSaveDataFacade::Group VeltoSaveDataFacade::CurrentGroup(const std::string& currentId, Group& cache) {
+  if (!cache) cache = GetSaveGroup(currentId, true);
+  return cache;
+}
+
 void VeltoSaveDataFacade::ChangeCurrentPlayerSaveId(const std::string& newId, bool copy, bool load) {
-  ChangeSaveId(_currentPlayerId, newId, copy, load);
+  ChangeSaveId(_currentPlayerId, _currentPlayerData, newId, copy, load);
 }
 
 void VeltoSaveDataFacade::ChangeCurrentSettingsSaveId(const std::string& newId, bool copy, bool load) {
-  ChangeSaveId(_currentSystemSettingsId, newId, copy, load);
+  ChangeSaveId(_currentSystemSettingsId, _currentSystemSettings, newId, copy, load);
 }
 
-void VeltoSaveDataFacade::ChangeSaveId(std::string& currentId, std::string newId, bool copy, bool load) {
+void VeltoSaveDataFacade::ChangeSaveId(std::string& currentId, Group& cache, std::string newId, bool copy, bool load) {
   if (load) {
     for (SaveDataSource* source : _allActiveSaveSoruces) {
       source->LoadData({newId}, Weakly(this, &VeltoSaveDataFacade::OnSourceLoadComplete));
     }
   }
-  const Group oldGroup = GetSaveGroup(currentId, true);
+  const Group oldGroup = CurrentGroup(currentId, cache);
   currentId = std::move(newId);
+  cache = nullptr;
   if (!copy) return;
 
-  const Group newGroup = GetSaveGroup(currentId, true);
+  const Group newGroup = CurrentGroup(currentId, cache);
   newGroup->cloneGroup(*oldGroup);
   // Only dirty entries are written over what is stored under the new id.
   for (SaveDataEntry& entry : newGroup->_saveDataEntries) entry._isDirty = true;
@@ -141,6 +156,8 @@ void VeltoSaveDataFacade::SaveAll() {
 void VeltoSaveDataFacade::DeleteSaveGroup(const std::string& groupId) {
   const Group group = GetSaveGroup(groupId, false);
   if (!group) return;
+  if (_currentPlayerData == group) _currentPlayerData = nullptr;
+  if (_currentSystemSettings == group) _currentSystemSettings = nullptr;
   for (SaveDataSource* source : _allActiveSaveSoruces) source->DeleteData({groupId});
   std::erase(_allSavedData, group);
 }
@@ -151,6 +168,28 @@ void VeltoSaveDataFacade::DeleteAll() {
 
 void VeltoSaveDataFacade::DeleteDataEntries(const SaveDataSource::Ids& groupIds, const SaveDataSource::Ids& entryIds) {
   for (SaveDataSource* source : _allActiveSaveSoruces) source->DeleteDataEntries(groupIds, entryIds);
+}
+
+void VeltoSaveDataFacade::AddDebugMenu() {
+  const auto page = std::make_shared<VeltoDebugMenu>("SAVED DATA FACADE");
+  page->AddInfoTextFunction([facade = Handle(this)] { return facade ? facade->DebugInfo() : ""; });
+  for (const Group& group : _allSavedData) addDebugMenuForSavedData(group->SaveGroupId, *page);
+  VeltoDebugMenuManager::RegisterRootDebugMenu(page);
+}
+
+void VeltoSaveDataFacade::addDebugMenuForSavedData(const std::string& groupId, VeltoDebugMenu& page) {
+  const auto groupPage = std::make_shared<VeltoDebugMenu>(groupId);
+  groupPage->AddInfoTextFunction(
+      [facade = Handle(this), groupId] { return facade ? facade->GetSaveGroup(groupId, true)->getDebugString() : ""; });
+  page.AddButton(groupPage);
+}
+
+std::string VeltoSaveDataFacade::DebugInfo() const {
+  return Format(
+      "SAVED DATA FACADE{0}Save Data Version: {1}{0}Tolv Source active: {2}{0}Velto Source active: {3}{0}Local Source "
+      "active: {4}{0}",
+      VeltoDebugMenu::NEW_LINE, _currentSavedDataVersion, _tolvSaveSource.doUseSaveSource,
+      _veltoSaveSource.doUseSaveSource, _localSaveSource.doUseSaveSource);
 }
 
 void VeltoSaveDataFacade::DebugLogCurrentPlayerSavedData() { Log::Message(_pCurrentPlayerData()->getDebugString()); }

@@ -9,6 +9,8 @@
 #include "save/groups/saved_data_source_local.h"
 #include "save/groups/saved_data_source_remote.h"
 
+class VeltoDebugMenu;
+
 // Holds the one copy in memory of every save group. As a start-up job it loads them from the sources that the scene
 // marks for use, and from then on every change saves them all. The template "save" sets it up.
 class VeltoSaveDataFacade : public VeltoMonoInitSingleton<VeltoSaveDataFacade> {
@@ -19,8 +21,8 @@ class VeltoSaveDataFacade : public VeltoMonoInitSingleton<VeltoSaveDataFacade> {
   static constexpr const char* DEFAULT_SETTINGS_SAVE_ID = "DefaultSettings";
 
   // Made when missing, so never null.
-  Group _pCurrentPlayerData() { return GetSaveGroup(_currentPlayerId, true); }
-  Group _pCurrentSystemSettings() { return GetSaveGroup(_currentSystemSettingsId, true); }
+  Group _pCurrentPlayerData() { return CurrentGroup(_currentPlayerId, _currentPlayerData); }
+  Group _pCurrentSystemSettings() { return CurrentGroup(_currentSystemSettingsId, _currentSystemSettings); }
   Group GetSaveGroup(const std::string& groupId, bool createIfMissing);
 
   // `load` first asks the sources for the new group; `copy` then replaces its contents with those of the old one.
@@ -46,13 +48,22 @@ class VeltoSaveDataFacade : public VeltoMonoInitSingleton<VeltoSaveDataFacade> {
 
   void DebugLogCurrentPlayerSavedData();
   void DebugLogSavedData() const;
+  // The PlayerPrefsFacade's dump holds everything that is stored.
+  void DebugDumpSavedData() const {}
 
  private:
+  static bool CompareSavedDataSources(const SaveDataSource* a, const SaveDataSource* b);
+
   void SetUpActiveSaveSources();
+  void LoadAllSavedData();
   void OnSourceLoadComplete(SaveDataSource& source, const SaveDataGroups& loaded, bool success);
   void TakeIn(Group loaded);
   void FinishIfLoaded();
-  void ChangeSaveId(std::string& currentId, std::string newId, bool copy, bool load);
+  Group CurrentGroup(const std::string& currentId, Group& cache);
+  void ChangeSaveId(std::string& currentId, Group& cache, std::string newId, bool copy, bool load);
+  void AddDebugMenu();
+  void addDebugMenuForSavedData(const std::string& groupId, VeltoDebugMenu& page);
+  std::string DebugInfo() const;
 
   int _currentSavedDataVersion = 1;
   SavedDataSource_Local _localSaveSource;
@@ -62,7 +73,9 @@ class VeltoSaveDataFacade : public VeltoMonoInitSingleton<VeltoSaveDataFacade> {
   std::vector<SaveDataSource*> _allActiveSaveSoruces;
   SaveDataGroups _allSavedData;
   std::string _currentPlayerId = DEFAULT_PLAYER_SAVE_ID;
+  Group _currentPlayerData;
   std::string _currentSystemSettingsId = DEFAULT_SETTINGS_SAVE_ID;
+  Group _currentSystemSettings;
   // Memory holds something that no source does: a merged group, or a change made before start-up.
   bool _isSaveOwed = false;
 

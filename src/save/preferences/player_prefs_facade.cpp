@@ -4,6 +4,8 @@
 
 #include "core/data/json/json_access.h"
 #include "core/data/json/json_writing.h"
+#include "core/util/enum_utils.h"
+#include "devtools/debugmenu/velto_debug_menu_manager.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
@@ -16,7 +18,12 @@ constexpr std::string_view DUMP_FILE_NAME = "PlayerPrefsOutput.txt";
 
 }  // namespace
 
-void PlayerPrefsFacade::Initialise() { KeyData(); }
+void PlayerPrefsFacade::Initialise() {
+  if (hasInitialised) return;
+  CheckInitializeKeyData();
+  AddDebugMenu();
+  hasInitialised = true;
+}
 
 bool PlayerPrefsFacade::HasKey(const std::string& key) const { return Preferences::HasKey(key); }
 
@@ -58,60 +65,67 @@ void PlayerPrefsFacade::SetLong(const std::string& key, int64_t value) {
 
 void PlayerPrefsFacade::DeleteKey(const std::string& key) {
   Preferences::DeleteKey(key);
-  if (KeyData().Remove(key)) OnKeyDataChanged();
+  OnDeleteKey(key);
 }
 
 void PlayerPrefsFacade::DeleteAll() {
   Preferences::DeleteAll();
-  if (KeyData().empty()) return;
-  KeyData().Clear();
-  OnKeyDataChanged();
+  OnDeleteAllKeys();
 }
 
 void PlayerPrefsFacade::Save() { Preferences::Save(); }
 
-PlayerPrefsFacade::KeyTypes& PlayerPrefsFacade::KeyData() {
-  if (!_keyData) _keyData = DeserializeKeyData(GetString(KEY_DATA_KEY));
-  return *_keyData;
+void PlayerPrefsFacade::CheckInitializeKeyData() {
+  if (_keyData) return;
+  _keyData.emplace();
+  if (const std::string json = GetString(KEY_DATA_KEY); !json.empty()) DeserializeKeyData(json);
 }
 
-PlayerPrefsFacade::KeyTypes PlayerPrefsFacade::DeserializeKeyData(std::string_view json) {
-  if (json.empty()) return {};
+void PlayerPrefsFacade::DeserializeKeyData(std::string_view json) {
+  const auto fail = [](std::string_view reason) {
+    Log::Error(Format("{}Can not deserialize key data: {}", LOG_TAG, reason));
+  };
+
   const JsonNode root = Extensions::TryLoadJson(json);
-  if (!root) {
-    Log::Error(Format("{}Can not deserialize key data: failed to load json string: {}", LOG_TAG, json));
-    return {};
-  }
-  if (!root.Is(JsonType::Object)) {
-    Log::Error(
-        Format("{}Can not deserialize key data: unexpected json type: type={}, json={}", LOG_TAG, root.Type(), json));
-    return {};
-  }
+  if (!root) return fail(Format("failed to load json string: {}", json));
+  if (!root.Is(JsonType::Object)) return fail(Format("unexpected json type: type={}, json={}", root.Type(), json));
 
-  KeyTypes types;
+  const VeltoEngine::EnumUtils::FromStringMap _valueTypeFromStringMap(EValueType::NULL_);
   for (const auto& [key, typeName] : root.Members()) {
-    if (!typeName.Is(JsonType::String)) continue;
-    types[key] = Enums::Parse<EValueType>(typeName.AsString()).value_or(EValueType::NULL_);
+    if (typeName.Is(JsonType::String)) (*_keyData)[key] = _valueTypeFromStringMap.Lookup(typeName.AsString());
   }
-  return types;
 }
 
-std::optional<std::string> PlayerPrefsFacade::SerializeKeyData() {
+std::optional<std::string> PlayerPrefsFacade::SerializeKeyData() const {
   const Handle<JsonWriter> writer = Extensions::BeginJson(true, true);
   if (!writer) {
     Log::Error(Format("{}Can not serialize key data: failed to begin json writing", LOG_TAG));
     return std::nullopt;
   }
-  for (const auto& [key, type] : KeyData()) Extensions::WriteValue(*writer, key, type);
+  for (const auto& [key, type] : *_keyData) Extensions::WriteValue(*writer, key, type);
   return Extensions::EndJson();
 }
 
 void PlayerPrefsFacade::OnSetKey(const std::string& key, EValueType type) {
-  if (std::exchange(KeyData()[key], type) != type) OnKeyDataChanged();
+  CheckInitializeKeyData();
+  if (std::exchange((*_keyData)[key], type) != type) OnKeyDataChanged();
+}
+
+void PlayerPrefsFacade::OnDeleteKey(const std::string& key) {
+  CheckInitializeKeyData();
+  if (_keyData->Remove(key)) OnKeyDataChanged();
+}
+
+void PlayerPrefsFacade::OnDeleteAllKeys() {
+  CheckInitializeKeyData();
+  if (_keyData->empty()) return;
+  _keyData->Clear();
+  OnKeyDataChanged();
 }
 
 // The first time, this registers the registry's own key and so comes round once more.
 void PlayerPrefsFacade::OnKeyDataChanged() {
+  CheckInitializeKeyData();
   if (std::optional<std::string> json = SerializeKeyData()) SetString(KEY_DATA_KEY, std::move(*json));
 }
 
@@ -122,13 +136,23 @@ std::optional<std::string> PlayerPrefsFacade::SerializePlayerPrefs(bool isPretty
     return std::nullopt;
   }
   writer->_pPrettyPrint(isPretty);
-  for (const auto& [key, type] : KeyData()) {
+  CheckInitializeKeyData();
+  for (const auto& [key, type] : *_keyData) {
     if (type == EValueType::STRING) Extensions::WriteValue(*writer, key, GetString(key));
     if (type == EValueType::FLOAT) Extensions::WriteValue(*writer, key, double{GetFloat(key)});
     if (type == EValueType::INT) Extensions::WriteValue(*writer, key, GetInt(key));
     if (type == EValueType::LONG) Extensions::WriteValue(*writer, key, GetLong(key));
   }
   return Extensions::EndJson();
+}
+
+void PlayerPrefsFacade::AddDebugMenu() {
+  const auto page = std::make_shared<VeltoDebugMenu>("PLAYER PREFS FACADE");
+  page->AddInfoTextFunction(
+      [prefs = Handle(this)] { return prefs ? prefs->SerializePlayerPrefs(true).value_or("") : ""; });
+  page->AddButton("DUMP TO FILE", Weakly(this, &PlayerPrefsFacade::DebugDumpPlayerPrefs));
+  page->AddButton("DELETE ALL", Weakly(this, &PlayerPrefsFacade::DeleteAll));
+  VeltoDebugMenuManager::RegisterRootDebugMenu(page);
 }
 
 void PlayerPrefsFacade::DebugLogPlayerPrefs() {

@@ -45,16 +45,18 @@ class PlayerPrefsFacade : public VeltoScriptableSingleton<PlayerPrefsFacade> {
   void Initialise() override;
 
  private:
-  using KeyTypes = OrderedMap<std::string, EValueType>;
-
-  // Read from the store on first use, and authoritative from then on.
-  KeyTypes& KeyData();
-  static KeyTypes DeserializeKeyData(std::string_view json);
-  std::optional<std::string> SerializeKeyData();
+  // The registry is read from the store once, and is authoritative from then on.
+  void CheckInitializeKeyData();
+  void DeserializeKeyData(std::string_view json);
+  std::optional<std::string> SerializeKeyData() const;
   void OnSetKey(const std::string& key, EValueType type);
+  void OnDeleteKey(const std::string& key);
+  void OnDeleteAllKeys();
   void OnKeyDataChanged();
+  void AddDebugMenu();
 
-  std::optional<KeyTypes> _keyData;
+  std::optional<OrderedMap<std::string, EValueType>> _keyData;
+  bool hasInitialised = false;
 
   VELTO_REFLECT(PlayerPrefsFacade, VeltoScriptableSingleton)
 };

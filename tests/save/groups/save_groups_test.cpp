@@ -1,3 +1,4 @@
+#include "platform/gui/gui.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/preferences_file.h"
@@ -184,6 +185,27 @@ TEST_F(SaveGroupsTest, DeletesEntriesAndGroups) {
   EXPECT_FALSE(Preferences::HasKey("DefaultPlayer"));
   EXPECT_TRUE(Preferences::HasKey("DefaultPlayer_TIME"));
   EXPECT_EQ(Preferences::GetString(KNOWN_GROUPS, "missing"), "");
+}
+
+TEST_F(SaveGroupsTest, TheDebugPagesShowAndWipeProgressAndOutliveTheFacade) {
+  Start();
+  Progress().setInt("stars", 4);
+  Relaunch();
+  LoadScene(R"([{"name": "Menu", "components": {"VeltoDebugMenuManager": {
+    "titleArea": [0, 0, 1, 0.1], "infoDisplayArea": [0, 0.1, 1, 0.4], "buttonArea": [0, 0.5, 1, 0.25]}}}])");
+  for (int finger = 0; finger < 3; ++finger) Player().FingerDown(finger, {100, 700});
+  StepFor(3.2);
+  Player().ReleaseAll();
+  Step(2);
+  const auto press = [&](std::initializer_list<const char*> labels) {
+    for (const char* label : labels) Tap(Gui::FindText(label).value().Center());
+  };
+
+  press({"SAVED DATA FACADE", "DefaultPlayer"});
+  EXPECT_THAT(Gui::ShownTexts(), testing::Contains(testing::HasSubstr("Entry [stars]. Type [Int]. Value [4]")));
+  Facade().DestroyNow();
+  press({"Refresh Info", "...", "...", "PLAYER PREFS FACADE", "DELETE ALL"});
+  EXPECT_FALSE(Preferences::HasKey("DefaultPlayer~Int~stars"));
 }
 
 TEST_F(SaveGroupsTest, StartUpNeverWaitsForASourceThatCannotAnswer) {

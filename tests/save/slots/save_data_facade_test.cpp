@@ -2,6 +2,7 @@
 
 #include "core/data/json/json_access.h"
 #include "core/startup/session_manager.h"
+#include "navigation/flow/flow_facade.h"
 #include "platform/storage/preferences.h"
 #include "support/run_test.h"
 
@@ -42,11 +43,6 @@ class SlotStoreTest : public RunTest {
     purse._encryption = kind;
     Store().Register(purse);
     return purse;
-  }
-
-  void ChangeLocation() {
-    std::string location = "Castle";
-    Store().ChangeLocation("Title", location, "Play", nullptr, nullptr);
   }
 
   int completions = 0;
@@ -90,13 +86,17 @@ TEST_F(SlotStoreTest, ChangingTheSlotSavesOneAndLoadsTheOther) {
 }
 
 TEST_F(SlotStoreTest, QuittingInMidSaveStillSavesEverything) {
+  content.Write("texts/flow.json", R"({"StartLocation": "Title",
+    "Title": {"links": [{"link": "Play", "location": "Castle"}]}, "Castle": {"links": [{"link": "Home", "location": "Title"}]}})");
+  LoadScene(R"([{"name": "Flow", "components": {"FlowFacade": {"flowSourceData": "flow"}}}])");
+  Step(3);
   Add<SessionManager>();
   Purse& first = AddPurse("A", 1, VeltoEncryption::XOR);
   first.markedForSave(true);
   AddPurse("B", 2, VeltoEncryption::XOR).markedForSave(true);
   AddPurse("C", 3, VeltoEncryption::XOR);
-  ChangeLocation();
-  ChangeLocation();
+  Get<FlowFacade>("Flow").FollowLink("Play");
+  Get<FlowFacade>("Flow").FollowLink("Home");
   EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("SaveAll: Still loading or saving")));
   first.coins = 10;
   Restart();
