@@ -40,6 +40,8 @@ class ParticleSystem : public Drawable {
   std::span<const Particle> Particles() const { return _particles; }
   // Takes the particle as it is, emitting or not, unless the system is full.
   void Emit(const Particle& particle);
+  // The same for particles of its own kind.
+  void EmitNew(int count);
   // This system alone, by that much time.
   void Advance(float seconds);
 
@@ -96,7 +98,6 @@ class ParticleSystem : public Drawable {
   void MoveParticles(float seconds);
   void EmitFor(float seconds);
   void EmitBursts(float from, float until);
-  void EmitNew(int count);
   Particle NewParticle() const;
   float ObjectScale() const;
 

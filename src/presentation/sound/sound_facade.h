@@ -19,6 +19,7 @@ class SoundFacade : public InitialisationObject, public ISoundFacade {
 
   void startInitialising() override;
   void Initialise() override;
+  const std::vector<SoundFacadeSoundEffectInfo>& SoundEffectGroups() const { return soundEffectGroups; }
 
   bool _pMusicMuted() const override { return _musicPlayer && _musicPlayer->IsMuted(); }
   void _pMusicMuted(bool isMuted) override;

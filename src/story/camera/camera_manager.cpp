@@ -1,0 +1,282 @@
+#include "story/camera/camera_manager.h"
+
+#include <algorithm>
+
+#include "core/util/number_utils.h"
+#include "math/easing.h"
+#include "platform/engine/application.h"
+#include "platform/input/input.h"
+#include "platform/particles/particle_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_transition.h"
+#include "platform/time/time.h"
+#include "story/camera/camera_orbital_ring.h"
+#include "story/interactives/interactive_drag.h"
+#include "story/interactives/interactivity_raycast_manager.h"
+#include "story/phases/phase_manager.h"
+#include "story/screens/in_game_hud_screen.h"
+#include "story/story_sounds.h"
+
+namespace {
+
+// Seconds in which the velocity closes half the gap to its target.
+constexpr float HALF_LIFE_UNDER_FINGER = 0.1f;
+constexpr float HALF_LIFE_COASTING = 0.3f;
+constexpr float TINY = 0.00001f;
+
+bool IsPaused() { return Time::Scale() == 0 || Time::Delta() == 0; }
+
+}  // namespace
+
+void CameraManager::Initialise() {
+  _planarTrcker.doReturnFrameRelativeValue = true;
+  _planarTrcker.doRequireMouseDown = true;
+  if (_sleepZZZs) _sleepZZZs->Stop();
+  for (CameraPhase& phase : _cameraPhases) phase.Init(*_orbitRing);
+}
+
+CameraPhase* CameraManager::GetCurrentCameraPhase() {
+  const Phase current = PhaseManager::_pInstance()->_pCurrentGamePhase();
+  const auto found = std::ranges::find(_cameraPhases, current, &CameraPhase::_phase);
+  return found != _cameraPhases.end() ? &*found : nullptr;
+}
+
+bool CameraManager::IsAtPosition(Phase phase, int index) {
+  const CameraPhase* current = GetCurrentCameraPhase();
+  return current && current->_phase == phase && current->_pCurrentCameraIndex() == index;
+}
+
+float CameraManager::_pDiffFromPhaseCenter() {
+  const CameraPhase* phase = GetCurrentCameraPhase();
+  return phase ? std::abs(_orbitalRingProgress - phase->_pCenterProgress()) : 0;
+}
+
+void CameraManager::SetCameraCullingMaskForPhase(Camera& camera, Phase phase) const {
+  const auto found = std::ranges::find(_cullingMasks, phase, &PhaseToCullingMask::phase);
+  if (found != _cullingMasks.end()) camera.SetCullingMask(found->_cullingMask);
+}
+
+void CameraManager::EnableUserMovement() { (_swing ? _doRenableUserMovement : _enableMovement) = true; }
+
+void CameraManager::OnDrawGizmos() {
+  for (const CameraPhase& phase : _cameraPhases) phase.DrawGizmos();
+}
+
+void CameraManager::Tick() {
+  if (const CameraPhase* phase = GetCurrentCameraPhase()) {
+    if (Input::WasMousePressed()) _mouseXPrev = Input::MousePosition().x;
+    if (_swing && !IsPaused()) UpdateSwing();
+    if (!IsEffectPlaying() && !IsPaused()) UpdateSpeed();
+    UpdatePosition(*phase);
+    *DID_COME_FROM_TITLE_FLAG = false;
+    _mouseXPrev = Input::MousePosition().x;
+  }
+  _movementVelocityOverride = {};
+}
+
+void CameraManager::UpdateSpeed() {
+  _planarTrcker.update(Display::Area());
+  const float swipeVelocity = SwipeThisFrame() * SPEED / 10 / Time::Delta();
+  float target = _enableMovement ? swipeVelocity : _movementVelocityOverride.x;
+  if (_isInPhaseArea) target = WithMagnet(target);
+
+  const float halfLife = Input::IsMouseHeld() ? HALF_LIFE_UNDER_FINGER : HALF_LIFE_COASTING;
+  _velocity += (target - _velocity) * (1 - std::exp2(-Time::Delta() / halfLife));
+  if (std::abs(_velocity) < TINY) _velocity = 0;
+  _orbitalRingProgress += _velocity * Time::Delta();
+}
+
+// In widths of the screen. A finger that has dragged something must lift before it can move the camera.
+float CameraManager::SwipeThisFrame() {
+  if (InteractiveDrag::_pIsDraggingAnything()) {
+    _wasDraggingAnything = true;
+  } else if (!Input::IsAnyKeyOrButtonHeld()) {
+    _wasDraggingAnything = false;
+  }
+  if (_wasDraggingAnything || !Input::IsMouseHeld()) return 0;
+  if (InteractivityRaycastManager::_pInstance()->_pIsInputOverScrollBlockingObject()) return 0;
+  return (Input::MousePosition().x - _mouseXPrev) / Display::Width();
+}
+
+// The pull is strongest half way in and nothing at the centre. It is much weaker in the outer half, so that a camera
+// that only grazes the area goes by.
+float CameraManager::WithMagnet(float targetVelocity) const {
+  const float outerWeakening = _phaseRatio < 0.5f ? 0.6f : 0;
+  const float strength = Math::Clamp01(1 - (2 * std::abs(_phaseRatio - 0.5f) + outerWeakening));
+  const float pull =
+      SPEED * std::sqrt(std::sin(strength * Math::PI / 2)) * PHASE_MAGNET_WEIGHT * ARBITRARY_PHASE_MAGNET_MOD;
+  return targetVelocity * (1 - PHASE_MAGNET_WEIGHT * _phaseRatio) + (_isHigherThanPhase ? -pull : pull);
+}
+
+void CameraManager::UpdatePosition(const CameraPhase& phase) {
+  if (_orbitalRingProgress < 0 || _orbitalRingProgress > 1) {
+    _orbitalRingProgress = Utils::Wrap(_orbitalRingProgress, 0.0f, 1.0f);
+  }
+  if (phase._pCurrentPosition().IsInArea(_orbitalRingProgress)) {
+    MoveWithinArea(phase);
+  } else {
+    PlaceCamera(_orbitRing->GetPointOnRing(_orbitalRingProgress));
+    _isInPhaseArea = false;
+    _hasKilledMomentum = false;
+  }
+
+  if (!_swing) return;
+  const Quaternion view = phase._pCurrentPosition()._cameraTransform->Rotation();
+  _castleCamera->Owner().SetRotation(Math::Slerp(_swing->_startingRot, view, _swing->_transitionRatio));
+}
+
+void CameraManager::MoveWithinArea(const CameraPhase& phase) {
+  const bool isHigher = _orbitalRingProgress > phase._pCenterProgress();
+  if (_isInPhaseArea && !_hasKilledMomentum && isHigher != _isHigherThanPhase) {
+    _hasKilledMomentum = true;
+    _velocity = 0;
+    _OnCameraReachedCenterOfPhasePosition->Raise(phase._phase, phase._pCurrentCameraIndex());
+  }
+  _isInPhaseArea = true;
+  _isHigherThanPhase = isHigher;
+
+  const CameraPhasePosition::Approach approach = phase.GetCameraPositionByRingProgress(_orbitalRingProgress);
+  _phaseRatio = approach.ratio;
+  PlaceCamera(approach.position);
+  SceneObject& camera = _castleCamera->Owner();
+  const Quaternion view = phase._pCurrentPosition()._cameraTransform->Rotation();
+  camera.SetRotation(Math::Slerp(camera.Rotation(), view, approach.easedRatio));
+
+  _OnCameraPhasePositionProgressChanged->Raise(phase._phase, phase._pCurrentCameraIndex(), _phaseRatio);
+  if (_phaseRatio > 0.5f) _hasKilledMomentum = false;
+}
+
+void CameraManager::PlaceCamera(Vector3 position) {
+  const Vector3 offset = _swing ? _swing->_startingPosOffset * (1 - _swing->_transitionRatio) : Math::ZERO;
+  _castleCamera->Owner().SetPosition(position + offset);
+  _castleCamera->Owner().LookAt(_castleCenterPoint);
+}
+
+void CameraManager::TransitionToCameraPhasePoisition(int newIndex, bool doPageCurl, bool doRenableUserMovement) {
+  CameraPhase* phase = GetCurrentCameraPhase();
+  if (!phase) return;
+  if (doPageCurl) {
+    TurnPageTo(*phase, newIndex);
+  } else if (!_swing) {
+    StartSwing(*phase, newIndex, doRenableUserMovement);
+  }
+}
+
+// The progress is not wrapped, so a swing may go the long way round.
+void CameraManager::StartSwing(CameraPhase& phase, int index, bool doRenableUserMovement) {
+  const float diffProgress = phase.GetCameraPosition(index).CenterProgress() - _orbitalRingProgress;
+  phase.SetCameraPosition(index);
+  const CameraPhasePosition::Approach approach = phase.GetCameraPositionByRingProgress(_orbitalRingProgress);
+  _phaseRatio = approach.ratio;
+
+  const Vector3 offset = _castleCamera->Owner().Position() - approach.position;
+  _swing = Swing{._startProgress = _orbitalRingProgress,
+                 ._diffProgress = diffProgress,
+                 ._startingPosOffset = offset,
+                 ._startingRot = _castleCamera->Owner().Rotation(),
+                 ._transitionTime = std::max(TRANSITION_PROGRESS_TO_TIME * std::abs(diffProgress) + glm::length(offset), TINY)};
+  _enableMovement = false;
+  _doRenableUserMovement = doRenableUserMovement;
+}
+
+void CameraManager::UpdateSwing() {
+  _swing->_transitionTimer = std::min(_swing->_transitionTimer + Time::Delta(), _swing->_transitionTime);
+  _swing->_transitionRatio = Easing::CalculateTime(Easing::EaseType::EaseInOut, _swing->_transitionTimer, _swing->_transitionTime);
+  _orbitalRingProgress = _swing->_startProgress + _swing->_transitionRatio * _swing->_diffProgress;
+  if (_swing->_transitionTimer < _swing->_transitionTime) return;
+  Log::Message("Transition Finished");
+  EndSwing();
+}
+
+void CameraManager::EndSwing() {
+  if (_swing && _doRenableUserMovement) _enableMovement = true;
+  _swing.reset();
+}
+
+void CameraManager::TurnPageTo(CameraPhase& phase, int index) {
+  const SceneObject& view = *phase.GetCameraPosition(index)._cameraTransform;
+  EndSwing();
+  HoldOldPicture();
+  _castleCamera->Owner().SetPose(view.Position(), view.Rotation());
+
+  if (GlobalDefines::_pUseSimpleRenderingEffects()) {
+    _nextCameraIndex = index;
+    StartFadeToWhiteTransition();
+  } else {
+    // The picture comes first: the phase may rearrange the scene for the new position.
+    PlayPageCurl();
+    JumpToPosition(phase, index);
+  }
+  // The wrong side on purpose, so that the next frame reports reaching the centre.
+  _isHigherThanPhase = _orbitalRingProgress <= phase._pCenterProgress();
+  _hasKilledMomentum = false;
+}
+
+void CameraManager::JumpToPosition(CameraPhase& phase, int index) {
+  phase.SetCameraPosition(index);
+  _orbitalRingProgress = phase._pCenterProgress();
+  PhaseManager::_pInstance()->OnCameraIndexChanged(index);
+}
+
+void CameraManager::SetPositionToFrontOfCastle(Phase nextPhase) {
+  HoldOldPicture();
+  _orbitalRingProgress = 0;
+  _velocity = 0;
+  _planarTrcker.stopTracking();
+  _swing.reset();
+  _nextCameraIndex.reset();
+  _isInPhaseArea = false;
+
+  SetCameraCullingMaskForPhase(*_castleCamera, nextPhase);
+  for (CameraPhase& phase : _cameraPhases) phase.SetCameraPosition(0);
+  PlaceCamera(_orbitRing->GetPointOnRing(0));
+
+  if (*DID_COME_FROM_TITLE_FLAG) return;
+  if (GlobalDefines::_pUseSimpleRenderingEffects()) {
+    StartFadeToWhiteTransition();
+  } else if (nextPhase == Phase::PHASE_1) {
+    PlayDream();
+  } else {
+    PlayPageCurl();
+  }
+}
+
+void CameraManager::HoldOldPicture() {
+  _transitionCamera->Owner().SetPose(_castleCamera->Owner().Position(), _castleCamera->Owner().Rotation());
+  _transitionCamera->SetCullingMask(_castleCamera->CullingMask());
+}
+
+void CameraManager::PlayPageCurl() {
+  StorySounds::Play(GlobalDefines::SFX_PAGE_CURL);
+  _camTransition->Play();
+}
+
+void CameraManager::PlayDream() {
+  StorySounds::Play(GlobalDefines::SFX_DREAM_TRANSITION);
+  _camTransitionDream->Play();
+  if (_sleepZZZs) _sleepZZZs->Play();
+}
+
+bool CameraManager::IsEffectPlaying() const {
+  return (_camTransition && _camTransition->IsPlaying()) || (_camTransitionDream && _camTransitionDream->IsPlaying());
+}
+
+void CameraManager::StartFadeToWhiteTransition() {
+  StorySounds::Play(GlobalDefines::SFX_DREAM_TRANSITION);
+  DisableUserMovement();
+  ShowOldPicture(true);
+  InGameHUDScreen::_pInstance()->FadeToWhite(Weakly(this, &CameraManager::OnFadeToWhiteMidway),
+                                             Weakly(this, &CameraManager::OnFadeToWhiteFinished));
+}
+
+void CameraManager::OnFadeToWhiteMidway() {
+  const std::optional<int> index = std::exchange(_nextCameraIndex, std::nullopt);
+  if (CameraPhase* phase = GetCurrentCameraPhase(); phase && index) JumpToPosition(*phase, *index);
+  ShowOldPicture(false);
+}
+
+void CameraManager::ShowOldPicture(bool isShown) {
+  _transitionCamera->Owner().SetActive(isShown);
+  _transitionCamera->SetEnabled(isShown);
+  _castleCamera->SetEnabled(!isShown);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/services/velto_mono_singleton.h"
+#include "platform/base/event.h"
+#include "platform/scene/layers.h"
+#include "presentation/input/planar_tracker.h"
+#include "story/camera/camera_phase.h"
+
+class Camera;
+class CameraTransition;
+class ParticleSystem;
+
+// The layers that the camera shows in a phase.
+struct PhaseToCullingMask {
+  Phase phase = Phase::ANY;
+  LayerMask _cullingMask;
+
+  VELTO_RECORD(PhaseToCullingMask, phase, _cullingMask)
+};
+
+// Moves the one camera of the story. A swipe swings it round the castle with some momentum; near the current position
+// of the phase a magnet pulls it in, and it glides off the ring into that view. It lives in the castle scene.
+class CameraManager : public VeltoMonoSingleton<CameraManager> {
+ public:
+  // Spares the camera its transition effect, until its next frame in a phase.
+  static inline RunLocal<bool> DID_COME_FROM_TITLE_FLAG;
+  // With the phase and the index of its position. Each crossing of the centre counts.
+  static inline RunLocal<Event<Phase, int>> _OnCameraReachedCenterOfPhasePosition;
+  // The same and the ratio, in every frame inside the position's area.
+  static inline RunLocal<Event<Phase, int, float>> _OnCameraPhasePositionProgressChanged;
+
+  void SetPositionToFrontOfCastle(Phase nextPhase);
+  // A swing is ignored while another runs. A page curl takes no notice of `doRenableUserMovement`.
+  void TransitionToCameraPhasePoisition(int newIndex, bool doPageCurl, bool doRenableUserMovement);
+  bool _pIsTransitioning() const { return IsEffectPlaying() || _swing; }
+
+  // During a swing it takes effect at the end.
+  void EnableUserMovement();
+  void DisableUserMovement() { _enableMovement = _doRenableUserMovement = false; }
+  bool IsUserMovementEnabled() const { return _enableMovement; }
+  // In place of the finger while user movement is off, for one frame. Only x counts.
+  void SetMovementVelocityOverride(Vector2 velocity) { _movementVelocityOverride = velocity; }
+
+  // Null when the scene has none for the current phase.
+  CameraPhase* GetCurrentCameraPhase();
+  // Whether the story is in that phase, with that position in use.
+  bool IsAtPosition(Phase phase, int index);
+  float RingProgress() const { return _orbitalRingProgress; }
+  float _pDiffFromPhaseCenter();
+  const PlanarTracker& _pInputTracker() const { return _planarTrcker; }
+  void SetCameraCullingMaskForPhase(Camera& camera, Phase phase) const;
+
+  Handle<Camera> _castleCamera;
+
+ protected:
+  void Initialise() override;
+  void Tick() override;
+  void OnDrawGizmos() override;
+
+ private:
+  static constexpr float TRANSITION_PROGRESS_TO_TIME = 15;  // seconds for a swing of a whole turn
+  static constexpr float SPEED = 3;
+  static constexpr float PHASE_MAGNET_WEIGHT = 0.2f;
+  static constexpr float ARBITRARY_PHASE_MAGNET_MOD = 0.08325f;
+
+  struct Swing {
+    float _startProgress = 0;
+    float _diffProgress = 0;
+    Vector3 _startingPosOffset;  // from where the ring would have the camera; it fades away
+    Quaternion _startingRot;
+    float _transitionTime = 0;
+    float _transitionTimer = 0;
+    float _transitionRatio = 0;
+  };
+
+  void UpdateSwing();
+  void UpdateSpeed();
+  float SwipeThisFrame();
+  float WithMagnet(float targetVelocity) const;
+  void UpdatePosition(const CameraPhase& phase);
+  void MoveWithinArea(const CameraPhase& phase);
+  void PlaceCamera(Vector3 position);
+
+  void StartSwing(CameraPhase& phase, int index, bool doRenableUserMovement);
+  void EndSwing();
+  void TurnPageTo(CameraPhase& phase, int index);
+  void JumpToPosition(CameraPhase& phase, int index);
+  void HoldOldPicture();
+  void PlayPageCurl();
+  void PlayDream();
+  bool IsEffectPlaying() const;
+
+  // In place of both effects, on devices that are too weak for them.
+  void StartFadeToWhiteTransition();
+  void OnFadeToWhiteMidway();
+  void OnFadeToWhiteFinished() { EnableUserMovement(); }
+  void ShowOldPicture(bool isShown);
+
+  std::vector<PhaseToCullingMask> _cullingMasks;
+  Handle<CameraOrbitalRing> _orbitRing;
+  Vector3 _castleCenterPoint;  // what it looks at from the ring
+  std::vector<CameraPhase> _cameraPhases;
+  Handle<Camera> _transitionCamera;  // disabled, on an object of its own
+  Handle<CameraTransition> _camTransition;
+  Handle<CameraTransition> _camTransitionDream;
+  Handle<ParticleSystem> _sleepZZZs;
+
+  PlanarTracker _planarTrcker;
+  Vector2 _movementVelocityOverride;
+  float _mouseXPrev = 0;
+  bool _enableMovement = false;
+  bool _doRenableUserMovement = false;
+  bool _wasDraggingAnything = false;
+
+  float _orbitalRingProgress = 0;
+  float _velocity = 0;  // turns per second
+  float _phaseRatio = 0;
+  bool _isInPhaseArea = false;
+  bool _isHigherThanPhase = false;
+  bool _hasKilledMomentum = false;
+
+  std::optional<Swing> _swing;
+  std::optional<int> _nextCameraIndex;  // for the middle of a fade
+
+  VELTO_REFLECT(CameraManager, VeltoMonoSingleton, _castleCamera, _cullingMasks, _orbitRing, _castleCenterPoint,
+                _cameraPhases, _transitionCamera, _camTransition, _camTransitionDream, _sleepZZZs)
+};

@@ -1,0 +1,19 @@
+#include "story/interactives/interactive_drag_line.h"
+
+#include "core/util/number_utils.h"
+#include "platform/render/camera.h"
+#include "story/interactives/interactivity_raycast_manager.h"
+
+void InteractiveDragLine::OnDragUpdate(Vector2 point) {
+  const Vector3 from = _fromPoint->Position();
+  const Vector3 to = _toPoint->Position();
+  _progressBetween = Utils::GetDecimalBetweenPointsForClosestPointOnLineSegment(
+      _castleCam->WorldToScreenPoint(from), _castleCam->WorldToScreenPoint(to), Vector3(point, 0));
+
+  _transformToMove->SetPose(Math::Lerp(from, to, _progressBetween),
+                            Math::Lerp(_fromPoint->Rotation(), _toPoint->Rotation(), _progressBetween));
+  InteractivityRaycastManager::_pInstance()->SetInteractionPoint(_transformToMove->Position());
+
+  PlayWooshIfDue();
+  if (_doAutoTriggerOnThreshiold && IsPastThreshold()) OnDragEnd(point);
+}

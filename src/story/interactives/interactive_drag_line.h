@@ -1,0 +1,14 @@
+#pragma once
+
+#include "story/interactives/interactive_spring_drag.h"
+
+// Moves its object along the line between two points, to wherever the finger is nearest to that line on the screen.
+class InteractiveDragLine : public InteractiveSpringDrag {
+ protected:
+  void OnDragUpdate(Vector2 point) override;
+  const SceneObject& Destination() const override { return *_toPoint; }
+
+  Handle<SceneObject> _toPoint;
+
+  VELTO_REFLECT(InteractiveDragLine, InteractiveSpringDrag, _toPoint)
+};

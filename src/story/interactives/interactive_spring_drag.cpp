@@ -1,0 +1,78 @@
+#include "story/interactives/interactive_spring_drag.h"
+
+#include "platform/time/time.h"
+#include "story/camera/camera_manager.h"
+#include "story/story_sounds.h"
+
+void InteractiveSpringDrag::ResetObject() {
+  InteractiveDrag::ResetObject();
+  if (CameraManager::_pExists()) _castleCam = CameraManager::_pInstance()->_castleCamera;
+  // A progress left over from before would deliver the object on the next tap.
+  SetProgressToZero();
+  _hasDoneWoosh = false;
+}
+
+void InteractiveSpringDrag::SetProgressToOne(Handle<SceneObject> place) {
+  _progressBetween = 1;
+  PlaceAt(place ? *place : Destination());
+  RecordSpringBackStart();
+}
+
+void InteractiveSpringDrag::SetProgressToZero() {
+  _progressBetween = 0;
+  PlaceAt(*_fromPoint);
+}
+
+void InteractiveSpringDrag::OnDragStart(Vector2 point) {
+  _hasDoneWoosh = false;
+  InteractiveDrag::OnDragStart(point);
+}
+
+void InteractiveSpringDrag::OnDragEnd(Vector2 point) {
+  InteractiveDrag::OnDragEnd(point);
+  if (IsPastThreshold()) OnDragedToDestination();
+}
+
+void InteractiveSpringDrag::PlayWooshIfDue() {
+  if (_hasDoneWoosh || _progressBetween <= LOW_DRAG_THRESHOLD) return;
+  _hasDoneWoosh = true;
+  StorySounds::Play(GlobalDefines::SFX_WOOSH);
+}
+
+void InteractiveSpringDrag::Tick() {
+  InteractiveDrag::Tick();
+  if (_doSpringBack && !_pIsDragging() && !IsAtStart()) {
+    SpringBack();
+  } else {
+    _isSpringingBack = false;
+  }
+}
+
+void InteractiveSpringDrag::SpringBack() {
+  if (!std::exchange(_isSpringingBack, true)) {
+    RecordSpringBackStart();
+    _progressBetween = std::max(_progressBetween, LeastSpringProgress());
+  }
+  _progressBetween = _springTime > 0 ? Math::MoveTowards(_progressBetween, 0, Time::Delta() / _springTime) : 0;
+  _transformToMove->SetPose(Math::Lerp(_fromPoint->Position(), _springBackStartPos, _progressBetween),
+                            Math::Lerp(_fromPoint->Rotation(), _springBackStartRot, _progressBetween));
+  if (IsAtStart()) OnSprungBackToStart();
+}
+
+void InteractiveSpringDrag::OnSprungBackToStart() {
+  _isSpringingBack = false;
+  _hasDoneWoosh = false;
+}
+
+bool InteractiveSpringDrag::IsAtStart() const {
+  return glm::distance(_transformToMove->Position(), _fromPoint->Position()) < RESTING_DISTANCE;
+}
+
+void InteractiveSpringDrag::PlaceAt(const SceneObject& place) {
+  _transformToMove->SetPose(place.Position(), place.Rotation());
+}
+
+void InteractiveSpringDrag::RecordSpringBackStart() {
+  _springBackStartPos = _transformToMove->Position();
+  _springBackStartRot = _transformToMove->Rotation();
+}

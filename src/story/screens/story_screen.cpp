@@ -1,0 +1,28 @@
+#include "story/screens/story_screen.h"
+
+#include "platform/input/input.h"
+#include "platform/time/time.h"
+#include "story/camera/camera_manager.h"
+#include "story/phases/phase_manager.h"
+#include "story/story_sounds.h"
+
+bool StoryScreen::TakeBackKey() {
+  return Input::WasKeyReleased(Key::ESCAPE) && std::exchange(*_frameOfLastBackKey, Time::Frame()) != Time::Frame();
+}
+
+void StoryScreen::RestartStory() {
+  *CameraManager::DID_COME_FROM_TITLE_FLAG = true;
+  CameraManager::_pInstance()->SetPositionToFrontOfCastle(Phase::PHASE_1);
+  PhaseManager::_pInstance()->ResetGame();
+}
+
+void StoryScreen::ClickAndNavigate(const std::string& link) {
+  StorySounds::Play(GlobalDefines::SFX_UI_BUTTON);
+  Navigate(link);
+}
+
+void StoryScreen::ResumeAndNavigate(const std::string& link) {
+  if (_pIsTweening()) return;
+  Time::SetScale(1);
+  ClickAndNavigate(link);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/reflect/enums.h"
+
+class Trackable;
+
+// The part of UnlockableEnumManager that does not depend on the enumeration. The flags are kept in the player's save
+// group when there is a VeltoSaveDataFacade, and in the preferences otherwise.
+class UnlockableFlags {
+ public:
+  virtual ~UnlockableFlags() = default;
+
+  bool _pIsAnythingNew() const { return !_new.empty(); }
+  int _pNumItemsLeftToUnlock() const { return static_cast<int>(_allValues.size() - _unlocked.size()); }
+
+  // Each locked item has the same chance.
+  void UnlockRandom();
+  void ClearNewForAll();
+
+  // Deletes the keys under the old prefix, then either loads from the new ones or moves the flags there.
+  void SetNewSavePrefix(std::string newPrefix, bool doLoad);
+  void LoadData();
+  void SaveData() const;
+
+ protected:
+  UnlockableFlags(std::string enumName, std::span<const Enumerator> members);
+
+  const std::string& EnumName() const { return _enumName; }
+  bool IsValueUnlocked(int64_t value) const;
+  bool IsValueNew(int64_t value) const;
+  void UnlockValue(int64_t value);
+  void LockValue(int64_t value);
+  void ClearNewValue(int64_t value);
+  // The page does nothing once its owner is gone.
+  void AddDebugMenu(Trackable& owner);
+
+ private:
+  static constexpr char NEW_SUFFIX[] = "_NEW";
+  static constexpr char DEBUG_MENU_TEMPLATE[] = "{0}\tIsUnlocked? [{1}]\tIsNew? [{2}]";
+
+  virtual void OnUnlocked(int64_t value) = 0;
+  virtual void OnLocked(int64_t value) = 0;
+  virtual void OnNoLongerNew(int64_t value) = 0;
+
+  std::string KeyOf(const Enumerator& item) const { return _savePrefix + std::string(item.name); }
+  std::string DebugText() const;
+
+  std::string _enumName;
+  std::vector<Enumerator> _allValues;  // ascending
+  std::vector<int64_t> _unlocked;
+  std::vector<int64_t> _new;
+  std::string _savePrefix;
+};
