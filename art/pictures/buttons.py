@@ -57,8 +57,8 @@ def pictures():
         "button_privacy": (BLUE, centred(padlock(GOLD), scale=0.85)),
         "button_yes": (LEAF, tube("M80 132L114 166L178 92", WHITE, 24)),
         "button_no": (CORAL, cross(128, 40, 24)),
-        "sound_on_icon": (TEAL, speaker() + tube("M156 108Q168 128 156 148M178 86Q206 128 178 170", WHITE, 9, 5)),
-        "sound_off_icon": ("#A9A0BA", speaker() + cross(177, 18, 10)),
+        "SoundOnIcon": (TEAL, speaker() + tube("M156 108Q168 128 156 148M178 86Q206 128 178 170", WHITE, 9, 5)),
+        "SoundOffIcon": ("#A9A0BA", speaker() + cross(177, 18, 10)),
     }
     result = {name: Picture(button(*face), scale=0.75) for name, face in faces.items()}
     play = inked(rounded([(90, 56), (208, 128), (90, 200)], 0.16), GLYPH, 7)

@@ -115,10 +115,10 @@ def prince():
 
 def pictures():
     drawings = {
-        "exclamation_mark": exclamation_mark(), "dress": dress() + twinkle(214, 92, 20) + twinkle(36, 108, 14),
-        "wig": wig(), "thought_gift_dragon": dragon(), "thought_gift_bow": bow(), "thought_gift_purse": purse(),
-        "thought_gift_mask": mask(), "horse_brush": horse_brush(), "carrot": carrot(), "prince": prince(),
-        "music": music(), "wish_flower_tint": petals(TINTABLE), "wish_flower_detail": flower_details(),
+        "ExclamationMark": exclamation_mark(), "Dress": dress() + twinkle(214, 92, 20) + twinkle(36, 108, 14),
+        "Wig": wig(), "thoughtGift_Dragon": dragon(), "thoughtGift_Bow": bow(), "thoughtGift_Purse": purse(),
+        "thoughtGift_Mask": mask(), "HorseBrush": horse_brush(), "Carrot": carrot(), "Prince": prince(),
+        "Music": music(), "wish_flower_tint": petals(TINTABLE), "wish_flower_detail": flower_details(),
     }
     for kind, outline in BALLOON_SHAPES.items():
         drawings[f"wish_balloon_{kind}_tint"] = flat(outline, TINTABLE)

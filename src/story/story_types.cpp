@@ -1,6 +1,10 @@
 #include "story/story_types.h"
 
+#include "platform/animation/animator.h"
+#include "platform/particles/particle_system.h"
 #include "platform/reflect/type_of.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_transition.h"
 #include "presentation/presentation_types.h"
 #include "story/camera/camera_manager.h"
 #include "story/camera/camera_orbital_ring.h"
@@ -12,13 +16,9 @@
 #include "story/phases/phase_camera_change_trigger.h"
 #include "story/phases/phase_manager.h"
 #include "story/phases/phase_switch.h"
+#include "story/princess/princess.h"
 #include "story/screens/screen_types.h"
 #include "story/unlockables/stickerbook_manager.h"
-#include "platform/animation/animator.h"
-#include "platform/particles/particle_system.h"
-#include "platform/render/camera.h"
-#include "platform/render/camera_transition.h"
-#include "story/princess/princess.h"
 
 void RegisterStoryTypes() {
   RegisterPresentationTypes();
@@ -26,6 +26,6 @@ void RegisterStoryTypes() {
   Types::Register<InteractionTrigger, InteractiveDrag, InteractiveDragLine, InteractiveDragPlane, InteractiveObject,
                   InteractivityRaycastManager, TwinkleManager>();
   Types::Register<AnimatedPhaseProgressTrigger, PhaseCameraChangeTrigger, PhaseManager, PhaseProgressTrigger,
-                  PhaseSwitch>();
+                  PhaseSwitch, Princess>();
   RegisterStoryScreenTypes();
 }

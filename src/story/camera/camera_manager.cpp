@@ -4,6 +4,7 @@
 
 #include "core/util/number_utils.h"
 #include "math/easing.h"
+#include "platform/base/log.h"
 #include "platform/engine/application.h"
 #include "platform/input/input.h"
 #include "platform/particles/particle_system.h"
@@ -170,18 +171,20 @@ void CameraManager::StartSwing(CameraPhase& phase, int index, bool doRenableUser
   _phaseRatio = approach.ratio;
 
   const Vector3 offset = _castleCamera->Owner().Position() - approach.position;
-  _swing = Swing{._startProgress = _orbitalRingProgress,
-                 ._diffProgress = diffProgress,
-                 ._startingPosOffset = offset,
-                 ._startingRot = _castleCamera->Owner().Rotation(),
-                 ._transitionTime = std::max(TRANSITION_PROGRESS_TO_TIME * std::abs(diffProgress) + glm::length(offset), TINY)};
+  _swing = Swing{
+      ._startProgress = _orbitalRingProgress,
+      ._diffProgress = diffProgress,
+      ._startingPosOffset = offset,
+      ._startingRot = _castleCamera->Owner().Rotation(),
+      ._transitionTime = std::max(TRANSITION_PROGRESS_TO_TIME * std::abs(diffProgress) + glm::length(offset), TINY)};
   _enableMovement = false;
   _doRenableUserMovement = doRenableUserMovement;
 }
 
 void CameraManager::UpdateSwing() {
   _swing->_transitionTimer = std::min(_swing->_transitionTimer + Time::Delta(), _swing->_transitionTime);
-  _swing->_transitionRatio = Easing::CalculateTime(Easing::EaseType::EaseInOut, _swing->_transitionTimer, _swing->_transitionTime);
+  _swing->_transitionRatio =
+      Easing::CalculateTime(Easing::EaseType::EaseInOut, _swing->_transitionTimer, _swing->_transitionTime);
   _orbitalRingProgress = _swing->_startProgress + _swing->_transitionRatio * _swing->_diffProgress;
   if (_swing->_transitionTimer < _swing->_transitionTime) return;
   Log::Message("Transition Finished");

@@ -1,5 +1,6 @@
 #include "story/camera/camera_phase.h"
 
+#include "platform/base/error.h"
 #include "platform/text/format.h"
 #include "story/camera/camera_orbital_ring.h"
 

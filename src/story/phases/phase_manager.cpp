@@ -1,6 +1,7 @@
 #include "story/phases/phase_manager.h"
 
 #include "devtools/debugmenu/velto_debug_menu_manager.h"
+#include "platform/base/error.h"
 #include "platform/text/format.h"
 #include "story/camera/camera_manager.h"
 #include "story/interactives/interactive_object.h"

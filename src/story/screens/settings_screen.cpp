@@ -2,6 +2,7 @@
 
 #include "core/data/localisation/localisation_facade.h"
 #include "core/startup/quarn_build_info.h"
+#include "platform/base/error.h"
 #include "platform/engine/application.h"
 #include "platform/host/host.h"
 #include "platform/storage/folders.h"

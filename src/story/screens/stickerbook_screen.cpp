@@ -2,6 +2,7 @@
 
 #include "core/services/facades.h"
 #include "navigation/screens/screen_facade.h"
+#include "platform/base/log.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"

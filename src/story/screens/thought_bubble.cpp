@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/animator.h"
+#include "platform/base/error.h"
 #include "platform/render/camera.h"
 #include "platform/ui/sprite.h"
 #include "story/camera/camera_manager.h"

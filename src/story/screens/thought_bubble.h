@@ -65,6 +65,8 @@ class ThoughtBubble {
   bool _doShowThoughtBubble = false;
   bool _doReverseBubble = false;
 
-  VELTO_RECORD(ThoughtBubble, _thoughtBubbleContainer, _thoughtBubbleContentsSprite, _thoughtBubbleAnimator, _thoughtBubbleReverseContainer, _thoughtBubbleReverseContentsSprite, _thoughtBubbleReverseAnimator, _heartBallonObjects, _starBallonObjects, _flowerObjects,
-               _thoughtBubbleRecolourTextures, _thoughtBubbleColours, _thoughtBubbleFlowerColours)
+  VELTO_RECORD(ThoughtBubble, _thoughtBubbleContainer, _thoughtBubbleContentsSprite, _thoughtBubbleAnimator,
+               _thoughtBubbleReverseContainer, _thoughtBubbleReverseContentsSprite, _thoughtBubbleReverseAnimator,
+               _heartBallonObjects, _starBallonObjects, _flowerObjects, _thoughtBubbleRecolourTextures,
+               _thoughtBubbleColours, _thoughtBubbleFlowerColours)
 };

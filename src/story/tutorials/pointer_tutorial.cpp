@@ -6,7 +6,7 @@
 
 void PointerTutorial::OnCreated() {
   _pointerWidget->SetActive(false);
-  _hasDoneTutorialEver = PlayerPrefsFacade::GetInt(_doneSaveKey, 0) == 1;
+  _hasDoneTutorialEver = PlayerPrefsFacade::_pInstance()->GetInt(_doneSaveKey, 0) == 1;
 }
 
 void PointerTutorial::RunTutorial() {
@@ -26,7 +26,7 @@ void PointerTutorial::StopTutorial() {
 void PointerTutorial::MarkAsViewed() {
   _hasDoneTutorialEver = true;
   _hasDoneTutorialThisSession = true;
-  PlayerPrefsFacade::SetInt(_doneSaveKey, 1);
+  PlayerPrefsFacade::_pInstance()->SetInt(_doneSaveKey, 1);
 }
 
 void PointerTutorial::Tick() {

@@ -13,14 +13,15 @@ namespace {
 SaveDataGroup& PlayerData() { return *VeltoSaveDataFacade::_pInstance()->_pCurrentPlayerData(); }
 
 bool ReadFlag(const std::string& key) {
-  return VeltoSaveDataFacade::_pExists() ? PlayerData().getBool(key, false) : PlayerPrefsFacade::GetInt(key, 0) == 1;
+  return VeltoSaveDataFacade::_pExists() ? PlayerData().getBool(key, false)
+                                         : PlayerPrefsFacade::_pInstance()->GetInt(key, 0) == 1;
 }
 
 void WriteFlag(const std::string& key, bool isSet) {
   if (VeltoSaveDataFacade::_pExists()) {
     PlayerData().setBool(key, isSet);
   } else {
-    PlayerPrefsFacade::SetInt(key, isSet ? 1 : 0);
+    PlayerPrefsFacade::_pInstance()->SetInt(key, isSet ? 1 : 0);
   }
 }
 
@@ -28,7 +29,7 @@ void DeleteFlag(const std::string& key) {
   if (VeltoSaveDataFacade::_pExists()) {
     PlayerData().RemoveKey(key);
   } else {
-    PlayerPrefsFacade::DeleteKey(key);
+    PlayerPrefsFacade::_pInstance()->DeleteKey(key);
   }
 }
 
