@@ -8,6 +8,7 @@
 
 #include "platform/animation/animator_parameters.h"
 #include "platform/animation/clip_driver.h"
+#include "platform/text/text_hash.h"
 
 // A state machine that plays one clip at a time and fades between them. Every clip is a state of its own name.
 // Disabling or deactivating it keeps the state, its time and the pose.
@@ -40,11 +41,7 @@ class Animator : public ClipDriver {
     float normalizedTime = 0;  // counts on past 1, whether the clip loops or not
   };
 
-  static constexpr int Hash(std::string_view stateName) {
-    uint32_t hash = 2166136261;
-    for (const char letter : stateName) hash = (hash ^ static_cast<uint8_t>(letter)) * 16777619;
-    return static_cast<int>(hash);
-  }
+  static constexpr int Hash(std::string_view stateName) { return Text::Hash(stateName); }
 
   // Jumps to a state and sets its pose at once, also while disabled. An unknown state logs a warning.
   void Play(std::string_view stateName, float normalizedTime = 0);

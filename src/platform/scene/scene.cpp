@@ -12,6 +12,10 @@ namespace {
 // Copies in two passes, since a field may refer to an object further on.
 class HierarchyCopier {
  public:
+  enum class Children { COPIED, LEFT_OUT };
+
+  explicit HierarchyCopier(Children children) : _children(children) {}
+
   void Copy(SceneObject& original, SceneObject& copy) {
     CopyStructure(original, copy);
     for (const auto& [from, to] : _components) CopyValue(from->Reflect(), to->Reflect());
@@ -35,6 +39,7 @@ class HierarchyCopier {
       _copies[component.get()] = &twin;
       _components.emplace_back(component.get(), &twin);
     }
+    if (_children == Children::LEFT_OUT) return;
     for (SceneObject* child : original.Children()) {
       CopyStructure(*child, World::Current().CreateOutside(child->Name(), &copy));
     }
@@ -58,13 +63,16 @@ class HierarchyCopier {
     }
   }
 
+  Children _children;
   std::unordered_map<const Trackable*, Trackable*> _copies;
   std::vector<std::pair<Component*, Component*>> _components;
 };
 
-SceneObject& CloneOutside(SceneObject& original) {
+using enum HierarchyCopier::Children;
+
+SceneObject& CloneOutside(SceneObject& original, HierarchyCopier::Children children = COPIED) {
   SceneObject& copy = World::Current().CreateOutside(original.Name() + "(Clone)");
-  CopyInto(original, copy);
+  HierarchyCopier(children).Copy(original, copy);
   return copy;
 }
 
@@ -118,4 +126,6 @@ SceneObject& Instantiate(SceneObject& original, Vector3 position, Quaternion rot
   return copy;
 }
 
-void CopyInto(SceneObject& original, SceneObject& copy) { HierarchyCopier().Copy(original, copy); }
+SceneObject& CopyWithoutChildren(SceneObject& original) { return CloneOutside(original, LEFT_OUT); }
+
+void CopyInto(SceneObject& original, SceneObject& copy) { HierarchyCopier(COPIED).Copy(original, copy); }

@@ -43,5 +43,8 @@ std::vector<Handle<T>> FindAll() {
 SceneObject& Instantiate(SceneObject& original, Handle<SceneObject> parent = nullptr);  // at the same local pose
 SceneObject& Instantiate(SceneObject& original, Vector3 position, Quaternion rotation);
 
+// A copy of the object alone, which stays outside the scene, and asleep, until it is given a parent.
+SceneObject& CopyWithoutChildren(SceneObject& original);
+
 // The copying alone: an empty object outside the scene takes everything of the original but its name.
 void CopyInto(SceneObject& original, SceneObject& copy);
