@@ -1,0 +1,144 @@
+#include "platform/render/camera.h"
+#include "../story_test.h"
+#include "platform/base/error.h"
+#include "platform/engine/application.h"
+#include "platform/host/host.h"
+#include "platform/time/time.h"
+#include "story/camera/camera_orbital_ring.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class CameraTest : public StoryTest {
+ protected:
+  static float Progress() { return CastleCamera().RingProgress(); }
+  static Vector3 Eye() { return Object("Castle Camera").Position(); }
+
+  void GoToFront() {
+    *CameraManager::DID_COME_FROM_TITLE_FLAG = true;
+    CastleCamera().SetPositionToFrontOfCastle(Phase::PHASE_1);
+  }
+
+  // Across the middle of the screen, by that share of its width.
+  void Swipe(float share, int frames) {
+    const Vector2 half(Display::Width() * share / 2, 0);
+    Drag(Display::Area().Center() - half, Display::Area().Center() + half, frames);
+  }
+};
+
+TEST_F(CameraTest, TheRingTurnsProgressIntoPointsAndBack) {
+  LoadStory();
+  auto& ring = Get<CameraOrbitalRing>("Ring");
+  EXPECT_THAT(ring.GetPointOnRing(0), IsNear(Vector3(10, 0, -30)));
+  EXPECT_THAT(ring.GetPointOnRing(1.25f), IsNear(Vector3(-10, 0, -10)));
+  for (const float progress : {0.1f, 0.4f, 0.6f, 0.95f}) {
+    EXPECT_NEAR(ring.GetClosestProgressOnRing(ring.GetPointOnRing(progress) + Math::UP * 7.0f), progress, 1e-4);
+  }
+}
+
+TEST_F(CameraTest, ASwipeTurnsItAlikeInAnyWindowAndItsMomentumHalvesAsItCoasts) {
+  StartStory();
+  for (const int width : {1280, 2340}) {
+    Engine::Current().SetSize(width, 720);
+    GoToFront();
+    Swipe(-0.5f, 30);
+    const float released = Progress();
+    EXPECT_NEAR(released, 0.885, 0.01);
+    StepFor(0.3);
+    const float first = released - Progress();
+    StepFor(0.3);
+    EXPECT_GT(first, 0.03);
+    EXPECT_NEAR(released - first - Progress(), first / 2, 0.001);
+  }
+
+  Time::SetScale(0);
+  Step();
+  const float paused = Progress();
+  Swipe(0.5f, 30);
+  EXPECT_EQ(Progress(), paused);
+}
+
+TEST_F(CameraTest, TheMagnetDrawsItIntoTheViewAndTheCentreStopsEvenAFastOne) {
+  StartStory();
+  int arrivals = 0;
+  CameraManager::_OnCameraReachedCenterOfPhasePosition->Add([&](Phase, int) { ++arrivals; });
+  for (const auto& [share, frames] : {std::pair(0.55f, 60), std::pair(0.6f, 10)}) {
+    GoToFront();
+    arrivals = 0;
+    Swipe(share, frames);
+    EXPECT_EQ(arrivals, 0);
+    StepFor(6);
+    EXPECT_GT(arrivals, 0);
+    EXPECT_THAT(Eye(), IsNear(Object("View0").Position(), 0.01f));
+    EXPECT_LT(Math::Angle(Object("Castle Camera").Rotation(), Math::IDENTITY), 0.2);
+  }
+}
+
+TEST_F(CameraTest, AFingerOnAnObjectDoesNotMoveIt) {
+  StartStory(R"([{"name": "Wall", "components": {"BoxCollider": {"size": [50, 50, 1]},
+    "InteractiveObject": {"interactiveInPhases": ["ANY"], "isStoryObject": true}}}])");
+  Swipe(0.5f, 30);
+  EXPECT_NEAR(Progress(), VIEW_PROGRESS, 1e-4);
+}
+
+TEST_F(CameraTest, ASwingTakesItsTimeIgnoresAnotherAndOnlyThenGivesMovementBack) {
+  StartStory();
+  GoToFront();
+  CastleCamera().TransitionToCameraPhasePoisition(0, false, false);
+  StepFor(1);
+  CastleCamera().TransitionToCameraPhasePoisition(1, false, false);
+  CastleCamera().EnableUserMovement();
+  StepFor(VIEW_PROGRESS * 15 - 1.1);
+  EXPECT_TRUE(CastleCamera()._pIsTransitioning());
+  EXPECT_FALSE(CastleCamera().IsUserMovementEnabled());
+  StepFor(0.2);
+  EXPECT_FALSE(CastleCamera()._pIsTransitioning());
+  EXPECT_TRUE(CastleCamera().IsUserMovementEnabled());
+  EXPECT_THAT(Eye(), IsNear(Object("View0").Position(), 0.01f));
+
+  EXPECT_THROW(CastleCamera().TransitionToCameraPhasePoisition(2, false, true), Error);
+  EXPECT_THROW(CastleCamera().TransitionToCameraPhasePoisition(-1, true, true), Error);
+  EXPECT_TRUE(CastleCamera().IsAtPosition(Phase::PHASE_1, 0));
+}
+
+TEST_F(CameraTest, APageCurlJumpsReportsItsArrivalAndKeepsThePromiseOfASwingThatItCutsShort) {
+  StartStory();
+  CastleCamera().TransitionToCameraPhasePoisition(1, false, true);
+  Step(5);
+  std::vector<int> arrivals;
+  CameraManager::_OnCameraReachedCenterOfPhasePosition->Add([&](Phase, int index) { arrivals.push_back(index); });
+  CastleCamera().TransitionToCameraPhasePoisition(1, true, true);
+  Step(5);
+  EXPECT_THAT(Eye(), IsNear(Object("View1").Position(), 0.01f));
+  EXPECT_THAT(arrivals, ElementsAre(1));
+  EXPECT_THAT(TakeSounds(), ElementsAre("Turning Page"));
+  EXPECT_TRUE(CastleCamera()._pIsTransitioning());
+  EXPECT_TRUE(CastleCamera().IsUserMovementEnabled());
+}
+
+TEST_F(CameraTest, EachPhaseBeginsAtTheFrontWithItsLayersAndTheFirstWithADream) {
+  StartStory();
+  Phases().MoveToNextPhase();
+  EXPECT_EQ(Progress(), 0);
+  EXPECT_EQ(CastleCamera()._castleCamera->CullingMask(), LayerMask::Of(0) | LayerMask::Of(Layers::Find("Phase2")));
+  Phases().MoveToPhase(1);
+  EXPECT_THAT(TakeSounds(), ElementsAre("Turning Page", "Dream Transition"));
+}
+
+TEST_F(CameraTest, AWeakDeviceFadesThroughWhiteAndMovesAtTheMidpoint) {
+  Host::Current().device.graphicsDevice = "PowerVR SGX 543";
+  StartStory();
+  CastleCamera().TransitionToCameraPhasePoisition(1, true, true);
+  StepFor(0.4);
+  EXPECT_TRUE(Get<Camera>("Transition Camera").IsRunning());
+  EXPECT_TRUE(CastleCamera().IsAtPosition(Phase::PHASE_1, 0));
+  StepFor(0.2);
+  EXPECT_TRUE(CastleCamera()._castleCamera->IsRunning());
+  EXPECT_TRUE(CastleCamera().IsAtPosition(Phase::PHASE_1, 1));
+  EXPECT_FALSE(CastleCamera().IsUserMovementEnabled());
+  StepFor(0.5);
+  EXPECT_TRUE(CastleCamera().IsUserMovementEnabled());
+}
+
+}  // namespace

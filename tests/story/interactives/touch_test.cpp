@@ -1,0 +1,222 @@
+#include "../story_test.h"
+#include "platform/particles/particle_system.h"
+#include "platform/reflect/type_of.h"
+#include "platform/render/renderer.h"
+#include "platform/text/text.h"
+#include "story/interactives/interactive_drag_line.h"
+#include "story/interactives/interactivity_raycast_manager.h"
+#include "story/interactives/twinkle_manager.h"
+#include "support/allocation_counter.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using TouchTest = StoryTest;
+
+constexpr char BELL[] = R"([
+  {"name": "Bell", "components": {"SphereCollider": {"radius": 1}, "MeshRenderer": {}, "InteractionTrigger": {
+    "interactiveInPhases": ["PHASE_1"], "isStoryObject": true, "numInteractionsToTrigger": 2,
+    "sfxOnInteract": "Ding", "doSFXOnTrigger": false,
+    "objectsToActivateOnTrigger": ["/Bird"], "objectsToDectivateOnTrigger": ["/Door"]}}},
+  {"name": "Bird"}, {"name": "Door"}])";
+
+TEST_F(TouchTest, ATapCountsOnceHoweverLongItIsHeldAndASlideNeverDoes) {
+  StartStory(BELL);
+  CastleCamera().DisableUserMovement();
+  Drag(ScreenPoint({3, 0, 0}), ScreenPoint("Bell"));
+  EXPECT_THAT(TakeSounds(), IsEmpty());
+
+  Drag(ScreenPoint("Bell"), ScreenPoint("Bell"), 60);
+  EXPECT_THAT(TakeSounds(), ElementsAre("Ding"));
+  EXPECT_FALSE(IsShown("Bird"));
+
+  Player().MouseMove(ScreenPoint("Bell"));
+  Player().MouseButton(0, true);
+  Step(5);
+  EXPECT_THAT(TakeSounds(), ElementsAre("Ding"));
+  EXPECT_TRUE(IsShown("Bird"));
+  EXPECT_FALSE(IsShown("Door"));
+}
+
+TEST_F(TouchTest, WhatATriggerShowedGoesASecondAfterItsPhaseButNotAfterAFreshStart) {
+  StartStory(Text::Replace(BELL, R"("isStoryObject")", R"("resetPhase": "PHASE_1", "isStoryObject")"));
+  auto& bell = Get<InteractionTrigger>("Bell");
+  const auto ringTwice = [&] {
+    for (int i = 0; i < 2; ++i) {
+      bell.OnInteracted();
+      bell.OnInteracted();  // too soon to count
+      Step(3);
+    }
+  };
+  ringTwice();
+  EXPECT_THAT(TakeSounds(), ElementsAre("Ding", "Ding"));
+  Phases().MoveToNextPhase();
+  StepFor(0.9);
+  EXPECT_TRUE(IsShown("Bird"));
+  StepFor(0.2);
+  EXPECT_FALSE(IsShown("Bird"));
+
+  Phases().ResetGame();
+  EXPECT_TRUE(IsShown("Door"));
+  ringTwice();
+  StepFor(2);
+  EXPECT_TRUE(IsShown("Bird"));
+}
+
+TEST_F(TouchTest, OnlyEnabledComponentsOfTheCurrentPhaseAreToldAndNeverThroughAButton) {
+  StartStory(R"([{"name": "Wall", "components": {"BoxCollider": {"size": [50, 50, 1]},
+    "InteractiveObject": {"sfxOnInteract": "No phases"},
+    "InteractiveObject#2": {"sfxOnInteract": "Later", "interactiveInPhases": ["PHASE_2"]},
+    "InteractiveObject#3": {"sfxOnInteract": "Off", "interactiveInPhases": ["ANY"], "isStoryObject": true, "enabled": false},
+    "InteractiveObject#4": {"sfxOnInteract": "Knock", "interactiveInPhases": ["ANY"], "isStoryObject": true}}}])");
+  TapOn("Wall");
+  EXPECT_THAT(TakeSounds(), ElementsAre("Knock"));
+
+  InteractivityRaycastManager::_pInstance()->DisableUpdateRaycasting();
+  TapOn("Wall");
+  InteractivityRaycastManager::_pInstance()->EnableUpdateRaycasting();
+  PressButton("Controls/Settings");
+  TapOn("Wall");
+  EXPECT_THAT(TakeSounds(), testing::Not(testing::Contains("Knock")));
+}
+
+TEST_F(TouchTest, AnObjectFlashesUntilItIsTappedWithoutAllocating) {
+  StartStory(BELL);
+  const auto brightestInASecond = [&] {
+    float brightest = 0;
+    for (int frame = 0; frame < 60; ++frame, Step()) {
+      const auto glow = Get<Renderer>("Bell").PropertyBlock().GetColor(MaterialProperties::EMISSIVE_COLOR);
+      brightest = std::max(brightest, glow.value().r);
+    }
+    return brightest;
+  };
+  EXPECT_NEAR(brightestInASecond(), 0.3, 0.01);
+  EXPECT_EQ(CountAllocations([&] { Step(60); }), 0);
+  TapOn("Bell");
+  StepFor(0.5);
+  EXPECT_EQ(brightestInASecond(), 0);
+}
+
+struct Breeder : InteractiveObject {
+  void ResetObject() override {
+    if (young) young->DestroyNow();
+    young = SceneObject::Create("Young");
+    for (int i = 0; i < 50; ++i) young->AddComponent<InteractiveObject>();
+  }
+
+  Handle<SceneObject> young;
+
+  VELTO_REFLECT(Breeder, InteractiveObject)
+};
+
+TEST_F(TouchTest, AResetMayMakeAndDestroyInteractiveObjects) {
+  Types::Register<Breeder>();
+  StartStory(R"([{"name": "Breeder", "components": {"Breeder": {}}}])");
+  Phases().ResetGame();
+  Phases().MoveToNextPhase();
+  EXPECT_EQ(InteractiveObject::_allInteractiveObjects->size(), 51);
+}
+
+TEST_F(TouchTest, TheSparkleFollowsTheFingerAndItsTwinkleEndsAfterIt) {
+  StartStory();
+  StepFor(2);
+  TakeTwinkles();
+  CastleCamera().DisableUserMovement();
+  const Vector2 point = ScreenPoint({2, 1, 0});
+  Drag(ScreenPoint(Math::ZERO), point, 60);
+  EXPECT_THAT(ScreenPoint("Finger Sparkle"), IsNear(point, 1));
+  EXPECT_THAT(TakeTwinkles(), ElementsAre("TwinkleIntro", "TwinkleMainLoop"));
+
+  StepFor(0.7);
+  EXPECT_TRUE(Get<ParticleSystem>("Finger Sparkle").IsEmitting());
+  StepFor(0.1);
+  EXPECT_FALSE(Get<ParticleSystem>("Finger Sparkle").IsEmitting());
+  EXPECT_THAT(TakeTwinkles(), ElementsAre("TwinkleOutro"));
+  StepFor(1);
+  EXPECT_EQ(Get<TwinkleManager>("Touch").State(), TwinkleManager::TwinkleState::NOT_PLAYING);
+}
+
+TEST_F(TouchTest, ATwinkleStoppedInItsIntroNeverLoopsAndOneRestartedInItsOutroDoes) {
+  LoadStory();
+  auto& twinkle = Get<TwinkleManager>("Touch");
+  twinkle.PlayTwinkle();
+  twinkle.PlayTwinkle();
+  twinkle.StopTwinkle();
+  StepFor(0.7);
+  EXPECT_THAT(TakeTwinkles(), ElementsAre("TwinkleIntro", "TwinkleOutro"));
+
+  twinkle.PlayTwinkle();
+  StepFor(1);
+  EXPECT_THAT(TakeTwinkles(), ElementsAre("TwinkleIntro", "TwinkleMainLoop"));
+  EXPECT_EQ(twinkle.State(), TwinkleManager::TwinkleState::MAIN_LOOP);
+}
+
+class DragTest : public StoryTest {
+ protected:
+  InteractiveDragLine& StartWithKite(std::string_view moreFields = "") {
+    StartStory(Text::Replace(R"([
+      {"name": "From"}, {"name": "To", "position": [5, 0, 0]},
+      {"name": "Kite", "components": {"SphereCollider": {"radius": 1}, "InteractiveDragLine": {MORE
+        "interactiveInPhases": ["PHASE_1"], "isStoryObject": true, "numInteractionsToTrigger": 1,
+        "fromPoint": "/From", "toPoint": "/To", "transformToMove": "."}}}])",
+                             "MORE", moreFields));
+    return Get<InteractiveDragLine>("Kite");
+  }
+};
+
+TEST_F(DragTest, ItKeepsToItsLineSpringsBackAndIsDeliveredOnlyPastTheThreshold) {
+  const InteractiveDragLine& kite = StartWithKite();
+  Player().FingerDown(0, ScreenPoint("Kite"));
+  Step();
+  Player().FingerMove(0, ScreenPoint({4, -3, 0}));
+  Step(5);
+  EXPECT_THAT(Object("Kite").Position(), IsNear(Vector3(4, 0, 0), 0.01f));
+  EXPECT_NEAR(CastleCamera().RingProgress(), VIEW_PROGRESS, 1e-4);
+
+  Player().FingerUp(0, ScreenPoint({4, -3, 0}));
+  StepFor(0.7);
+  EXPECT_GT(Object("Kite").Position().x, 0.1);
+  StepFor(0.2);
+  EXPECT_THAT(Object("Kite").Position(), IsNear(Math::ZERO));
+  EXPECT_FALSE(kite._pIsTriggered());
+  EXPECT_THAT(TakeSounds(), ElementsAre("Woosh"));
+
+  Drag(ScreenPoint("Kite"), ScreenPoint({4.7f, 0, 0}));
+  EXPECT_TRUE(kite._pIsTriggered());
+  EXPECT_FALSE(InteractiveDrag::_pIsDraggingAnything());
+}
+
+TEST_F(DragTest, OneThatEndsItselfLeavesTheFingerUnableToMoveAnythingUntilItLifts) {
+  const InteractiveDragLine& kite = StartWithKite(R"("doAutoTriggerOnThreshiold": true, "doSpringBack": false,)");
+  Player().FingerDown(0, ScreenPoint("Kite"));
+  Step();
+  Player().FingerMove(0, ScreenPoint("To"));
+  Step();
+  EXPECT_TRUE(kite._pIsTriggered());
+  EXPECT_FALSE(kite._pIsDragging());
+
+  Player().FingerMove(0, ScreenPoint({-5, 0, 0}));
+  StepFor(1);
+  EXPECT_THAT(Object("Kite").Position(), IsNear(Vector3(5, 0, 0), 0.01f));
+  EXPECT_NEAR(CastleCamera().RingProgress(), VIEW_PROGRESS, 1e-4);
+}
+
+TEST_F(DragTest, ASlideStartsNoneAndOneThatIsHiddenUnderTheFingerFreesTheCamera) {
+  const InteractiveDragLine& kite = StartWithKite();
+  Player().FingerDown(0, ScreenPoint({0, 3, 0}));
+  Step();
+  Player().FingerMove(0, ScreenPoint("Kite"));
+  Step(3);
+  EXPECT_FALSE(kite._pIsDragging());
+  Player().FingerUp(0, ScreenPoint("Kite"));
+  Step(2);
+
+  Player().FingerDown(0, ScreenPoint("Kite"));
+  Step();
+  EXPECT_TRUE(InteractiveDrag::_pIsDraggingAnything());
+  Object("Kite").SetActive(false);
+  EXPECT_FALSE(InteractiveDrag::_pIsDraggingAnything());
+}
+
+}  // namespace

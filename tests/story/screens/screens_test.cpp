@@ -1,0 +1,178 @@
+#include "../story_test.h"
+#include "platform/content/scene_load.h"
+#include "platform/engine/application.h"
+#include "platform/host/host.h"
+#include "platform/storage/files.h"
+#include "platform/text/encoding.h"
+#include "platform/time/time.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "story/screens/loading_screens.h"
+#include "story/story_sounds.h"
+#include "story/tutorials/pointer_tutorial.h"
+
+namespace {
+
+using testing::ElementsAre;
+using enum ThoughtBubbleContents;
+
+class BubbleTest : public StoryTest {
+ protected:
+  BubbleTest() {
+    StartStory(R"([
+      {"name": "Hidden", "layer": "Phase2", "position": [3, 0, 0],
+       "components": {"Princess": {"hairAttachmentPoint": "."}}},
+      {"name": "Princess", "layer": "Phase1", "position": [-2, 1, 0],
+       "components": {"Princess": {"hairAttachmentPoint": "."}}},
+      {"name": "Horse", "position": [4, -1, 0]}])");
+  }
+
+  static Vector2 BubblePoint() {
+    return Display::Area().Center() + Vector2(Overlay().Bubble()._pThoughtBubbleContainer().LocalPosition());
+  }
+  static float Openness() { return Object("Bubble/Cloud").LocalScale().x; }
+};
+
+TEST_F(BubbleTest, ItOpensOverThePrincessInSightSwapsItsPictureWhileOpenAndCloses) {
+  Overlay().ShowThoughtBubble(CARROT);
+  EXPECT_EQ(Openness(), 0);
+  StepFor(1);
+  EXPECT_THAT(BubblePoint(), IsNear(ScreenPoint("Princess"), 1));
+  const float open = Openness();
+  EXPECT_GT(open, 0.5);
+
+  for (const ThoughtBubbleContents wish : {EXCLAMATION, DRESS, WIG, PRESENT_DRAGON, PRESENT_BOW, PRESENT_PURSE,
+                                           PRESENT_MASK, HORSE_BRUSH, PRINCE, MUSIC}) {
+    Overlay().ShowThoughtBubble(wish);
+    EXPECT_TRUE(Get<Sprite>("Wish/Picture").Picture()) << ToText(wish);
+  }
+  Overlay().ShowThoughtBubble(BALLON_HEART, /*doUseChangeEffect=*/true);
+  Overlay().SetThoughtBubbleColourIndex(99, false, false);
+  Step();
+  EXPECT_EQ(Openness(), open);
+  EXPECT_TRUE(IsShown("Wish/Heart") && !IsShown("Wish/Star") && !IsShown("Wish/Picture"));
+  EXPECT_EQ(Get<Sprite>("Wish/Heart").Tint(), Color::Parse("#FFE34F"));
+
+  Overlay().HideThoughtBubble();
+  Step(2);
+  EXPECT_TRUE(IsShown("Bubble"));
+  StepFor(1);
+  EXPECT_FALSE(IsShown("Bubble"));
+}
+
+TEST_F(BubbleTest, ItWaitsOutTransitionsFollowsAnotherTargetAndIsNotLeftBehindByItsMirrorImage) {
+  Overlay().ShowThoughtBubble(CARROT);
+  CastleCamera().TransitionToCameraPhasePoisition(1, true, true);
+  StepFor(0.5);
+  EXPECT_FALSE(IsShown("Bubble"));
+  StepFor(2);
+  EXPECT_TRUE(IsShown("Bubble"));
+
+  Overlay().SetDoUseReverseBubbleContainer(true);
+  Overlay().SetThoughtBubbleTargetOverride(Object("Horse"));
+  Overlay().ShowThoughtBubble(CARROT);
+  StepFor(1);
+  EXPECT_TRUE(IsShown("Mirrored Bubble") && !IsShown("Bubble"));
+  EXPECT_THAT(BubblePoint(), IsNear(ScreenPoint("Horse"), 1));
+
+  Overlay().ClearThoughtBubbleTargetOverride();
+  Object("Princess").SetActive(false);
+  Step();
+  EXPECT_FALSE(IsShown("Mirrored Bubble"));
+}
+
+class ScreensTest : public StoryTest {
+ protected:
+  void PressBackKey() {
+    PressKey(Key::ESCAPE);
+    StepFor(0.7);
+  }
+};
+
+TEST_F(ScreensTest, ATapAnywhereOnTheSplashScreenStartsTheStoryWithoutATransition) {
+  LoadStory();
+  EXPECT_FALSE(GlobalDefines::_pIsInGame());
+  Tap({100, 100});
+  EXPECT_FALSE(CastleCamera()._pIsTransitioning());
+  StepFor(1);
+  EXPECT_THAT(TakeSounds(), ElementsAre("MainLoop", "Magic Sparkle"));
+  EXPECT_EQ(Phases()._pCurrentGamePhase(), Phase::PHASE_1);
+  EXPECT_TRUE(GlobalDefines::_pIsInGame());
+}
+
+TEST_F(ScreensTest, TheSettingsPauseTheStoryAndGiveItBackAsItWas) {
+  StartStory();
+  Phases().OnPhaseComplete(Phase::PHASE_1);
+  PressButton("Controls/Settings");
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(Get<Label>("Exit/Caption").GetText(), "Home");
+  PressButton("Mute");
+  EXPECT_TRUE(GlobalDefines::_pIsMute());
+  PressButton("Exit");
+  EXPECT_FALSE(IsShown("Choices"));
+  PressButton("No");
+  PressButton("Back");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(IsShown("Next"));
+
+  // Too early to leave, and so too early to end the pause.
+  Tap(Get<Widget>("Controls/Settings").ScreenRect().Center());
+  PressButton("Back");
+  EXPECT_EQ(Location(), "Settings");
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(Get<Sprite>("Mute").SpriteName(), "SoundOffIcon");
+}
+
+TEST_F(ScreensTest, EachPressOfTheBackKeyGoesOneStepOutOfTheStoryAndThenOutOfTheProgram) {
+  StartStory("[]", Phase::PHASE_3);
+  PressButton("Controls/Settings");
+  PressButton("Back");
+  PressBackKey();
+  EXPECT_TRUE(IsShown("Choices"));
+  PressBackKey();
+  EXPECT_TRUE(IsShown("Question"));
+  Get<PointerTutorial>("Tap").RunTutorial();
+  PressBackKey();
+  EXPECT_EQ(Location(), "Title");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Phases()._pCurrentGamePhase(), Phase::PHASE_1);
+  EXPECT_FALSE(CastleCamera().IsUserMovementEnabled());
+  EXPECT_FALSE(Object("Tap").GetComponent<PointerTutorial>()->_pIsRunningTutorial());
+
+  PressButton("Credits");
+  PressButton("Back");
+  PressButton("Content/Settings");
+  EXPECT_FALSE(IsShown("Choices/Stickerbook"));
+  PressBackKey();
+  EXPECT_FALSE(Application::IsQuitRequested());
+  PressBackKey();
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(ScreensTest, TheShippedGameReachesItsSplashScreenAndOpensThePackagedPrivacyPage) {
+  options.contentFolder.clear();
+  Restart();
+  std::string opened;
+  Host::Current().openUrl = [&](const std::string& url) { opened = url; };
+  ASSERT_TRUE(SceneLoad::Now("startup", LoadMode::SINGLE));
+  ASSERT_TRUE(StepUntil([] { return Location() == "Splash"; }, 5));
+  StepFor(1);
+  PressBackKey();
+  PressButton("Privacy");
+  ASSERT_THAT(opened, testing::StartsWith("file:///"));
+  EXPECT_THAT(Files::Read(Text::UnescapeUrl(opened.substr(7))), testing::Optional(testing::HasSubstr("Privacy")));
+}
+
+TEST_F(ScreensTest, TheLoaderFillsItsBarInASecondAndOnlyAWideTitleIsShrunk) {
+  LoadScene(R"([{"name": "Loader", "components": {"Sprite": {}, "HorloLoaderScreen": {"loadingBar": "."}}},
+    {"name": "Short", "components": {"Label": {"text": "Hi"}, "TitleResizer": {"labelWidth": 100}}},
+    {"name": "Long", "components": {"Label": {"text": "A very long title"}, "TitleResizer": {"labelWidth": 100}}}])");
+  Get<HorloLoaderScreen>("Loader").ShowScreen(false);
+  StepFor(0.5);
+  EXPECT_NEAR(Get<Sprite>("Loader").FillAmount(), 0.5, 0.02);
+  EXPECT_LT(Get<Label>("Short").Width(), 100);
+  EXPECT_EQ(Get<Label>("Long").Width(), 100);
+  EXPECT_LT(Get<Label>("Long").ShownFontSize(), Get<Label>("Short").ShownFontSize());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "../story_test.h"
+#include "platform/ui/widget.h"
+#include "save/preferences/player_prefs_facade.h"
+#include "story/tutorials/pointer_tutorial.h"
+
+namespace {
+
+class TutorialTest : public StoryTest {
+ protected:
+  bool IsRunning(const char* tutorial) { return Get<PointerTutorial>(tutorial)._pIsRunningTutorial(); }
+  bool ShowsFinger(const char* tutorial) { return Get<Widget>(tutorial).Alpha() > 0; }
+
+  void StartAtTheFront() {
+    LoadStory();
+    PressButton("Play");
+  }
+
+  void StartInTheDressingCorner() {
+    StartAtTheFront();
+    StepFor(6);
+    GoToView(1);
+  }
+};
+
+TEST_F(TutorialTest, TheSwipeTurnsTheCastleByItselfAndShowsAgainInTheNextRunUntilTheChildSwipes) {
+  StartAtTheFront();
+  EXPECT_FALSE(CastleCamera().IsUserMovementEnabled());
+  StepFor(2);
+  EXPECT_GT(CastleCamera().RingProgress(), 0.02);
+  ASSERT_TRUE(StepUntil([&] { return !IsRunning("Swipe"); }, 5));
+  EXPECT_FALSE(ShowsFinger("Swipe"));
+  EXPECT_TRUE(CastleCamera().IsUserMovementEnabled());
+
+  Restart();
+  StartAtTheFront();
+  EXPECT_EQ(PlayerPrefsFacade::_pInstance()->GetInt("HasDoneMovementTutorial", 0), 1);
+  Drag({600, 300}, {650, 300});
+  EXPECT_TRUE(IsRunning("Swipe"));
+  Drag({600, 300}, {680, 300});
+  EXPECT_FALSE(IsRunning("Swipe") || ShowsFinger("Swipe"));
+}
+
+TEST_F(TutorialTest, TheTapShowsOnceOnReachingTheBedAndTheFiddleOnlyNearItsView) {
+  StartAtTheFront();
+  StepFor(6);
+  Overlay().CancelDragFiddleTutorial();
+  Overlay().ShowThoughtBubble(ThoughtBubbleContents::MUSIC);
+  Step();
+  EXPECT_FALSE(IsRunning("Tap") || IsRunning("Drag Fiddle"));
+
+  GoToView();
+  ASSERT_TRUE(StepUntil([&] { return IsRunning("Tap"); }, 1));
+  EXPECT_TRUE(IsRunning("Drag Fiddle"));
+  Overlay().CancelInteractionTutorial();
+  StepFor(1);
+  EXPECT_FALSE(IsRunning("Tap"));
+}
+
+TEST_F(TutorialTest, TheDressFingerWaitsASecondAndAWigTutorialCancelledBeforehandNeverRuns) {
+  StartInTheDressingCorner();
+  Overlay().CancelDragWigTutorial();
+  Overlay().ShowThoughtBubble(ThoughtBubbleContents::WIG);
+  EXPECT_FALSE(IsRunning("Drag Wig"));
+
+  Overlay().ShowThoughtBubble(ThoughtBubbleContents::DRESS);
+  StepFor(0.9);
+  EXPECT_FALSE(CastleCamera().IsUserMovementEnabled() || ShowsFinger("Drag Dress"));
+  StepFor(0.5);
+  EXPECT_TRUE(ShowsFinger("Drag Dress"));
+}
+
+TEST_F(TutorialTest, ADressTutorialStoppedInItsFirstSecondNeverShowsItsFinger) {
+  StartInTheDressingCorner();
+  Overlay().RunDressTutorial();
+  StepFor(0.5);
+  Overlay().CancelDragDressTutorial();
+  StepFor(1.5);
+  EXPECT_FALSE(ShowsFinger("Drag Dress"));
+  EXPECT_TRUE(CastleCamera().IsUserMovementEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "../story_test.h"
+#include "platform/render/camera.h"
+#include "platform/time/time.h"
+#include "platform/ui/widget.h"
+#include "save/groups/velto_save_data_facade.h"
+#include "save/preferences/player_prefs_facade.h"
+
+namespace {
+
+using testing::ElementsAre;
+using enum Unlockables;
+
+class StoredStickersTest : public StoryTest, public testing::WithParamInterface<bool> {
+ protected:
+  StoredStickersTest() { hasSaveFacade = GetParam(); }
+
+  bool IsStored(const std::string& key) const {
+    return hasSaveFacade ? VeltoSaveDataFacade::_pInstance()->_pCurrentPlayerData()->getBool(key, false)
+                         : PlayerPrefsFacade::_pInstance()->GetInt(key, 0) == 1;
+  }
+};
+
+TEST_P(StoredStickersTest, FlagsSurviveARestartAndALockedItemStaysNew) {
+  LoadStory();
+  for (const Unlockables item : {DRESS_05, DRESS_05, BALLOON_RED, FLOWER_GREEN}) Stickers().Unlock(item);
+  Stickers().ClearNew(BALLOON_RED);
+  Stickers().Lock(FLOWER_GREEN);
+  EXPECT_TRUE(IsStored("Unlockables_DRESS_05") && IsStored("Unlockables_DRESS_05_NEW"));
+
+  Restart();
+  LoadStory();
+  EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 13);
+  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_05) && Stickers().IsNew(DRESS_05));
+  EXPECT_TRUE(Stickers().IsUnlocked(BALLOON_RED) && !Stickers().IsNew(BALLOON_RED));
+  EXPECT_TRUE(Stickers().IsLocked(FLOWER_GREEN) && Stickers().IsNew(FLOWER_GREEN));
+
+  Stickers().SetNewSavePrefix("Other_", /*doLoad=*/false);
+  EXPECT_TRUE(IsStored("Other_DRESS_05"));
+  EXPECT_FALSE(IsStored("Unlockables_DRESS_05"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSaveFacade, StoredStickersTest, testing::Bool());
+
+using StickerbookTest = StoryTest;
+
+TEST_F(StickerbookTest, TheShineFliesFromTheMagicObjectToTheButton) {
+  StartStory(R"([{"name": "Toy", "position": [2, 1, 0], "components": {"SphereCollider": {"radius": 1},
+    "InteractiveObject": {"interactiveInPhases": ["ANY"]}}}])");
+  const auto middleOf = [&](const char* widget) { return Get<Widget>(widget).ScreenRect().Center(); };
+  EXPECT_FALSE(IsShown("Shine"));
+  TapOn("Toy");
+  StepFor(0.3);
+  EXPECT_THAT(middleOf("Shine"), IsNear(ScreenPoint({2, 1.1f, 0}), 1));
+  StepFor(2.3);
+  EXPECT_THAT(middleOf("Shine"), IsNear(middleOf("Book/Stickerbook"), 1));
+}
+
+TEST_F(StickerbookTest, TheBookPausesMarksWhatIsNewAndMakesItOldAsOnePressOfTheBackKeyClosesIt) {
+  StartStory();
+  Stickers().Unlock(DRESS_01);
+  Stickers().ClearNewForAll();
+  Stickers().Unlock(FLOWER_GREEN);
+  Stickers().Unlock(DRESS_07);
+  PressButton("Book/Stickerbook");
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_THAT(TakeSounds(), ElementsAre("UIClick", "Unlock Flourish"));
+  EXPECT_TRUE(!IsShown("Dress01/Cover") && !IsShown("Dress01/New"));
+  EXPECT_TRUE(IsShown("Dress02/Cover") && IsShown("Dress07/New") && IsShown("FlowerGreen/New"));
+  const Vector2 effect = Get<Camera>("Effect Camera").WorldToScreenPoint(Object("Effect Camera/Effect").Position());
+  EXPECT_THAT(effect, IsNear(Get<Widget>("Dress07/New").ScreenRect().Center(), 2));
+
+  PressKey(Key::ESCAPE);
+  StepFor(1);
+  EXPECT_EQ(Location(), "Game");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(Stickers()._pIsAnythingNew());
+  EXPECT_FALSE(IsShown("Shine"));
+}
+
+}  // namespace
