@@ -35,6 +35,7 @@ void ClearStoredEvents() {
 void TimeManager::OnCreated() {
   if (Instance()) return Owner().Destroy();
   *_instance = this;
+  SaveClock::SetSource(this);
   Owner().KeepAcrossScenes();
   InitialisationObject::OnCreated();
 }

@@ -10,13 +10,14 @@
 #include "platform/base/event.h"
 #include "platform/base/run_local.h"
 #include "platform/time/date_time.h"
+#include "save/groups/save_clock.h"
 
 class DownloadRequest;
 
 // The game's clock and its timed events. As a start-up job it asks a server for the time once, and from then on counts
 // whole seconds of real time, so that changing the device's clock gains nothing. Pending events are kept from run to
 // run. The first one to wake lasts for the run.
-class TimeManager : public InitialisationObject {
+class TimeManager : public InitialisationObject, public SaveClock::ISource {
  public:
   static constexpr bool DO_DEBUG = true;
 
@@ -26,7 +27,7 @@ class TimeManager : public InitialisationObject {
 
   bool _pHasValidatedTime() const { return _hasValidatedTime; }
   // The game's clock once it has been validated, else the device's.
-  DateTime GetCurrentTime() const { return _hasValidatedTime ? _currentTime : DateTime::Now(); }
+  DateTime GetCurrentTime() const override { return _hasValidatedTime ? _currentTime : DateTime::Now(); }
 
   // Of events that end together, the newest fires first.
   void AddTimeEvent(std::optional<TimeEvent> newEvent);

@@ -132,6 +132,8 @@ std::shared_ptr<Transfer> Transfer::Start(TransferRequest request) {
   return transfer;
 }
 
+bool Transfer::IsLocal(std::string_view url) { return LocalPath(url).has_value(); }
+
 void Transfer::AdvanceAll() {
   for (const auto& waiting : std::exchange(transfers->waiting, {})) {
     if (const auto transfer = waiting.lock()) transfer->Begin();

@@ -24,6 +24,8 @@ class Transfer {
 
   // Never done before the next frame, even for a local file or a wrong address.
   static std::shared_ptr<Transfer> Start(TransferRequest request);
+  // Whether the address names a file on this machine.
+  static bool IsLocal(std::string_view url);
   // The engine's step.
   static void AdvanceAll();
 
