@@ -1,9 +1,15 @@
 #include "online/online_types.h"
 
+#include "online/content/content_types.h"
+#include "online/preview/preview_types.h"
 #include "online/time/time_types.h"
+#include "online/tracking/tracking_types.h"
 #include "save/save_types.h"
 
 void RegisterOnlineTypes() {
   RegisterSaveTypes();
+  RegisterContentTypes();
+  RegisterPreviewTypes();
   RegisterTimeTypes();
+  RegisterTrackingTypes();
 }

@@ -4,6 +4,7 @@
 #include "presentation/cameras/cameras_types.h"
 #include "presentation/effects/effects_types.h"
 #include "presentation/input/input_types.h"
+#include "presentation/movies/movies_types.h"
 #include "presentation/pools/pools_types.h"
 #include "presentation/quality/quality_types.h"
 #include "presentation/scene/scene_types.h"
@@ -12,6 +13,7 @@
 void RegisterPresentationTypes() {
   RegisterOnlineTypes();
   RegisterCamerasTypes();
+  RegisterMoviesTypes();
   RegisterEffectsTypes();
   RegisterInputTypes();
   RegisterPoolsTypes();

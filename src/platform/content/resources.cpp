@@ -154,6 +154,14 @@ void Mount(std::shared_ptr<const ContentBundle> bundle) {
 
 void Unmount(const std::shared_ptr<const ContentBundle>& bundle) { std::erase(loaded->bundles, bundle); }
 
+void Forget(const ContentBundle& bundle) {
+  for (const auto& [path, bytes] : bundle.Files()) {
+    loaded->assets.erase(path);
+    loaded->templates.erase(path);
+    loaded->models.erase(path);
+  }
+}
+
 void AddAssetFormat(const std::type_info& type, AssetFormat format) { AllDecoders().assets[type] = std::move(format); }
 
 void SetModelDecoder(std::function<Model(std::string_view)> decode) { AllDecoders().model = std::move(decode); }

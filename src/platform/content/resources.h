@@ -40,6 +40,8 @@ std::shared_ptr<T> Load(std::string_view name) {
 // What was loaded from a bundle outlives its unmounting.
 void Mount(std::shared_ptr<const ContentBundle> bundle);
 void Unmount(const std::shared_ptr<const ContentBundle>& bundle);
+// The names in the bundle are read afresh when they are next loaded.
+void Forget(const ContentBundle& bundle);
 
 // How the platform's devices teach it their files, while registering their types. Decoders raise an Error.
 struct AssetFormat {

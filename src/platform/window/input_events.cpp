@@ -29,6 +29,8 @@ Key ToKey(SDL_Keycode code) {
     case SDLK_LALT:
     case SDLK_RALT: return Key::ALT;
     case SDLK_F12: return Key::F12;
+    case SDLK_COMMA: return Key::COMMA;
+    case SDLK_PERIOD: return Key::PERIOD;
     default: return Key::OTHER;
   }
 }

@@ -1,0 +1,235 @@
+#include "online/downloads/download_request.h"
+
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/text.h"
+#include "platform/time/time.h"
+#include "support/loopback_server.h"
+#include "support/run_test.h"
+
+using namespace testing;
+using enum DownloadLocation;
+using enum DownloadStatus;
+
+namespace {
+
+using Reply = LoopbackServer::Reply;
+
+class DownloadRequestTest : public RunTest {
+ protected:
+  template <class T = DownloadRequest>
+  std::shared_ptr<T> Make(const std::string& path) {
+    auto request = std::make_shared<T>();
+    request->requestUrl(server.Url(path));
+    request->onSuccessCallBack.Add([this](DownloadRequest& done) { outcomes.push_back(*done._pResponseString()); });
+    request->onFailCallback.Add([this](DownloadRequest&) { outcomes.push_back("failed"); });
+    return request;
+  }
+
+  std::string Outcome() {
+    EXPECT_TRUE(WaitUntil([&] { return !outcomes.empty(); }));
+    Step(2);
+    return Text::Join(std::exchange(outcomes, {}), " and ");
+  }
+
+  std::string Fetch(const std::shared_ptr<DownloadRequest>& request) {
+    request->download();
+    return Outcome();
+  }
+
+  void Serve(const std::string& body, const std::string& cacheControl) {
+    server.On("/a.txt", {.body = body,
+                         .headers = {{"Date", ToText(DateTime::UtcNow()) + " GMT"},
+                                     {"ETag", "\"quoted\""},
+                                     {"Cache-Control", cacheControl}}});
+  }
+
+  LoopbackServer server;
+  std::vector<std::string> outcomes;
+};
+
+TEST_F(DownloadRequestTest, ItResolvesItsAddress) {
+  const auto request = std::make_shared<DownloadRequest>();
+  request->dataPath("/cache/");
+  request->requestUrl("http://host/{fidelity}/{language}/{platform}/level1.horlo3d?v=2");
+  EXPECT_EQ(request->requestUrl(), "http://host/0/EN/Android/level1.assetbundle?v=2");
+  EXPECT_EQ(request->localFilePath, "/cache/level1.assetbundle");
+  EXPECT_EQ(request->streamingFilePath, content / "level1.assetbundle");
+
+  request->requestUrl("http://host/");
+  EXPECT_EQ(request->fileName, "");
+  request->requestUrl("http://host/{platform}/a?from=x/y");
+  EXPECT_EQ(request->requestUrl(), "http://host/WebPlayer/a?from=x/y") << "the default flags are sticky";
+  EXPECT_EQ(request->fileName, "y");
+}
+
+TEST_F(DownloadRequestTest, ItPrefersTheCacheThenThePackageThenTheServer) {
+  server.On("/a.txt", {.body = "remote"});
+  content.Write("a.txt", "packaged");
+  EXPECT_EQ(Fetch(Make("/a.txt")), "packaged");
+  EXPECT_FALSE(Files::Exists(data / "a.txt"));
+  EXPECT_EQ(Fetch(Make<DownloadRequest_RemoteOnly>("/a.txt")), "remote");
+  EXPECT_FALSE(Files::Exists(data / "a.txt"));
+  EXPECT_EQ(Fetch(Make<DownloadRequest_RemoteWCaching>("/a.txt")), "remote");
+
+  const auto cached = Make("/a.txt");
+  EXPECT_EQ(Fetch(cached), "remote");
+  EXPECT_EQ(cached->_pDownloadLocation(), LOCAL_PERSISTANT);
+  EXPECT_TRUE(cached->hasLocalHeaderFile());
+  EXPECT_THAT(server.Requests(), SizeIs(2)) << "without CACHE-CONTROL it never expires";
+  EXPECT_THAT(Scene::Roots(), IsEmpty());
+}
+
+TEST_F(DownloadRequestTest, ItPostsItsFormAndOutlivesItsMaker) {
+  server.On("/", {.body = "thanks"});
+  auto request = Make<DownloadRequest_RemoteOnly>("/");
+  request->formData = {{"who", "a&b c", false}, {"none", std::nullopt, false}};
+  request->formHeaders["X-Game"] = "wish";
+  EXPECT_THAT(TakeErrors(), OneWith("NULL value. Key [none]"));
+  EXPECT_EQ(request->_pRequestURLWithFormData(), server.Url("/?who=a&b c&none="));
+  EXPECT_EQ(request->FindFormData("none", "fallback"), std::nullopt);
+  EXPECT_EQ(request->FindFormData("other", "fallback"), "fallback");
+  EXPECT_EQ(request->_pResponseString(), std::nullopt);
+
+  request->download();
+  const std::weak_ptr<DownloadRequest> watched = std::exchange(request, nullptr);
+  EXPECT_EQ(Outcome(), "thanks");
+  EXPECT_TRUE(watched.expired());
+  const LoopbackServer::Request sent = server.Requests().at(0);
+  EXPECT_EQ(sent.method, "POST");
+  EXPECT_EQ(sent.fields.at("who"), "a&b c");
+  EXPECT_EQ(sent.headers.at("X-Game"), "wish");
+}
+
+TEST_F(DownloadRequestTest, ACopyIsUsedUntilItExpires) {
+  Serve("first", "public, max-age=30");
+  EXPECT_EQ(Fetch(Make("/a.txt")), "first");
+  Serve("second", "no-cache");
+  StepFor(20);
+  EXPECT_EQ(Fetch(Make("/a.txt")), "first");
+  StepFor(11);
+  EXPECT_EQ(Fetch(Make("/a.txt")), "second");
+
+  const auto localOnly = Make<DownloadRequest_LocalOnly>("/a.txt");
+  EXPECT_EQ(Fetch(localOnly), "failed");
+  EXPECT_EQ(localOnly->_pCurrentStatus(), FAILED);
+}
+
+TEST_F(DownloadRequestTest, AStalePackagedCopyIsFetchedAfresh) {
+  content.Write("a.txt", "packaged");
+  content.Write("a_headerInfo.txt", DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=0"}}));
+  server.On("/a.txt", {.body = "remote"});
+  EXPECT_EQ(Fetch(Make("/a.txt")), "remote");
+  EXPECT_EQ(Files::Read(content / "a.txt"), "packaged");
+}
+
+TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
+  Serve("good", "no-store");
+  EXPECT_EQ(Fetch(Make("/a.txt")), "good");
+  const std::optional<std::string> headers = Files::Read(data / "a_headerInfo.txt");
+
+  for (const Reply& bad : {Reply{.body = "oops", .status = 500}, Reply{.body = "half a body", .ending = Reply::Ending::CUT_SHORT}}) {
+    const size_t before = server.Requests().size();
+    server.On("/a.txt", bad);
+    const auto request = Make("/a.txt");
+    EXPECT_EQ(Fetch(request), "failed");
+    EXPECT_EQ(server.Requests().size() - before, 4u);
+    EXPECT_EQ(request->_pCurrentStatus(), FAILED);
+    EXPECT_NE(request->_pErrorString(), std::nullopt);
+    EXPECT_EQ(request->_pResponseString(), "");
+    EXPECT_EQ(Files::Read(data / "a.txt"), "good");
+    EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
+  }
+}
+
+TEST_F(DownloadRequestTest, AStallIsRetriedOnRealTimeAndThenFails) {
+  server.On("/a.txt", {.body = "a slow body", .ending = Reply::Ending::STALLED});
+  Time::SetScale(0);
+  const auto request = Make<DownloadRequest_RemoteWCaching>("/a.txt");
+  const auto patient = Make<DownloadRequest_RemoteOnly>("/a.txt");
+  request->maxAttempts = 1;
+  patient->_requestTimeout = -1;
+  request->download();
+  patient->download();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_TRUE(WaitUntil([&] { return request->_pDecimalProgress() > 0; }));
+    StepFor(2.4);
+    EXPECT_EQ(request->numAttempts, attempt);
+    EXPECT_THAT(outcomes, IsEmpty());
+    StepFor(0.2);
+  }
+  EXPECT_EQ(Outcome(), "failed");
+  EXPECT_FALSE(request->hasLocalFile());
+
+  server.Release();
+  EXPECT_EQ(Outcome(), "a slow body");
+  EXPECT_EQ(patient->numAttempts, 0);
+}
+
+TEST_F(DownloadRequestTest, NamesThatCannotBeCachedFailCleanly) {
+  Preferences::SetInt("stickers", 3);
+  Step();
+  for (const std::string& name : {std::string(), std::string(".."), std::string("."), std::string("a\0b", 3),
+                                  std::string(300, 'x'), std::string(Preferences::FILE_NAME)}) {
+    const auto request = Make("/files/" + name);
+    EXPECT_EQ(Fetch(request), "failed") << name;
+    EXPECT_EQ(request->_pCurrentStatus(), FAILED) << name;
+  }
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(DownloadRequestTest, ACacheThatCannotBeWrittenIsFatal) {
+  server.On("/a.txt", {.body = "remote"});
+  data.Write("blocked", "a file");
+  const auto request = Make("/a.txt");
+  request->dataPath(data / "blocked/cache/");
+  EXPECT_EQ(Fetch(request), "failed");
+  EXPECT_EQ(request->_pCurrentStatus(), ERROR);
+  EXPECT_TRUE(request->_pHasEncounteredFatalError());
+  EXPECT_THAT(TakeErrors(), OneWith("Failed to Create directory"));
+
+  request->ClearDownload();
+  request->dataPath(data / "new/cache/");
+  EXPECT_EQ(Fetch(request), "remote");
+  EXPECT_EQ(Files::Read(data / "new/cache/a.txt"), "remote");
+}
+
+TEST_F(DownloadRequestTest, AHandlerMayRestartItAndClearingSilencesIt) {
+  server.On("/b.txt", {.body = "second try"});
+  const auto request = Make("/missing.txt");
+  request->onFailCallback.Clear();
+  request->onFailCallback.Add([&](DownloadRequest& failed) {
+    failed.ClearDownload();
+    failed.requestUrl(server.Url("/b.txt"));
+    failed.download();
+  });
+  EXPECT_EQ(Fetch(request), "second try");
+
+  request->download();
+  EXPECT_TRUE(Scene::FindObject("Download [b.txt]"));
+  request->ClearDownload();
+  Step(10);
+  EXPECT_THAT(outcomes, IsEmpty());
+  EXPECT_THAT(Scene::Roots(), IsEmpty());
+}
+
+TEST(DownloadCacheTest, HeaderFilesKeepTheirForm) {
+  using namespace DownloadCache;
+  EXPECT_EQ(HeaderPathFor("/a.b/level1.assetbundle"), "/a.b/level1_headerInfo.txt");
+  EXPECT_EQ(HeaderPathFor("/a.b/level1"), "/a.b/level1_headerInfo.txt");
+  EXPECT_EQ(WriteHeaders({{"DATE", "today"}, {"AGE", "1"}}), "{\r\n\t\"DATE\":\"today\",\r\n\t\"AGE\":\"1\"\r\n}");
+  EXPECT_EQ(WriteHeaders({}), "\r\n}");
+
+  Headers headers{{"AGE", "kept"}};
+  ReadHeaders(WriteHeaders({{"AGE", "1"}, {"ETAG", "\"x\""}, {"ODD", "{a\tb}"}}) + "\"LONE\"", headers);
+  EXPECT_THAT(std::vector(headers.begin(), headers.end()), ElementsAre(Pair("AGE", "kept"), Pair("ETAG", ""), Pair("ODD", "ab")));
+}
+
+TEST(DownloadCacheTest, TheLastDirectiveThatSaysAnythingDecides) {
+  const std::pair<const char*, int> cases[] = {
+      {"max-age=300, must-revalidate", 300}, {"no-cache, max-age=5", 5}, {"max-age=5, no-store", -1},
+      {"max-age=0", -1}, {"max-age=soon", -1}, {"max-age=5, max-age", 5}, {"private", -1}};
+  for (const auto& [value, seconds] : cases) EXPECT_EQ(DownloadCache::LifetimeFrom(value), seconds) << value;
+}
+
+}  // namespace
