@@ -13,9 +13,9 @@
 void RegisterPresentationTypes() {
   RegisterOnlineTypes();
   RegisterCamerasTypes();
-  RegisterMoviesTypes();
   RegisterEffectsTypes();
   RegisterInputTypes();
+  RegisterMoviesTypes();
   RegisterPoolsTypes();
   RegisterQualityTypes();
   RegisterSceneTypes();

@@ -22,10 +22,20 @@ namespace {
 using enum PreviewType;
 using Content = PreviewObject::Content;
 
-constexpr std::pair<std::string_view, PreviewType> extensionToTypeIndex[] = {
-    {".jpg", TEXTURE}, {".jpeg", TEXTURE}, {".gif", TEXTURE}, {".png", TEXTURE}, {".bmp", TEXTURE},
-    {".ogg", AUDIO},   {".wav", AUDIO},    {".mp4", VIDEO},   {".ogv", VIDEO},   {".horlo3d", ASSET_BUNDLE},
-    {".assetbundle", ASSET_BUNDLE}, {".txt", TEXT}, {".xml", TEXT}, {".json", TEXT}};
+constexpr std::pair<std::string_view, PreviewType> extensionToTypeIndex[] = {{".jpg", TEXTURE},
+                                                                             {".jpeg", TEXTURE},
+                                                                             {".gif", TEXTURE},
+                                                                             {".png", TEXTURE},
+                                                                             {".bmp", TEXTURE},
+                                                                             {".ogg", AUDIO},
+                                                                             {".wav", AUDIO},
+                                                                             {".mp4", VIDEO},
+                                                                             {".ogv", VIDEO},
+                                                                             {".horlo3d", ASSET_BUNDLE},
+                                                                             {".assetbundle", ASSET_BUNDLE},
+                                                                             {".txt", TEXT},
+                                                                             {".xml", TEXT},
+                                                                             {".json", TEXT}};
 
 std::optional<PreviewType> TypeByExtension(std::string_view name) {
   const std::string extension = DLCCMSPreviewer::getExtension(name);

@@ -17,7 +17,9 @@ class MovieTextureInfo {
 
   float progressDecimal() const { return duration > 0 ? currentMovieTime / duration : 0; }
   bool IsPlaying() const { return isPlaying; }
-  void goToAndStop(int frame) { stopTimeindex = frames > 0 ? static_cast<float>(frame) / static_cast<float>(frames) : 0; }
+  void goToAndStop(int frame) {
+    stopTimeindex = frames > 0 ? static_cast<float>(frame) / static_cast<float>(frames) : 0;
+  }
   void goToAndStop(float timeIndex) { stopTimeindex = timeIndex; }
 
   void playMovie(const ReturnFunction& /*onComplete*/ = nullptr, int /*frameDelay*/ = 0) {}

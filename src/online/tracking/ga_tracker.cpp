@@ -22,7 +22,8 @@ void GaTracker::LogMetric(const std::string& name, const std::string& group, boo
 void GaTracker::LogCustomMetric(const std::string& name, const JsonNode& metric) {
   if (!metric) return;
   if (TrackingJson::TextOf(metric, JSON_TYPE) == JSON_PAGEVIEW) Push({TRACK_PAGEVIEW, "/" + SafeName(name)});
-  for (const MetricParameter& parameter : ParametersOf(metric)) Push({TRACK_EVENT, name, parameter.name, parameter.value});
+  for (const MetricParameter& parameter : ParametersOf(metric))
+    Push({TRACK_EVENT, name, parameter.name, parameter.value});
   Push({TRACK_EVENT, name});
 }
 

@@ -21,7 +21,8 @@ void RundmarkTracker::Init() {
   if (!facade) return;
   Call(Format("Progress.startGame({})", Quoted(facade->_pGameId())));
   _allEvents = facade->GetEvents().value_or(std::vector<std::string>());
-  for (const std::string& eventItem : _allEvents) Call(Format("CustomEvents.createReportingEvent({})", Quoted(eventItem)));
+  for (const std::string& eventItem : _allEvents)
+    Call(Format("CustomEvents.createReportingEvent({})", Quoted(eventItem)));
   AnalyticsTracker::Init();
 }
 

@@ -40,7 +40,9 @@ class TrackingFacade : public InitialisationObject, public ILocationHandler {
   void LogLevelMetric(const std::string& name, LevelMetric type = LevelMetric::Event, double value = 0);
   void LogLevelCounterMetric(const std::string& name) { LogLevelMetric(name, LevelMetric::Counter); }
   void LogLevelRangedMetric(const std::string& name, int value) { LogLevelMetric(name, LevelMetric::Ranged, value); }
-  void LogLevelAverageMetric(const std::string& name, double value) { LogLevelMetric(name, LevelMetric::Average, value); }
+  void LogLevelAverageMetric(const std::string& name, double value) {
+    LogLevelMetric(name, LevelMetric::Average, value);
+  }
   void LogEvent(const std::string& name, const std::optional<std::string>& variable = std::nullopt);
 
   // Initialises the trackers again.

@@ -55,7 +55,9 @@ class DLCFacadeTest : public RunTest {
     DLCFacade& catalogue = *Facades<DLCFacade>::Instance();
     catalogue.downloadAsset(
         name, type, [this](DownloadRequest& request) { heard.push_back(*request._pResponseString()); },
-        [this](DownloadRequest* request) { heard.push_back(!request ? "unknown" : request->_pIsFetching() ? "retrying" : "failed"); });
+        [this](DownloadRequest* request) {
+          heard.push_back(!request ? "unknown" : request->_pIsFetching() ? "retrying" : "failed");
+        });
     EXPECT_TRUE(WaitUntil([&] { return catalogue.getDownloadQueueLength() == 0; }));
     Step(3);
   }
@@ -166,11 +168,13 @@ TEST_F(DLCFacadeTest, AFailedAssetFallsBackOneVariantAtATime) {
 TEST_F(DLCFacadeTest, GroupsDownloadTogetherAndReportTheirProgress) {
   List({Entry("a", "/a.txt", "TEXT", "red,red"), Entry("b", "/b.txt", "TEXT", "blue,red"), Entry("c", "/c.txt"),
         Entry("d", "/d.png", "IMAGE")});
-  for (const char* path : {"/a.txt", "/b.txt"}) server->On(path, {.body = "abcd", .ending = LoopbackServer::Reply::Ending::STALLED});
+  for (const char* path : {"/a.txt", "/b.txt"})
+    server->On(path, {.body = "abcd", .ending = LoopbackServer::Reply::Ending::STALLED});
   DLCFacade& catalogue = Launch();
   Step();
   catalogue.startTagGroupDownload("red");
-  ASSERT_TRUE(WaitUntil([&] { return catalogue.getCurrentDownloadProgress() == 0.5f && catalogue._pIsDownloadingRemoteAsset(); }));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return catalogue.getCurrentDownloadProgress() == 0.5f && catalogue._pIsDownloadingRemoteAsset(); }));
   EXPECT_EQ(catalogue.getTotalDownloadQueueFileSize(), 4'000'000'000);
   EXPECT_EQ(catalogue.getCurrentUndownloadedBytesInDownloadQueue(), 2'000'000'000);
 

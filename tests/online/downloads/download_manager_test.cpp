@@ -64,7 +64,8 @@ TEST_F(DownloadManagerTest, AFailureGivesTheOrdinaryResultWhichMayQueueMore) {
   server.On("/picture", {.body = Texture(3, 2).EncodePng()});
   manager.BeginDownload(server.Url("/missing"), [&](DownloadManager::IDownloadResult& failed) {
     EXPECT_EQ(failed._pTexture(), nullptr);
-    manager.QueueDownload(server.Url("/picture"), [&](auto& result) { results.push_back(ToText(result._pTexture()->Width())); });
+    manager.QueueDownload(server.Url("/picture"),
+                          [&](auto& result) { results.push_back(ToText(result._pTexture()->Width())); });
   });
   ASSERT_TRUE(UpdateUntilResults(1));
   EXPECT_THAT(results, ElementsAre("3"));

@@ -128,7 +128,8 @@ TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
   EXPECT_EQ(Fetch(Make("/a.txt")), "good");
   const std::optional<std::string> headers = Files::Read(data / "a_headerInfo.txt");
 
-  for (const Reply& bad : {Reply{.body = "oops", .status = 500}, Reply{.body = "half a body", .ending = Reply::Ending::CUT_SHORT}}) {
+  for (const Reply& bad :
+       {Reply{.body = "oops", .status = 500}, Reply{.body = "half a body", .ending = Reply::Ending::CUT_SHORT}}) {
     const size_t before = server.Requests().size();
     server.On("/a.txt", bad);
     const auto request = Make("/a.txt");
@@ -222,13 +223,18 @@ TEST(DownloadCacheTest, HeaderFilesKeepTheirForm) {
 
   Headers headers{{"AGE", "kept"}};
   ReadHeaders(WriteHeaders({{"AGE", "1"}, {"ETAG", "\"x\""}, {"ODD", "{a\tb}"}}) + "\"LONE\"", headers);
-  EXPECT_THAT(std::vector(headers.begin(), headers.end()), ElementsAre(Pair("AGE", "kept"), Pair("ETAG", ""), Pair("ODD", "ab")));
+  EXPECT_THAT(std::vector(headers.begin(), headers.end()),
+              ElementsAre(Pair("AGE", "kept"), Pair("ETAG", ""), Pair("ODD", "ab")));
 }
 
 TEST(DownloadCacheTest, TheLastDirectiveThatSaysAnythingDecides) {
-  const std::pair<const char*, int> cases[] = {
-      {"max-age=300, must-revalidate", 300}, {"no-cache, max-age=5", 5}, {"max-age=5, no-store", -1},
-      {"max-age=0", -1}, {"max-age=soon", -1}, {"max-age=5, max-age", 5}, {"private", -1}};
+  const std::pair<const char*, int> cases[] = {{"max-age=300, must-revalidate", 300},
+                                               {"no-cache, max-age=5", 5},
+                                               {"max-age=5, no-store", -1},
+                                               {"max-age=0", -1},
+                                               {"max-age=soon", -1},
+                                               {"max-age=5, max-age", 5},
+                                               {"private", -1}};
   for (const auto& [value, seconds] : cases) EXPECT_EQ(DownloadCache::LifetimeFrom(value), seconds) << value;
 }
 

@@ -111,7 +111,8 @@ TEST(TimeFormatTest, ItWritesTheUnitsThatAreNeeded) {
   EXPECT_EQ(TimeManager::FormatTime(3600, false, false, true), "1h:0m:0s");
   EXPECT_EQ(TimeManager::FormatTime(3605, true, false, true), "1h:5s");
   EXPECT_EQ(TimeManager::FormatTime(90'061, false, false, true), "1d:1h:1m:1s");
-  for (const double nothing : {0.9, -5.0, std::nan("")}) EXPECT_EQ(TimeManager::FormatTime(nothing, false, true, true), "");
+  for (const double nothing : {0.9, -5.0, std::nan("")})
+    EXPECT_EQ(TimeManager::FormatTime(nothing, false, true, true), "");
 }
 
 }  // namespace

@@ -57,33 +57,38 @@ TEST_F(TrackingFacadeTest, FlowLocationsReachThePage) {
   EXPECT_EQ(tracking.GetMetricData("hat"), std::nullopt);
 
   Get<FlowFacade>("Flow").FollowLink("Next");
-  EXPECT_THAT(TakeScripts(), ElementsAre("_gaq.push(['_trackPageview', '/Title']);",
-                                         "_gaq.push(['_trackEvent', 'Flow', 'Title']);",
-                                         "_gaq.push(['_trackPageview', '/Title Shown']);",
-                                         "_gaq.push(['_trackEvent', 'Title:Shown', 'worn', 'blue']);",
-                                         "_gaq.push(['_trackEvent', 'Title:Shown', 'fixed', '7']);",
-                                         "_gaq.push(['_trackEvent', 'Title:Shown']);"));
+  EXPECT_THAT(TakeScripts(),
+              ElementsAre("_gaq.push(['_trackPageview', '/Title']);", "_gaq.push(['_trackEvent', 'Flow', 'Title']);",
+                          "_gaq.push(['_trackPageview', '/Title Shown']);",
+                          "_gaq.push(['_trackEvent', 'Title:Shown', 'worn', 'blue']);",
+                          "_gaq.push(['_trackEvent', 'Title:Shown', 'fixed', '7']);",
+                          "_gaq.push(['_trackEvent', 'Title:Shown']);"));
 
   tracking.LogCustomMetric("Unknown");
   EXPECT_THAT(TakeErrors(), OneWith("does not contain key looked for: Unknown"));
   tracking.LogParameterMetric("a'); evil('", {{"back\\", "\"two\"\r\nlines"}});
-  EXPECT_THAT(TakeScripts(), ElementsAre(R"(_gaq.push(['_trackEvent', 'a\'); evil(\'', 'back\\', '\"two\"\r\nlines']);)"));
+  EXPECT_THAT(TakeScripts(),
+              ElementsAre(R"(_gaq.push(['_trackEvent', 'a\'); evil(\'', 'back\\', '\"two\"\r\nlines']);)"));
 }
 
 TEST_F(TrackingFacadeTest, TheGameTrackerHearsEventsAndSessions) {
-  const auto call = [](const std::string& text) { return "if ( typeof gameTracking != 'undefined' ) gameTracking." + text; };
+  const auto call = [](const std::string& text) {
+    return "if ( typeof gameTracking != 'undefined' ) gameTracking." + text;
+  };
   TrackingFacade& tracking = Start(R"({"className": "RundmarkTracker"})");
-  EXPECT_THAT(TakeScripts(), ElementsAre(call("Progress.startGame('wish');"), call("CustomEvents.createReportingEvent('won');"),
-                                         call("CustomEvents.createReportingEvent('TRACKING_VAR');")));
+  EXPECT_THAT(TakeScripts(),
+              ElementsAre(call("Progress.startGame('wish');"), call("CustomEvents.createReportingEvent('won');"),
+                          call("CustomEvents.createReportingEvent('TRACKING_VAR');")));
   tracking.LogEvent("Win");
   tracking.LogEvent("Level", "3");
   tracking.LogEvent("Level", "");
   tracking.LogEvent("Level");
   tracking.LogEvent("Unknown");
   tracking.LogProgress("Queen's room");
-  EXPECT_THAT(TakeScripts(), ElementsAre(call("CustomEvents.raise('won', 1);"), call("CustomEvents.raise('Level3', 1);"),
-                                         call("CustomEvents.raise('Level', 1);"),
-                                         call("Progress.registerGameProgress('Queen\\'s room');")));
+  EXPECT_THAT(
+      TakeScripts(),
+      ElementsAre(call("CustomEvents.raise('won', 1);"), call("CustomEvents.raise('Level3', 1);"),
+                  call("CustomEvents.raise('Level', 1);"), call("Progress.registerGameProgress('Queen\\'s room');")));
   Engine::Current().SetPaused(true);
   Engine::Current().SetPaused(false);
   Quit();
@@ -104,7 +109,8 @@ TEST_F(TrackingFacadeTest, TheDebugTrackerWritesLevelMetrics) {
   tracking.LogLevelMetric("Odd");
   tracking.LogLevelCounterMetric("Odd");
   tracking.LogLevelMetric("Scalar");
-  EXPECT_THAT(TakeWarnings(), ElementsAre(EndsWith("unknown event 'nap'"), EndsWith("has no name"), EndsWith("has no level")));
+  EXPECT_THAT(TakeWarnings(),
+              ElementsAre(EndsWith("unknown event 'nap'"), EndsWith("has no name"), EndsWith("has no level")));
 }
 
 TEST_F(TrackingFacadeTest, TheFlurryTrackerWritesForItsDeveloper) {
@@ -135,17 +141,19 @@ TEST_F(TrackingFacadeTest, MissingConfigurationIsReportedAndSurvived) {
   EXPECT_EQ(bare._pInitialisationState(), InitialisationState::FINISHED);
 
   Restart();
-  Start(R"({"className": "RundmarkTracker"}, {"className": "FlurryTracker"})", R"("gameId": "wish")").LogCustomMetric("Any");
+  Start(R"({"className": "RundmarkTracker"}, {"className": "FlurryTracker"})", R"("gameId": "wish")")
+      .LogCustomMetric("Any");
   EXPECT_THAT(TakeWarnings(), IsSupersetOf({HasSubstr("no event data"), HasSubstr("no metric data")}));
   EXPECT_THAT(TakeErrors(), OneWith("does not contain a parameter for the data file"));
 }
 
 TEST_F(TrackingFacadeTest, FiguresFallIntoTiers) {
-  const std::pair<int, const char*> times[] = {{1799, "30 mins"},   {1800, "1 hour"},    {3600, "2 hours"},
+  const std::pair<int, const char*> times[] = {{1799, "30 mins"},    {1800, "1 hour"},    {3600, "2 hours"},
                                                {57'599, "16 hours"}, {100'000, "2 days"}, {230'399, "3 days"},
                                                {INT32_MAX, "6 days"}};
   for (const auto& [seconds, tier] : times) EXPECT_EQ(TrackingFacade::GetTimerTier(seconds), tier);
-  const std::pair<int, const char*> scores[] = {{-20, "Tier 0"}, {10, "Tier 0"}, {11, "Tier 1"}, {200, "Tier 19"}, {201, "Tier 20+"}};
+  const std::pair<int, const char*> scores[] = {
+      {-20, "Tier 0"}, {10, "Tier 0"}, {11, "Tier 1"}, {200, "Tier 19"}, {201, "Tier 20+"}};
   for (const auto& [score, tier] : scores) EXPECT_EQ(TrackingFacade::GetScoreTier(score), tier);
 }
 

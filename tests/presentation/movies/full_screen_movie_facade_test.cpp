@@ -43,7 +43,8 @@ class FullScreenMovieFacadeTest : public RunTest {
         "movies": [{"movieName": "intro", "assetPath": "/replaced/by/the/document.mp4"}, null]}}},
       {"name": "Flow", "components": {"FlowFacade": {"flowSourceData": "flow", "initDepends": ["/Movies"]}}},
       {"name": "Content", "components": {"DLCFacade": {"isExtendInitToInitialQueryResult": true,
-        "contentServer": ")" + server.Url("") + R"("}}}])");
+        "contentServer": ")" +
+              server.Url("") + R"("}}}])");
   }
 
   void Start() {
@@ -130,7 +131,8 @@ TEST_F(FullScreenMovieFacadeTest, WhatCannotBePlayedCompletesAtOnce) {
 
 TEST_F(FullScreenMovieFacadeTest, StartUpWaitsForEveryDownloadAndPlaysEachFromWhereItIs) {
   const auto entry = [&](const std::string& name, const std::string& path) {
-    return Format(R"({{"name": "{}", "downloadURL": "{}", "type": "VIDEO", "tags": "", "size": 0}})", name, server.Url(path));
+    return Format(R"({{"name": "{}", "downloadURL": "{}", "type": "VIDEO", "tags": "", "size": 0}})", name,
+                  server.Url(path));
   };
   const std::string movie = *Files::Read(content / "intro.mp4");
   server.On("/DLCTest/exampleResponse.json",
