@@ -34,17 +34,17 @@ void SimpleCamera::Follow(Vector3 up) {
   _desiredPos = target + axes * _offsetPosition;
   _thisToDesiredPos = _desiredPos - position;
   for (int i = 0; i < 3; ++i) {
-    position += axes[i] * glm::dot(_thisToDesiredPos, axes[i]) * ShareCoveredThisFrame(_positionEaseTime[i]);
+    _alignedOffsetFromDesiredPos[i] = glm::dot(_thisToDesiredPos, axes[i]);
+    position += axes[i] * _alignedOffsetFromDesiredPos[i] * ShareCoveredThisFrame(_positionEaseTime[i]);
   }
   Owner().SetPosition(position);
 }
 
 void SimpleCamera::Turn(Vector3 up) {
-  const Vector3 direction =
-      _targetLookAt ? _targetLookAt->Position() + _targetLookAt->TransformDirection(_offsetLookAt) - Owner().Position()
-                    : _defaultForward;
-  Owner().SetRotation(
-      Math::Slerp(Owner().Rotation(), Math::LookRotation(direction, up), ShareCoveredThisFrame(_rotationEaseTime)));
+  _lookAtPos = _targetLookAt ? _targetLookAt->Position() + _targetLookAt->TransformDirection(_offsetLookAt)
+                             : Owner().Position() + _defaultForward;
+  const Quaternion wanted = Math::LookRotation(_lookAtPos - Owner().Position(), up);
+  Owner().SetRotation(Math::Slerp(Owner().Rotation(), wanted, ShareCoveredThisFrame(_rotationEaseTime)));
 }
 
 void SimpleCamera::LimitPitch() {

@@ -26,8 +26,11 @@ class SimpleCamera : public Component {
   Vector3 _offsetLookAt;                    // along the axes of _targetLookAt
   Vector3 _defaultForward = Math::FORWARD;  // without _targetLookAt
 
-  Vector3 _desiredPos;
+  // The last frame's results.
+  Vector3 _alignedOffsetFromDesiredPos;
   Vector3 _thisToDesiredPos;
+  Vector3 _desiredPos;
+  Vector3 _lookAtPos;
 
   VELTO_REFLECT(SimpleCamera, Component, _targetPosition, _targetLookAt, _up, _positionEaseTime, _rotationEaseTime,
                 _maxLookUpAngle, _maxLookDownAngle, _offsetPosition, _offsetLookAt, _defaultForward)

@@ -2,24 +2,17 @@
 
 #include "platform/time/time.h"
 
-bool InputFacade::GetControl(SimpleInputControl control) const {
-  const auto found = _lastChanges.find(control);
-  return !locked() && found != _lastChanges.end() && found->second.isDown;
-}
-
 Vector3 InputFacade::directionPressed() const {
   using enum SimpleInputControl;
   return Math::Normalized(Vector3(GetControl(Right) - GetControl(Left), 0, GetControl(Up) - GetControl(Down)));
 }
 
-bool InputFacade::HasJustBecome(SimpleInputControl control, bool isDown) const {
-  const auto found = _lastChanges.find(control);
-  return !locked() && found != _lastChanges.end() && found->second.isDown == isDown &&
-         found->second.frame == Time::Frame();
+void InputFacade::Transfer(SimpleInputControl control, Table& from, Table& to) {
+  to.try_emplace(control, Time::Frame());
+  from.erase(control);
 }
 
-void InputFacade::Set(SimpleInputControl control, bool isDown) {
-  const Change change{isDown, Time::Frame()};
-  Change& last = _lastChanges.try_emplace(control, change).first->second;
-  if (last.isDown != isDown) last = change;
+bool InputFacade::HasJustEntered(const Table& table, SimpleInputControl control) const {
+  const auto found = table.find(control);
+  return !locked() && found != table.end() && found->second == Time::Frame();
 }

@@ -24,11 +24,11 @@ class InputFacade {
   virtual void locked(bool isLocked) { _locked = isLocked; }
 
   // Held; and went down or up in this frame.
-  virtual bool GetControl(SimpleInputControl control) const;
-  virtual bool GetControlDown(SimpleInputControl control) const { return HasJustBecome(control, true); }
-  virtual bool GetControlUp(SimpleInputControl control) const { return HasJustBecome(control, false); }
-  virtual void SetControlDown(SimpleInputControl control) { Set(control, true); }
-  virtual void SetControlUp(SimpleInputControl control) { Set(control, false); }
+  virtual bool GetControl(SimpleInputControl control) const { return !locked() && _controlsDown.contains(control); }
+  virtual bool GetControlDown(SimpleInputControl control) const { return HasJustEntered(_controlsDown, control); }
+  virtual bool GetControlUp(SimpleInputControl control) const { return HasJustEntered(_controlsUp, control); }
+  virtual void SetControlDown(SimpleInputControl control) { Transfer(control, _controlsUp, _controlsDown); }
+  virtual void SetControlUp(SimpleInputControl control) { Transfer(control, _controlsDown, _controlsUp); }
 
   // On the XZ plane, of length 1 or 0.
   Vector3 directionPressed() const;
@@ -38,15 +38,14 @@ class InputFacade {
   InputFacade() = default;
 
  private:
-  struct Change {
-    bool isDown;
-    int frame;
-  };
+  // With the frame in which each control entered it.
+  using Table = std::map<SimpleInputControl, int>;
 
-  bool HasJustBecome(SimpleInputControl control, bool isDown) const;
-  void Set(SimpleInputControl control, bool isDown);
+  static void Transfer(SimpleInputControl control, Table& from, Table& to);
+  bool HasJustEntered(const Table& table, SimpleInputControl control) const;
 
-  std::map<SimpleInputControl, Change> _lastChanges;
+  Table _controlsDown;
+  Table _controlsUp;
   bool _locked = false;
 
   VELTO_RECORD(InputFacade, _locked)

@@ -3,19 +3,15 @@
 #include "platform/gui/gui_layout.h"
 #include "platform/text/format.h"
 
-namespace {
-
-constexpr std::string_view AXIS_NAMES[] = {
-    "Horizontal", "Vertical",          "Fire1",    "Fire2",    "Fire3",    "Jump",     "Mouse X",
-    "Mouse Y",    "Mouse ScrollWheel", "JoyAxis0", "JoyAxis1", "JoyAxis2", "JoyAxis3", "JoyAxis4",
-    "JoyAxis5",   "JoyAxis6",          "JoyAxis7", "JoyAxis8", "JoyAxis9"};
-
-}  // namespace
+void InputListener::OnCreated() {
+  for (const Enumerator& member : Enums::Members<Key>()) allKeys.push_back(static_cast<Key>(member.value));
+  Owner().KeepAcrossScenes();
+}
 
 void InputListener::Tick() {
-  _keysDown.clear();
-  for (const Enumerator& member : Enums::Members<Key>()) {
-    if (const Key key = static_cast<Key>(member.value); Input::IsKeyHeld(key)) _keysDown.push_back(key);
+  keysDown.clear();
+  for (const Key key : allKeys) {
+    if (Input::IsKeyHeld(key)) keysDown.push_back(key);
   }
 }
 
@@ -25,8 +21,8 @@ void InputListener::OnGUI() {
     layout.Label(text);
     layout.EndRow();
   };
-  for (const std::string_view name : AXIS_NAMES) {
+  for (const std::string_view name : axisNames) {
     if (const float value = Input::Axis(name); value != 0) addLine(Format("--> Axis [{}]: Value [{}]", name, value));
   }
-  for (const Key key : _keysDown) addLine(Format("--> KeyCode [{}]", key));
+  for (const Key key : keysDown) addLine(Format("--> KeyCode [{}]", key));
 }

@@ -28,7 +28,7 @@ class ObjectSpawnFacade : public InitialisationObject, public ObjectSpawner::IOw
 
   void startInitialising() override;
   // For use without the start-up queue.
-  void Initialize() { _objectTypeDict.Initialize(); }
+  void Initialize() { InitializeSpawners(); }
   const ObjectTypeInfo* GetObjectTypeInfo(Type type) const { return _objectTypeDict.Find(type); }
 
   // As the spawner's own calls. They warn and do nothing before start-up, or for a type without a spawner.
@@ -50,6 +50,8 @@ class ObjectSpawnFacade : public InitialisationObject, public ObjectSpawner::IOw
 
  private:
   static constexpr std::string_view LOG_TAG = "[ObjectSpawnFacade] ";
+
+  void InitializeSpawners() { _objectTypeDict.Initialize(); }
 
   std::vector<ObjectTypeInfo> _objectTypes;
   FacadeTypeMap<ObjectTypeInfo, &ObjectTypeInfo::_spawner> _objectTypeDict{

@@ -14,9 +14,22 @@ namespace {
 
 constexpr std::string_view SPAWNER_NAME = "PrefabSpawner";
 
+struct TagKeeper {
+  Objects objectsWithTag;
+};
+
 RunLocal<Handle<PrefabSpawnerInstance>> prefabSpawnerScript;
 // Callers keep pointers to the lists, so entries neither move nor go.
-RunLocal<std::map<std::string, Objects, std::less<>>> objectsWithTags;
+RunLocal<std::map<std::string, TagKeeper, std::less<>>> objectsWithTags;
+// Spares a spawn by name the building of a path.
+RunLocal<std::map<std::string, Handle<SceneObject>, std::less<>>> resourcesPrefabs;
+
+Handle<SceneObject> FindPrefab(std::string_view resourceName) {
+  if (const auto found = resourcesPrefabs->find(resourceName); found != resourcesPrefabs->end()) return found->second;
+  const Handle<SceneObject> prefab = Resources::LoadTemplate(resourceName);
+  if (prefab) resourcesPrefabs->emplace(resourceName, prefab);
+  return prefab;
+}
 
 PrefabSpawnerInstance& MakeSpawner() {
   const Handle<SceneObject> prefab = Resources::LoadTemplate(SPAWNER_NAME);
@@ -29,7 +42,7 @@ bool IsTagged(Handle<SceneObject> object) { return object && object->Tag() != Sc
 
 Objects& ListOf(std::string_view tag) {
   const auto found = objectsWithTags->find(tag);
-  return found != objectsWithTags->end() ? found->second : (*objectsWithTags)[std::string(tag)];
+  return (found != objectsWithTags->end() ? found->second : (*objectsWithTags)[std::string(tag)]).objectsWithTag;
 }
 
 Objects& PrunedListOf(std::string_view tag) {
@@ -61,7 +74,7 @@ Handle<SceneObject> Spawn(Handle<SceneObject> prefab, Vector3 position, Quaterni
 }
 
 Handle<SceneObject> Spawn(std::string_view resourceName, Vector3 position, Quaternion rotation) {
-  return Spawn(Resources::LoadTemplate(resourceName), position, rotation);
+  return Spawn(FindPrefab(resourceName), position, rotation);
 }
 
 void Destroy(Handle<SceneObject> object) {
@@ -78,7 +91,7 @@ Routine PrePopulateCache(Handle<SceneObject> prefab, int minimumCount) {
 }
 
 Routine PrePopulateCache(std::string resourceName, int minimumCount) {
-  co_await PrePopulateCache(Resources::LoadTemplate(resourceName), minimumCount);
+  co_await PrePopulateCache(FindPrefab(resourceName), minimumCount);
 }
 
 void EmptyCache(std::function<void()> onComplete) {

@@ -8,7 +8,8 @@
 #include "presentation/pools/prefab_spawner.h"
 
 void PrefabSpawnerInstance::initialise() {
-  _activeCachedObjects.clear();
+  spawnerGroup = Owner();
+  activeCachedObjects.clear();
   CoreHooks::Current().objectRecycler = this;
 }
 
@@ -18,15 +19,12 @@ Handle<SceneObject> PrefabSpawnerInstance::Spawn(Handle<SceneObject> prefab, Vec
     return nullptr;
   }
   std::shared_ptr<ObjectCache> cache = FindCache(prefab);
-  if (!cache) {
-    cache = AddCache(*prefab);
-    cache->incrementCacheSize();
-  }
+  if (!cache) cache = AddCache(*prefab, 1);
   const Handle<SceneObject> instance = cache->GetNextObjectInCache();
   if (!instance) return nullptr;
 
   // Noted first, since it may hand itself back as it is enabled.
-  _activeCachedObjects.try_emplace(instance.Id(), cache->Group());
+  activeCachedObjects.try_emplace(instance.Id(), CachedObjectData{cache});
   instance->SetPose(position, rotation);
   instance->SetActive(true);
   return instance;
@@ -34,9 +32,10 @@ Handle<SceneObject> PrefabSpawnerInstance::Spawn(Handle<SceneObject> prefab, Vec
 
 void PrefabSpawnerInstance::Destroy(Handle<SceneObject> object) {
   if (!object) return;
-  const auto found = _activeCachedObjects.find(object.Id());
-  if (found == _activeCachedObjects.end()) return object->Destroy();
-  if (const Handle<SceneObject> group = found->second) object->SetParent(group);
+  const auto found = activeCachedObjects.find(object.Id());
+  if (found == activeCachedObjects.end()) return object->Destroy();
+  const std::shared_ptr<ObjectCache> cache = found->second.cacheObjectBelongsTo.lock();
+  if (cache && cache->Group()) object->SetParent(cache->Group());
   object->SetActive(false);
 }
 
@@ -49,7 +48,7 @@ void PrefabSpawnerInstance::EmptyObjectFromCache(Handle<SceneObject> prefab) {
 
 int PrefabSpawnerInstance::NumObjectsCached() const {
   int count = 0;
-  for (const auto& cache : _caches) count += cache->cacheSize();
+  for (const auto& cache : caches) count += cache->cacheSize();
   return count;
 }
 
@@ -58,24 +57,28 @@ Routine PrefabSpawnerInstance::Fill(Handle<PrefabSpawnerInstance> spawner, Handl
   if (!spawner || !prefab) co_return;
   std::shared_ptr<ObjectCache> cache = spawner->FindCache(prefab);
   if (cache && cache->cacheSize() >= minimumCount) co_return;
-  if (!cache) cache = spawner->AddCache(*prefab);
+  if (!cache) cache = spawner->AddCache(*prefab, 0);
+  Routine filling = prePopulateCache(std::move(cache), minimumCount);
+  co_await std::move(filling);
+}
 
+Routine PrefabSpawnerInstance::prePopulateCache(std::shared_ptr<ObjectCache> cache, int minimumCount) {
   if (Application::IsDevelopmentBuild()) {
-    Log::Message(Format("PrefabSpawnerInstance: Increasing cache for [{}] from [{}] => [{}]", prefab->Name(),
+    Log::Message(Format("PrefabSpawnerInstance: Increasing cache for [{}] from [{}] => [{}]", cache->Prefab()->Name(),
                         cache->cacheSize(), minimumCount));
   }
   do {
     co_await EndOfFrame{};
-    if (!spawner || !cache->Prefab()) co_return;
+    if (!cache->Group() || !cache->Prefab()) co_return;
     cache->incrementCacheSize();
   } while (cache->cacheSize() < minimumCount);
 }
 
 Routine PrefabSpawnerInstance::Empty(Handle<PrefabSpawnerInstance> spawner, std::function<void()> onComplete) {
-  std::vector<std::shared_ptr<ObjectCache>> caches;
-  if (spawner) caches = spawner->_caches;
-  for (; spawner && !caches.empty(); caches.pop_back()) {
-    spawner->RemoveCache(caches.back());
+  std::vector<std::shared_ptr<ObjectCache>> left;
+  if (spawner) left = spawner->caches;
+  for (; spawner && !left.empty(); left.pop_back()) {
+    spawner->RemoveCache(left.back());
     co_await EndOfFrame{};
   }
   if (onComplete) onComplete();
@@ -84,15 +87,18 @@ Routine PrefabSpawnerInstance::Empty(Handle<PrefabSpawnerInstance> spawner, std:
 void PrefabSpawnerInstance::Recycle(SceneObject& object) { PrefabSpawner::Destroy(object); }
 
 std::shared_ptr<ObjectCache> PrefabSpawnerInstance::FindCache(Handle<SceneObject> prefab) const {
-  const auto found = std::ranges::find(_caches, prefab, &ObjectCache::Prefab);
-  return found == _caches.end() ? nullptr : *found;
+  const auto found = std::ranges::find(caches, prefab, &ObjectCache::Prefab);
+  return found == caches.end() ? nullptr : *found;
 }
 
-std::shared_ptr<ObjectCache> PrefabSpawnerInstance::AddCache(SceneObject& prefab) {
-  return _caches.emplace_back(std::make_shared<ObjectCache>(prefab, Owner()));
+std::shared_ptr<ObjectCache> PrefabSpawnerInstance::AddCache(SceneObject& prefab, int count) {
+  const auto cache = std::make_shared<ObjectCache>(prefab);
+  caches.push_back(cache);
+  cache->Initialize(*spawnerGroup, count);
+  return cache;
 }
 
 void PrefabSpawnerInstance::RemoveCache(std::shared_ptr<ObjectCache> cache) {
   cache->clearCache();
-  std::erase(_caches, cache);
+  std::erase(caches, cache);
 }

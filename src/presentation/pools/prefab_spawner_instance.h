@@ -28,18 +28,24 @@ class PrefabSpawnerInstance : public Component, public IObjectRecycler {
   int NumObjectsCached() const;
 
  private:
+  struct CachedObjectData {
+    std::weak_ptr<ObjectCache> cacheObjectBelongsTo;
+  };
+
   static Routine Fill(Handle<PrefabSpawnerInstance> spawner, Handle<SceneObject> prefab, int minimumCount);
+  static Routine prePopulateCache(std::shared_ptr<ObjectCache> cache, int minimumCount);
   static Routine Empty(Handle<PrefabSpawnerInstance> spawner, std::function<void()> onComplete);
 
   void Recycle(SceneObject& object) override;
   std::shared_ptr<ObjectCache> FindCache(Handle<SceneObject> prefab) const;
-  std::shared_ptr<ObjectCache> AddCache(SceneObject& prefab);
+  std::shared_ptr<ObjectCache> AddCache(SceneObject& prefab, int count);
   void RemoveCache(std::shared_ptr<ObjectCache> cache);
 
   // Shared, because what an instance does on waking may remove the cache that is making it.
-  std::vector<std::shared_ptr<ObjectCache>> _caches;
-  // Every object that was ever handed out, and the group that it is parked under.
-  std::unordered_map<ObjectId, Handle<SceneObject>> _activeCachedObjects;
+  std::vector<std::shared_ptr<ObjectCache>> caches;
+  // Every object that was ever handed out.
+  std::unordered_map<ObjectId, CachedObjectData> activeCachedObjects;
+  Handle<SceneObject> spawnerGroup;
 
   VELTO_REFLECT(PrefabSpawnerInstance, Component)
 };

@@ -45,9 +45,9 @@ std::shared_ptr<Texture> AtlasShaderType::GenerateAtlases(int textureSize, int p
     Log::Warning("No textures were packed for shader: " + shaderName);
     packedTexture = std::make_shared<Texture>(textureSize, textureSize);
   } else {
-    packedTexture = Pack(textureList, textureSize, padding, debug);
+    packedTexture = Pack(textureList, packedUVs, textureSize, padding, debug);
   }
-  if (!largeTextureList.empty()) largeTexture = Pack(largeTextureList, textureSize, padding, debug);
+  if (!largeTextureList.empty()) largeTexture = Pack(largeTextureList, largePackedUVs, textureSize, padding, debug);
   return packedTexture;
 }
 
@@ -59,14 +59,14 @@ std::shared_ptr<Texture> AtlasShaderType::FilterTexturePadding(const Texture& so
   return result;
 }
 
-std::shared_ptr<Texture> AtlasShaderType::Pack(const Textures& textures, int textureSize, int padding, bool debug) {
+std::shared_ptr<Texture> AtlasShaderType::Pack(const Textures& textures, std::vector<Rect>& areas, int textureSize, int padding, bool debug) {
   std::vector<std::shared_ptr<Texture>> inOrder;
   for (const auto& [name, texture] : textures) {
     if (debug) Log::Message("Packing: " + name);
     inOrder.push_back(texture);
   }
   Texture atlas;
-  const std::vector<Rect> areas = PackTextures(atlas, inOrder, padding, textureSize);
+  areas = PackTextures(atlas, inOrder, padding, textureSize);
   for (size_t i = 0; const auto& [name, texture] : textures) UVRectLookup[name] = areas[i++];
   return FilterTexturePadding(atlas, padding / 2, areas);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/base/ordered_map.h"
 #include "platform/geometry/shapes.h"
@@ -29,10 +30,12 @@ struct AtlasShaderType {
   Textures largeTextureList;
   std::shared_ptr<Texture> packedTexture;
   std::shared_ptr<Texture> largeTexture;
+  std::vector<Rect> packedUVs;  // in the order of the lists
+  std::vector<Rect> largePackedUVs;
   OrderedMap<std::string, Rect> UVRectLookup;  // for both atlases
   std::shared_ptr<Material> generatedMaterial;
   std::shared_ptr<Material> generatedLargeMaterial;
 
  private:
-  std::shared_ptr<Texture> Pack(const Textures& textures, int textureSize, int padding, bool debug);
+  std::shared_ptr<Texture> Pack(const Textures& textures, std::vector<Rect>& areas, int textureSize, int padding, bool debug);
 };

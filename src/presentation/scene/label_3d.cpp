@@ -12,19 +12,19 @@ constexpr Vector3 MIRRORED{-1, 1, 1};
 
 }  // namespace
 
-void Label3d::text(const std::string& value) { _textMesh->SetText(value); }
-void Label3d::color(Color value) { _textMesh->SetTextColor(value); }
+void Label3d::text(const std::string& value) { textMesh->SetText(value); }
+void Label3d::color(Color value) { textMesh->SetTextColor(value); }
 
 void Label3d::OnCreated() {
-  _camera = Scene::Find<Camera>();
-  _textMesh = GetComponent<TextMesh>();
+  camera = Scene::Find<Camera>();
+  textMesh = GetComponent<TextMesh>();
 }
 
 void Label3d::Tick() {
-  if (!_camera) return;
-  const Vector3 eye = _camera->Owner().Position();
+  if (!camera) return;
+  const Vector3 eye = camera->Owner().Position();
   Owner().LookAt(eye);
   const float halfView =
-      glm::distance(eye, Owner().Position()) * std::tan(_camera->FieldOfView() * Math::DEG_TO_RAD / 2);
+      glm::distance(eye, Owner().Position()) * std::tan(camera->FieldOfView() * Math::DEG_TO_RAD / 2);
   Owner().SetLocalScale(MIRRORED * (halfView * SHARE_OF_HALF_THE_VIEW * size));
 }

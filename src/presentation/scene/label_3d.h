@@ -21,8 +21,8 @@ class Label3d : public Component {
   void Tick() override;
 
  private:
-  Handle<TextMesh> _textMesh;
-  Handle<Camera> _camera;
+  Handle<TextMesh> textMesh;
+  Handle<Camera> camera;
 
   VELTO_REFLECT(Label3d, Component, size, text, color)
 };

@@ -16,12 +16,21 @@ struct Replacement {
   std::string_view notTiling;
 };
 
+constexpr std::string_view REPLACEMENT_DIFFUSE_NAME = "Custom/TextureAtlas/Diffuse";
+constexpr std::string_view ALPHA_NAME = "Transparent/Diffuse";
+constexpr std::string_view REPLACEMENT_ALPHA_NAME = "Custom/TextureAtlas/Transparent Diffuse";
+constexpr std::string_view REPLACEMENT_ALPHA_NAME_NOTILE = "Custom/TextureAtlas/Transparent Diffuse No Tiling";
+constexpr std::string_view MOB_ADDITIVE_NAME = "Mobile/Particles/Additive";
+constexpr std::string_view REPLACEMENT_ADDITIVE_NAME = "Custom/TextureAtlas/Additive";
+constexpr std::string_view REPLACEMENT_ADDITIVE_NAME_NOTILE = MOB_ADDITIVE_NAME;
+constexpr std::string_view CUSTOM_UNLIT_NOBACKFACE_NAME = "Custom/UnlitNoBackfaceCull";
+constexpr std::string_view REPLACEMENT_CUSTOM_UNLIT_NOBACKFACE_NAME = CUSTOM_UNLIT_NOBACKFACE_NAME;
+
 constexpr Replacement REPLACEMENTS[] = {
-    {AtlasShaderType::DIFFUSE_NAME, "Custom/TextureAtlas/Diffuse", "Custom/TextureAtlas/Diffuse"},
-    {"Transparent/Diffuse", "Custom/TextureAtlas/Transparent Diffuse",
-     "Custom/TextureAtlas/Transparent Diffuse No Tiling"},
-    {"Mobile/Particles/Additive", "Custom/TextureAtlas/Additive", "Mobile/Particles/Additive"},
-    {"Custom/UnlitNoBackfaceCull", "Custom/UnlitNoBackfaceCull", "Custom/UnlitNoBackfaceCull"},
+    {AtlasShaderType::DIFFUSE_NAME, REPLACEMENT_DIFFUSE_NAME, REPLACEMENT_DIFFUSE_NAME},
+    {ALPHA_NAME, REPLACEMENT_ALPHA_NAME, REPLACEMENT_ALPHA_NAME_NOTILE},
+    {MOB_ADDITIVE_NAME, REPLACEMENT_ADDITIVE_NAME, REPLACEMENT_ADDITIVE_NAME_NOTILE},
+    {CUSTOM_UNLIT_NOBACKFACE_NAME, REPLACEMENT_CUSTOM_UNLIT_NOBACKFACE_NAME, REPLACEMENT_CUSTOM_UNLIT_NOBACKFACE_NAME},
 };
 
 const Replacement* FindReplacement(std::string_view shaderName) {
@@ -79,7 +88,7 @@ Routine TextureAtlaser::GenerateMeshes() {
   }
   co_await NextFrame{};
 
-  for (auto& [shaderName, type] : _shaderTypes) GenerateMaterials(type);
+  for (auto& [shaderName, type] : shaderTypes) GenerateMaterials(type);
   co_await NextFrame{};
 
   for (size_t i = 0; i < roots.size(); ++i) {
@@ -105,7 +114,7 @@ void TextureAtlaser::GatherTextures(SceneObject& root) {
     for (const std::shared_ptr<Material>& material : renderer->SharedMaterials()) {
       if (!material || !material->MainTexture() || !FindReplacement(material->GetShader().name)) continue;
       const std::string shaderName(material->GetShader().name);
-      ShaderType& type = _shaderTypes[shaderName];
+      ShaderType& type = shaderTypes[shaderName];
       type.shaderName = shaderName;
       type.AddTexture(material->MainTexture(), largeTextureThreshold, seperateLargeDiffuseTextures,
                       debugOutputTextureNames);
@@ -146,7 +155,7 @@ void TextureAtlaser::ReplaceMesh(MeshRenderer& source) {
 bool TextureAtlaser::TryAddSubmesh(const MeshData& mesh, size_t submesh, const Material* material,
                                    Groups& groups) const {
   if (!material) return false;
-  const ShaderType* type = _shaderTypes.Find(std::string(material->GetShader().name));
+  const ShaderType* type = shaderTypes.Find(std::string(material->GetShader().name));
   if (!type) {
     Log::Message(Format("Unknown Shader Name: {}", material->GetShader().name));
     return false;

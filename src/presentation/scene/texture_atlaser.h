@@ -13,7 +13,7 @@ class TextureAtlaser : public Component {
  public:
   using ShaderType = AtlasShaderType;
 
-  const OrderedMap<std::string, ShaderType>& ShaderTypes() const { return _shaderTypes; }
+  const OrderedMap<std::string, ShaderType>& ShaderTypes() const { return shaderTypes; }
   // True once for each change of the progress.
   bool Dirty() { return std::exchange(_isDirty, false); }
   float GetPercentComplete() const { return _percentComplete; }
@@ -43,7 +43,7 @@ class TextureAtlaser : public Component {
   bool TryAddSubmesh(const MeshData& mesh, size_t submesh, const Material* material, Groups& groups) const;
   void CombineMeshes(SceneObject& source, std::shared_ptr<Material> material, MeshData geometry);
 
-  OrderedMap<std::string, ShaderType> _shaderTypes;
+  OrderedMap<std::string, ShaderType> shaderTypes;
   float _percentComplete = 0;
   bool _isDirty = true;
 

@@ -51,8 +51,7 @@ TEST_F(PrefabSpawnerTest, ACacheGrowsWithAWarningAndReusesWhatComesBack) {
 }
 
 TEST_F(PrefabSpawnerTest, AWarmCacheAllocatesNothing) {
-  const Handle<SceneObject> coin = Resources::LoadTemplate("coin");
-  const auto spawnAndPark = [&] { PrefabSpawner::Destroy(PrefabSpawner::Spawn(coin, Math::ONE, Math::IDENTITY)); };
+  const auto spawnAndPark = [] { PrefabSpawner::Destroy(Spawn("coin")); };
   spawnAndPark();
   EXPECT_EQ(CountAllocations(spawnAndPark), 0u);
 }
