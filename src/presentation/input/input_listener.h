@@ -14,9 +14,9 @@ class InputListener : public Component {
 
  private:
   static constexpr std::string_view axisNames[] = {
-    "Horizontal", "Vertical",          "Fire1",    "Fire2",    "Fire3",    "Jump",     "Mouse X",
-    "Mouse Y",    "Mouse ScrollWheel", "JoyAxis0", "JoyAxis1", "JoyAxis2", "JoyAxis3", "JoyAxis4",
-    "JoyAxis5",   "JoyAxis6",          "JoyAxis7", "JoyAxis8", "JoyAxis9"};
+      "Horizontal", "Vertical",          "Fire1",    "Fire2",    "Fire3",    "Jump",     "Mouse X",
+      "Mouse Y",    "Mouse ScrollWheel", "JoyAxis0", "JoyAxis1", "JoyAxis2", "JoyAxis3", "JoyAxis4",
+      "JoyAxis5",   "JoyAxis6",          "JoyAxis7", "JoyAxis8", "JoyAxis9"};
 
   std::vector<Key> keysDown;
   std::vector<Key> allKeys;

@@ -59,7 +59,8 @@ std::shared_ptr<Texture> AtlasShaderType::FilterTexturePadding(const Texture& so
   return result;
 }
 
-std::shared_ptr<Texture> AtlasShaderType::Pack(const Textures& textures, std::vector<Rect>& areas, int textureSize, int padding, bool debug) {
+std::shared_ptr<Texture> AtlasShaderType::Pack(const Textures& textures, std::vector<Rect>& areas, int textureSize,
+                                               int padding, bool debug) {
   std::vector<std::shared_ptr<Texture>> inOrder;
   for (const auto& [name, texture] : textures) {
     if (debug) Log::Message("Packing: " + name);

@@ -37,5 +37,6 @@ struct AtlasShaderType {
   std::shared_ptr<Material> generatedLargeMaterial;
 
  private:
-  std::shared_ptr<Texture> Pack(const Textures& textures, std::vector<Rect>& areas, int textureSize, int padding, bool debug);
+  std::shared_ptr<Texture> Pack(const Textures& textures, std::vector<Rect>& areas, int textureSize, int padding,
+                                bool debug);
 };

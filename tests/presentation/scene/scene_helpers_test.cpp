@@ -49,7 +49,8 @@ TEST_F(SceneHelpersTest, LabelsAimAtTheCameraAndBillboardsCopyItsDirection) {
 
 TEST_F(SceneHelpersTest, EachClipGetsItsOwnRandomOffset) {
   LoadScene(R"([{"name": "Flag", "components": {"ClipPlayer": {"clips": [{"name": "A"}, {"name": "B"}]},
-    "AnimationOffsetter": {"randomOffset": true, "timescale": 3}}}, {"name": "Bare", "components": {"AnimationOffsetter": {}}}])");
+    "AnimationOffsetter": {"randomOffset": true, "timescale": 3}}},
+    {"name": "Bare", "components": {"AnimationOffsetter": {}}}])");
   Step();
   const auto& states = Get<ClipPlayer>("Flag").States();
   EXPECT_NE(states.at(0).normalizedTime, states.at(1).normalizedTime);
