@@ -1,5 +1,7 @@
 #include "../story_test.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/time/time.h"
 #include "platform/ui/widget.h"
 #include "save/groups/velto_save_data_facade.h"
@@ -75,6 +77,26 @@ TEST_F(StickerbookTest, TheBookPausesMarksWhatIsNewAndMakesItOldAsOnePressOfTheB
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(Stickers()._pIsAnythingNew());
   EXPECT_FALSE(IsShown("Shine"));
+}
+
+TEST_F(StickerbookTest, ALockedModelIsBlackedOutAndGetsItsOwnMaterialBackOnceUnlocked) {
+  StartStory(R"([{"name": "Model Book", "components": {"StickerbookScreen": {
+      "stickerbookObjects": [["BALLOON_RED", "Balloon", "Badge"]], "blackoutMaterial": {"color": "#000000"},
+      "stickerbookObjectCam": "Lens", "newObjectEffectCam": "Lens", "newObjectEffect": "Burst"}},
+    "children": [{"name": "Balloon", "components": {"MeshRenderer": {"materials": [{"color": "#FF0000"}]}}},
+                 {"name": "Badge", "position": [0, 0, 5]}, {"name": "Burst"},
+                 {"name": "Lens", "components": {"Camera": {}}}]}])");
+  const auto colourWhenShown = [&] {
+    Get<ScreenBase>("Model Book").ShowScreen(false);
+    return Get<Renderer>("Balloon").SharedMaterial()->MainColor();
+  };
+  EXPECT_EQ(colourWhenShown(), Colors::BLACK);
+  EXPECT_FALSE(IsShown("Badge") || IsShown("Burst"));
+
+  Stickers().Unlock(BALLOON_RED);
+  EXPECT_EQ(colourWhenShown(), Colors::RED);
+  EXPECT_TRUE(IsShown("Badge") && IsShown("Burst"));
+  EXPECT_NEAR(Get<Camera>("Lens").WorldToViewportPoint(Object("Burst").Position()).y, 0.625, 1e-4);
 }
 
 }  // namespace
