@@ -1,0 +1,8 @@
+# The program finds share/wishing-day from bin/, so the prefix can be anywhere and can be moved.
+install(TARGETS wishing-day DESTINATION bin)
+install(DIRECTORY content ${GENERATED_DIR} DESTINATION share/wishing-day)
+install(FILES art/pictures/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME wishing-day.svg)
+install(FILES cmake/wishing-day.desktop DESTINATION share/applications)
+
+# The typeface is copied into the game, and its licence asks to go along with it.
+install(FILES /usr/share/doc/fonts-quicksand/copyright DESTINATION share/doc/wishing-day RENAME typeface-licence OPTIONAL)
