@@ -1,5 +1,9 @@
 #include "actors/actors_types.h"
 
+#include "actors/basebuilding/basebuilding_types.h"
 #include "online/online_types.h"
 
-void RegisterActorsTypes() { RegisterOnlineTypes(); }
+void RegisterActorsTypes() {
+  RegisterOnlineTypes();
+  RegisterBaseBuildingTypes();
+}

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/reflect/reflect.h"
+
 // A cell of a grid. Arithmetic works component by component, and division truncates towards zero.
 struct Point {
   constexpr Point operator+(Point o) const { return {x + o.x, y + o.y}; }
@@ -20,6 +22,8 @@ struct Point {
 
   int32_t x = 0;
   int32_t y = 0;
+
+  VELTO_RECORD(Point, x, y)
 };
 
 template <>

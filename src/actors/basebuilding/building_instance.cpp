@@ -1,0 +1,207 @@
+#include "actors/basebuilding/building_instance.h"
+
+#include "actors/basebuilding/base_timers.h"
+#include "actors/basebuilding/building_manager.h"
+#include "actors/basebuilding/building_visual.h"
+#include "actors/basebuilding/currency.h"
+#include "actors/basebuilding/saturating_add.h"
+#include "platform/geometry/random.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/format.h"
+#include "platform/time/time.h"
+
+namespace {
+
+constexpr char SAVE_TEMPLATE[] = "{0}^{1}^{2}";
+constexpr char UPGRADE_KEY[] = "Upgrade";
+constexpr char LEVEL_SAVE_KEY[] = "Level";
+constexpr char LAST_UPDATE_SAVE_KEY[] = "LastUpdate";
+constexpr char VISUALS_SAVE_KEY[] = "VisualData";
+
+constexpr float POLL_FREQUENCY_BASE = 1;  // seconds
+constexpr float POLL_FREQUENCY_RANDOM = 0.2f;
+constexpr float SIXTIETH = 1.0f / 60;
+
+bool IsCollectedAutomatically() {
+  const Handle<BuildingManager> manager = BuildingManager::Instance();
+  return manager && manager->_doAutomaticallyCollectResources;
+}
+
+}  // namespace
+
+BuildingInstance::BuildingInstance(BuildingData& definition, int uniqueId)
+    : _uniqueId(uniqueId), _buildingDefinition(definition), _upgradeEventString(getSaveString(UPGRADE_KEY)) {}
+
+void BuildingInstance::changeVisibilityOnGroup(std::span<const Handle<SceneObject>> buildingObjects, bool doShow) {
+  for (const Handle<SceneObject>& object : buildingObjects) {
+    if (object) object->SetActive(doShow);
+  }
+}
+
+const BuildingData::BuildingLevel* BuildingInstance::getLevel() const {
+  const int lastLevel = static_cast<int>(_buildingDefinition._levels.size()) - 1;
+  return _buildingDefinition.getLevel(Math::Clamp(_buildingLevel, 0, lastLevel));
+}
+
+const BuildingData::BuildingLevel* BuildingInstance::getNextLevel() const {
+  return _buildingLevel < 0 || _pIsMaxLevel() ? nullptr : _buildingDefinition.getLevel(_buildingLevel + 1);
+}
+
+bool BuildingInstance::_pCanPlayerAffordUpgrade() const {
+  const BuildingData::BuildingLevel* next = getNextLevel();
+  return next && ResourceValue::CanPlayerAfford(next->_upgradeCost);
+}
+
+bool BuildingInstance::_pHaveBuildingRequirementsForNextLevelBeenMet() const {
+  const BuildingData::BuildingLevel* next = getNextLevel();
+  return next && BuildingRequirement::AreAllMet(next->_requirements);
+}
+
+std::string BuildingInstance::getNameOfBuildingFromRequirementsNotMet() const {
+  const BuildingData::BuildingLevel* next = getNextLevel();
+  return next ? BuildingRequirement::NameOfFirstNotMet(next->_requirements) : "";
+}
+
+bool BuildingInstance::_pIsUpgrading() const { return BaseTimers::IsRunning(_upgradeEventString); }
+
+float BuildingInstance::_pUpgradeProgess() const { return BaseTimers::Progress(_upgradeEventString); }
+
+void BuildingInstance::LevelUp() {
+  _buildingLevel = SaturatingAdd(_buildingLevel, 1);
+  SaveState();
+  UpdateVisuals();
+}
+
+bool BuildingInstance::_pHasUncollectedResources() const {
+  const ResourceValue* store = ResourceValue::FirstAboveZero(_currentStoredResources);
+  if (!store) return false;
+  const float threshold = _buildingDefinition._resourceCollectionThreshold;
+  const ResourceValue* capacity = getLevel() ? getLevel()->getStorageCapacity(store->_type) : nullptr;
+  if (threshold <= 0 || !capacity) return true;
+  return threshold * static_cast<float>(capacity->_value) < static_cast<float>(store->_value);
+}
+
+bool BuildingInstance::_pCanCollectedResources() const {
+  const ResourceValue* store = ResourceValue::FirstAboveZero(_currentStoredResources);
+  return store && !CurrencyOf(store->_type)._pIsMaxedOut();
+}
+
+ResourceValue& BuildingInstance::getResourceStorage(CurrencyType type) {
+  const auto found = std::ranges::find(_currentStoredResources, type, &ResourceValue::_type);
+  return found != _currentStoredResources.end() ? *found : _currentStoredResources.emplace_back(ResourceValue{type, 0});
+}
+
+void BuildingInstance::changeCurrencyStorage(CurrencyType type, int ammount) {
+  if (ammount == 0) return;
+  int& store = getResourceStorage(type)._value;
+  store = std::max(0, SaturatingAdd(store, ammount));
+}
+
+void BuildingInstance::UpdateStores() {
+  if (_pollTimer > 0) {
+    _pollTimer -= Time::RealDelta();
+    return;
+  }
+  resetPollTimer();
+  if (!_pHasProduction() || !(IsCollectedAutomatically() || _pHasStorage())) return;
+
+  const DateTime now = BaseTimers::Now();
+  if (_lastStoresUpdate == 0) _lastStoresUpdate = now.ticks;
+  const bool wasWorthCollecting = _pHasUncollectedResources();
+  // The currencies share this clock, so when one yields, what the others had towards their next unit is dropped.
+  if (Produce(now.SecondsSince({_lastStoresUpdate}))) _lastStoresUpdate = now.ticks;
+  if (!wasWorthCollecting && _pHasUncollectedResources()) UpdateVisuals();
+}
+
+bool BuildingInstance::Produce(double secondsElapsed) {
+  bool hasChanged = false;
+  for (const ResourceValue& rate : getLevel()->_resourceGeneration) {
+    const int cap = getMaxStorage(rate._type);
+    if (rate._value < 1 || (cap <= 0 && !IsCollectedAutomatically())) continue;
+    hasChanged |= updateStoresFor(getResourceStorage(rate._type)._value, rate._value, cap, secondsElapsed);
+  }
+  return hasChanged;
+}
+
+bool BuildingInstance::updateStoresFor(int& store, int ratePerMin, int maxStores, double secondsElapsed) {
+  const int amount = Math::FloorToInt(static_cast<float>(ratePerMin) * static_cast<float>(secondsElapsed) * SIXTIETH);
+  const bool isCapped = !IsCollectedAutomatically();
+  if (amount <= 0 || (isCapped && store == maxStores)) return false;
+  store = Math::Clamp(SaturatingAdd(store, amount), 0, isCapped ? maxStores : INT32_MAX);
+  return true;
+}
+
+void BuildingInstance::resetPollTimer() { _pollTimer = POLL_FREQUENCY_BASE + Random::Float() * POLL_FREQUENCY_RANDOM; }
+
+void BuildingInstance::CollectResources() {
+  // A currency's callback may add a store, or remove this building.
+  const Handle<BuildingInstance> self = this;
+  for (size_t i = 0; i < _currentStoredResources.size(); ++i) {
+    ResourceValue& store = _currentStoredResources[i];
+    if (store._value > 0) CurrencyOf(store._type).AddToCurrency(std::exchange(store._value, 0));
+    if (!self) return;
+  }
+  if (!IsCollectedAutomatically()) {
+    _lastStoresUpdate = BaseTimers::Now().ticks;
+    SaveState();
+    resetPollTimer();
+  }
+  UpdateVisuals();
+}
+
+void BuildingInstance::UpdateVisuals() {
+  if (_relatedVisuals) _relatedVisuals->refreshVisuals();
+}
+
+std::string BuildingInstance::getSaveString(std::string_view infoName) const {
+  return Format(SAVE_TEMPLATE, _buildingDefinition._type, _uniqueId, infoName);
+}
+
+void BuildingInstance::SaveState() {
+  ClearPlayerPrefs();
+  SavePref(LEVEL_SAVE_KEY, _buildingLevel);
+  if (_relatedVisuals) _visualDataFromLastLoad = _relatedVisuals->serialiseVisualData();
+  SavePref(VISUALS_SAVE_KEY, _visualDataFromLastLoad);
+  for (const ResourceValue& store : _currentStoredResources) SavePref(ToText(store._type), store._value);
+  if (KeepsTimeAway()) Preferences::SetLong(getSaveString(LAST_UPDATE_SAVE_KEY), _lastStoresUpdate);
+}
+
+void BuildingInstance::LoadState() {
+  _buildingLevel = LoadPref(LEVEL_SAVE_KEY);
+  if (const std::string key = getSaveString(VISUALS_SAVE_KEY); Preferences::HasKey(key)) {
+    _visualDataFromLastLoad = Preferences::GetString(key);
+    if (_relatedVisuals) _relatedVisuals->setVisualDataFromString(_visualDataFromLastLoad);
+  }
+  for (const CurrencyType type : GameDefines::CurrencyDefines::_allTypes) {
+    changeCurrencyStorage(type, LoadPref(ToText(type)));
+  }
+  if (KeepsTimeAway()) {
+    const int64_t ticks = Preferences::GetLong(getSaveString(LAST_UPDATE_SAVE_KEY), _lastStoresUpdate);
+    if (ticks >= 0 && ticks <= DateTime::MAX_TICKS) _lastStoresUpdate = ticks;
+  }
+  resetPollTimer();
+}
+
+void BuildingInstance::ClearPlayerPrefs() const {
+  for (const char* suffix : {LEVEL_SAVE_KEY, LAST_UPDATE_SAVE_KEY, VISUALS_SAVE_KEY}) ClearPref(suffix);
+  for (const CurrencyType type : GameDefines::CurrencyDefines::_allTypes) ClearPref(ToText(type));
+}
+
+void BuildingInstance::Dispose() {
+  ClearPlayerPrefs();
+  BaseTimers::Stop(_upgradeEventString);
+  if (const Handle<BuildingVisual> visual = std::exchange(_relatedVisuals, nullptr)) visual->Dispose();
+  ExpireHandles();
+}
+
+void BuildingInstance::SavePref(std::string_view suffix, int value) const {
+  if (value > 0) Preferences::SetInt(getSaveString(suffix), value);
+}
+
+void BuildingInstance::SavePref(std::string_view suffix, const std::string& value) const {
+  if (!value.empty()) Preferences::SetString(getSaveString(suffix), value);
+}
+
+int BuildingInstance::LoadPref(std::string_view suffix) const { return Preferences::GetInt(getSaveString(suffix)); }
+
+void BuildingInstance::ClearPref(std::string_view suffix) const { Preferences::DeleteKey(getSaveString(suffix)); }

@@ -1,0 +1,256 @@
+#include "actors/basebuilding/base_fixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class BuildingsTest : public BaseFixture {
+ protected:
+  static std::vector<int> Ids() {
+    std::vector<int> ids;
+    for (const auto& building : Buildings().getAllBuildingInstances()) ids.push_back(building->_uniqueId);
+    return ids;
+  }
+
+  // One whose production clock is running.
+  Handle<BuildingInstance> Build(EBuildingType type) {
+    const Handle<BuildingInstance> building = Buildings().CreateNewBuilding(type);
+    Wait(0);
+    return building;
+  }
+};
+
+TEST_F(BuildingsTest, ACurrencyKeepsToItsLimitAndStoresEachChange) {
+  Currency& gold = CurrencyOf(PREMIUM);
+  int changes = 0;
+  gold.onChangeCallback = [&] { ++changes; };
+  gold.AddToCurrency(80);
+  gold.AddToCurrency(-5);
+  gold.setLimit(0);
+  EXPECT_EQ(Amount(PREMIUM), 80);
+  gold.setLimit(50);
+  EXPECT_TRUE(gold._pIsMaxedOut());
+  EXPECT_EQ(Preferences::GetInt("PREMIUM"), 80);
+  EXPECT_FALSE(gold.SubtractFromCurrency(51));
+  EXPECT_TRUE(gold.SubtractFromCurrency(10));
+  gold.AddToCurrency(INT32_MAX);
+  EXPECT_EQ(changes, 3);
+
+  Restart();
+  EXPECT_EQ(Amount(PREMIUM), 50);
+  CurrencyOf(PREMIUM).AddToCurrency(INT32_MAX);
+  EXPECT_TRUE(CurrencyOf(PREMIUM).SubtractFromCurrency(INT32_MIN));
+  EXPECT_EQ(Amount(PREMIUM), INT32_MAX);
+}
+
+TEST_F(BuildingsTest, NamesAreLocalisedWhereThereIsAText) {
+  content.Write("texts/localisation.txt", R"({"localisation": {"Languages": {"list": "EN"},
+    "Currencies": {"PREMIUM": {"EN": "Gems"}}, "BuildingNames": {"STORAGE": {"EN": "Barn"}},
+    "TroopNames": {"Archer": {"EN": "Bowman"}}}})");
+  Start();
+  EXPECT_EQ(CurrencyOf(PREMIUM)._pLocalisedName(), "Gems");
+  EXPECT_EQ(CurrencyOf(CLICKS)._pLocalisedName(), "CLICKS");
+  EXPECT_EQ(Buildings().getLocalBuildingName(STORAGE), "Barn");
+  EXPECT_EQ(Buildings().getLocalBuildingName(PREMIUM_GENERATOR), std::nullopt);
+  EXPECT_EQ(Troops().getLocalisedTroopName("Archer"), "Bowman");
+  EXPECT_EQ(Troops().getLocalisedTroopName("Nobody"), "Nobody");
+}
+
+TEST_F(BuildingsTest, TimeBuildsUpUntilItYieldsAUnit) {
+  Start();
+  Build(RESOURCE_1_GENERATOR);
+  Wait(5);
+  EXPECT_EQ(Amount(NORMAL_1), 0);
+  Wait(1);
+  EXPECT_EQ(Amount(NORMAL_1), 1);
+  Wait(6000);
+  EXPECT_EQ(Amount(NORMAL_1), 1001);
+}
+
+TEST_F(BuildingsTest, AStoreFillsToItsCapAndWaitsToBeCollected) {
+  Start(BY_HAND);
+  const auto mine = Build(RESOURCE_1_GENERATOR);
+  const auto withoutStore = Build(RESOURCE_2_GENERATOR);
+  Wait(120);
+  EXPECT_FALSE(mine->_pHasUncollectedResources());
+  Wait(6);
+  EXPECT_TRUE(mine->_pHasUncollectedResources());
+  Wait(600);
+  const int64_t filledAt = mine->_lastStoresUpdate;
+  Wait(60);
+  EXPECT_EQ(mine->_lastStoresUpdate, filledAt);
+  EXPECT_THAT(withoutStore->_currentStoredResources, IsEmpty());
+  EXPECT_EQ(Amount(NORMAL_1), 0);
+
+  mine->CollectResources();
+  Wait(6);
+  EXPECT_EQ(Amount(NORMAL_1), 100);
+  EXPECT_EQ(mine->getResourceStorage(NORMAL_1)._value, 1);
+
+  int store = 80;
+  EXPECT_TRUE(BuildingInstance::updateStoresFor(store, 10, 30, 6));
+  EXPECT_EQ(store, 30);
+}
+
+TEST_F(BuildingsTest, HugeAmountsSaturate) {
+  Start(R"("useGlobalCap": true,)");
+  int store = 5;
+  EXPECT_TRUE(BuildingInstance::updateStoresFor(store, INT32_MAX, 0, 1e11));
+  EXPECT_EQ(store, INT32_MAX);
+
+  const auto barn = Build(STORAGE);
+  for (int i = 0; i < 2; ++i) barn->changeCurrencyStorage(CLICKS, INT32_MAX);
+  EXPECT_EQ(barn->getResourceStorage(CLICKS)._value, INT32_MAX);
+  Buildings().upgradeBuilding(barn);
+  Buildings().upgradeBuilding(Build(STORAGE));
+  EXPECT_EQ(CurrencyOf(NORMAL_1)._displayMax, INT32_MAX);
+
+  EXPECT_EQ(BuildingManager::toNearest(21, 1.5f, 5), 35);
+  EXPECT_EQ(BuildingManager::toNearest(21, 1.5f, 0), 0);
+}
+
+TEST_F(BuildingsTest, StorageSetsTheGlobalOrTheLocalCaps) {
+  Preferences::SetString("BuildingInstances", "RESOURCE_1_GENERATOR1:STORAGE2,3");
+  Start(R"("useGlobalCap": true,)");
+  EXPECT_EQ(CurrencyOf(NORMAL_1)._displayMax, 100);
+  Buildings().RemoveBuilding(Buildings().getBuildingInstance(3));
+  EXPECT_EQ(CurrencyOf(NORMAL_1)._displayMax, 50);
+
+  RestartAfter(0);
+  Start(R"("useLocalCap": true,)");
+  EXPECT_EQ(CurrencyOf(NORMAL_1)._displayMax, 0);
+  EXPECT_EQ(Buildings().getBuildingInstance(1)->getMaxStorage(NORMAL_1), 50);
+}
+
+TEST_F(BuildingsTest, AnUpgradeTakesTheBalancedTime) {
+  Start(R"("GLOBAL_COST_BALANCE_MODIFIER": 1.5, "GLOBAL_TIME_BALANCE_MODIFIER": 0.5,)");
+  const auto mine = Build(RESOURCE_1_GENERATOR);
+  CurrencyOf(NORMAL_1).AddToCurrency(3);
+  EXPECT_FALSE(mine->_pCanPlayerAffordUpgrade());
+  CurrencyOf(NORMAL_1).AddToCurrency(1);
+  EXPECT_TRUE(mine->_pCanPlayerAffordUpgrade());
+
+  Buildings().StartUpgrade(mine->_uniqueId);
+  Wait(11);
+  EXPECT_EQ(mine->_pUpgradeProgess(), 0.5f);
+  EXPECT_EQ(Buildings().getFirstBuildingUpgradeInProgress(), mine);
+  Wait(11);
+  EXPECT_EQ(Preferences::GetInt(Format("RESOURCE_1_GENERATOR^{}^Level", mine->_uniqueId)), 1);
+
+  EXPECT_EQ(mine->getNameOfBuildingFromRequirementsNotMet(), "STORAGE");
+  const auto barn = Build(STORAGE);
+  Buildings().StartUpgrade(barn);
+  Buildings().InstantlyUpgradeBuilding(barn);
+  Wait(1);
+  EXPECT_EQ(barn->_buildingLevel, 1);
+  EXPECT_TRUE(mine->_pHaveBuildingRequirementsForNextLevelBeenMet());
+  Buildings().StartUpgrade(barn);
+  EXPECT_FALSE(barn->_pIsUpgrading());
+}
+
+TEST_F(BuildingsTest, DamagedStorageLoadsAsFarAsItIsSound) {
+  Preferences::SetString("BuildingInstances", "STORAGE3,x:PREMIUM_GENERATOR4:junk::RESOURCE_1_GENERATOR52,7");
+  Preferences::SetInt("STORAGE^3^Level", INT32_MAX);
+  Preferences::SetInt("STORAGE^0^Level", -4);
+  Preferences::SetLong("RESOURCE_1_GENERATOR^52^LastUpdate", INT64_MIN);
+  Preferences::SetLong("RESOURCE_1_GENERATOR^7^LastUpdate", INT64_MAX);
+  Preferences::SetInt("RESOURCE_1_GENERATOR^7^NORMAL_1", -9);
+  Start();
+  EXPECT_THAT(Ids(), ElementsAre(52, 7, 3, 0));
+  for (const int id : {3, 0}) {
+    EXPECT_TRUE(Buildings().getBuildingInstance(id)->_pHasStorage());
+    EXPECT_EQ(Buildings().getBuildingInstance(id)->getNextLevel(), nullptr);
+  }
+  Wait(0);
+  Wait(6);
+  EXPECT_EQ(Amount(NORMAL_1), 2);
+  EXPECT_FALSE(Buildings().CreateNewBuilding(PREMIUM_GENERATOR));
+
+  Restart();
+  EXPECT_EQ(Preferences::GetString("BuildingInstances"), "RESOURCE_1_GENERATOR52,7:::STORAGE3,0");
+}
+
+TEST_F(BuildingsTest, OnlyABuildingThatStoresIsCreditedWithTimeAway) {
+  Start();
+  for (const EBuildingType type : {RESOURCE_1_GENERATOR, RESOURCE_2_GENERATOR, RESOURCE_3_GENERATOR}) Build(type);
+  RestartAfter(600);
+  Start();
+  StepFor(1.3);
+  EXPECT_EQ(Amount(NORMAL_1), 100);
+  EXPECT_EQ(Amount(NORMAL_2), 0);
+}
+
+TEST_F(BuildingsTest, ACurrencysCallbackMayRemoveTheBuildingThatPays) {
+  for (const char* settings : {"", BY_HAND}) {
+    RestartAfter(0);
+    Start(settings);
+    const auto mine = Build(RESOURCE_1_GENERATOR);
+    const std::string key = mine->getSaveString("LastUpdate");
+    Buildings().StartUpgrade(mine);
+    const std::string upgrade = mine->_pUpgradeEventString();
+    CurrencyOf(NORMAL_1).onChangeCallback = [&] { Buildings().RemoveBuilding(mine); };
+    Wait(12);
+    if (mine) mine->CollectResources();
+    EXPECT_FALSE(mine);
+    EXPECT_FALSE(Preferences::HasKey(key));
+    EXPECT_FALSE(TimeManager::Instance()->HasTimeEvent(upgrade));
+  }
+}
+
+TEST_F(BuildingsTest, RunsWithoutAValidatedTimeLoseNothing) {
+  Start();
+  const auto first = Buildings().CreateNewBuilding(RESOURCE_1_GENERATOR);
+  const int id = first->_uniqueId;
+  Buildings().StartUpgrade(first);
+  Buildings().StartUpgrade(Buildings().CreateNewBuilding(STORAGE));
+
+  for (const int away : {1, 60}) {  // one upgrade completes in each
+    RestartAfter(away);
+    Start("", Check::FAILS);
+    EXPECT_NE(Buildings().CreateNewBuilding(RESOURCE_1_GENERATOR)->_uniqueId, id);  // in spite of the same seed
+    Buildings().HandleTimeEvents();
+    EXPECT_EQ(Buildings().HandleOneTimeEvent(), std::nullopt);
+  }
+
+  RestartAfter(0);
+  Start();
+  EXPECT_THAT(Ids(), SizeIs(2));
+  EXPECT_EQ(Buildings().getHighestLevelOfBuildingType(STORAGE), 0);
+  EXPECT_THAT(*Buildings().HandleOneTimeEvent(), testing::StartsWith("STORAGE^"));
+  Buildings().HandleTimeEvents();
+  EXPECT_EQ(Buildings().getHighestLevelOfBuildingType(STORAGE), 1);
+  EXPECT_EQ(Buildings().getBuildingInstance(id)->_buildingLevel, 1);
+  EXPECT_FALSE(Preferences::HasKey("Event_0"));
+}
+
+TEST_F(BuildingsTest, WhatCompletesJustBeforeLoadingCountsOnceForEachManager) {
+  Preferences::SetString("BuildingInstances", "STORAGE3");
+  Preferences::SetString("Event_0", "PREMIUM_GENERATOR^1^Upgrade");
+  Preferences::SetString("TroopEvent_0", "Slot_1_Archer");
+  Start("", Check::IS_LATE);
+  TimeManager::Instance()->OnTimeEvent.Raise("STORAGE^3^Upgrade");
+  TimeManager::Instance()->OnTimeEvent.Raise("Slot_0_Archer");
+  Troops().startInitialising();
+  Buildings().startInitialising();
+  EXPECT_EQ(Archer()._numStock, 2);
+
+  EXPECT_EQ(Preferences::GetString("Event_0"), "PREMIUM_GENERATOR^1^Upgrade");
+  Buildings().cleanTimeEventList();
+  EXPECT_EQ(Preferences::GetString("Event_0"), "STORAGE^3^Upgrade");
+  EXPECT_FALSE(Preferences::HasKey("Event_2"));
+  Buildings().HandleTimeEvents();
+  EXPECT_EQ(Buildings().getHighestLevelOfBuildingType(STORAGE), 1);
+}
+
+TEST_F(BuildingsTest, ASecondManagerGoesWithoutATrace) {
+  Start();
+  const auto barn = Build(STORAGE);
+  const Handle<BuildingManager> second = Add<BuildingManager>();
+  Step(2);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Buildings().getFirstBuildingInstanceOfType(STORAGE), barn);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "actors/basebuilding/base_fixture.h"
+
+namespace {
+
+class TroopsTest : public BaseFixture {
+ protected:
+  static std::pair<int, int> Archers() { return {Archer()._numStock, Archer()._numSuspended}; }
+  static int StoredArchers() { return Preferences::GetInt("Archer_numStock"); }
+};
+
+TEST_F(TroopsTest, SuspendedTroopsReturnOneByOneAndStayInTheStoredStock) {
+  Start();
+  Troops().InstantlyAddTroop("Archer", 5);
+  Troops().addTroop("Ghost");
+  Archer().SuspendTroop(2);
+  EXPECT_EQ(Troops()._pTotalNumberOfTroops(), 3);
+  Archer().AddTroop(4);
+  EXPECT_EQ(Archers(), std::pair(5, 1));
+  Troops().DeductTroop("Archer");
+  EXPECT_EQ(Archers(), std::pair(4, 0));
+  EXPECT_EQ(StoredArchers(), 4);
+  Troops().clearAllTroops();
+  EXPECT_EQ(StoredArchers(), 0);
+  EXPECT_EQ(Troops().getTroop("Ghost")->_numStock, 1);
+}
+
+TEST_F(TroopsTest, TheLastLevelMetOfTheLastEntryIsTheCap) {
+  using enum TroopData::eTroopDisplayStatus;
+  Start();
+  EXPECT_EQ(Troops().getTroopCapacityByType(STANDARD), INT32_MAX);
+  const auto barn = Buildings().CreateNewBuilding(STORAGE);
+  for (const int capacity : {0, 5, 5, 10}) {
+    EXPECT_EQ(Troops().getTroopCapacityByType(TYPE_1), capacity);
+    barn->LevelUp();
+  }
+}
+
+TEST_F(TroopsTest, TrainingNeedsBuildingsMoneyRoomAndAFreeSlot) {
+  Start();
+  TroopData& elite = *Troops().getTroop("EliteArcher");
+  EXPECT_EQ(elite.getNameOfBuildingFromRequirementsNotMet(), "STORAGE");
+  EXPECT_FALSE(Archer()._pCanPlayerTrainThisTroop());
+  CurrencyOf(NORMAL_1).AddToCurrency(5);
+  EXPECT_TRUE(Archer()._pCanPlayerTrainThisTroop());
+
+  Buildings().CreateNewBuilding(STORAGE)->_buildingLevel = 2;
+  elite.AddTroop(4);
+  EXPECT_TRUE(elite._pCanPlayerTrainThisTroop());
+  Troops().StartTraining(2, &elite);
+  EXPECT_TRUE(TimeManager::Instance()->HasTimeEvent("Slot_2_EliteArcher"));
+  EXPECT_EQ(Troops().getTroopInTraining(), &elite);
+  EXPECT_FALSE(Archer()._pCanPlayerTrainThisTroop());
+  Wait(5);
+  EXPECT_EQ(elite.getTrainingProgress(), 0.5f);
+  Wait(5);
+  EXPECT_EQ(elite._numStock, 5);
+  EXPECT_FALSE(elite._pCanPlayerTrainThisTroop());
+}
+
+TEST_F(TroopsTest, OddNamesTrainAndUnknownOnesChangeNothing) {
+  Start();
+  for (const char* name : {"Odd_{0}", "Ghost", "Nobody", ""}) Troops().StartTraining(name);
+  for (const char* id : {"Slot_x_Archer", "Slot_", "STORAGE^1^Upgrade"}) TroopManager::OnTimeEvent(id);
+  Wait(1);
+  EXPECT_EQ(Preferences::GetInt("Odd_{0}_numStock"), 1);
+  EXPECT_EQ(Troops()._pTotalNumberOfTroops(), 1);
+  EXPECT_EQ(Troops().getTroop("Ghost")->_numStock, 0);
+}
+
+TEST_F(TroopsTest, TheTutorialSetsTheRealTroopsAside) {
+  Start();
+  Archer().AddTroop(7);
+  Archer().SuspendTroop(3);
+  Troops().startTutorialMode();
+  Troops().InstantlyAddTroop("Archer", 2);
+  Troops().InstantlyFinishTraining("Archer");
+  EXPECT_EQ(Archers(), std::pair(1, 0));
+  EXPECT_EQ(StoredArchers(), 7);
+  Troops().SuspendTroop("Archer");
+  Troops().endTutorialMode();
+  EXPECT_EQ(Archers(), std::pair(9, 3));
+
+  Troops().startTutorialMode();
+  Troops().addTroop("Archer");
+  TroopManager::GotTutorialFreebie();
+  RestartAfter(0);
+  Start("", Check::IS_LATE);
+  Troops().startTutorialMode();
+  Troops().startInitialising();
+  EXPECT_EQ(Archers(), std::pair(0, 0));
+  Troops().endTutorialMode();
+  EXPECT_EQ(Archers(), std::pair(10, 0));
+  EXPECT_TRUE(*TroopManager::HAS_GOTTEN_TUTORIAL_FREEBIE);
+  EXPECT_EQ(Preferences::GetInt("TutorialFreebie"), 1);
+}
+
+TEST_F(TroopsTest, RunsWithoutAValidatedTimeLoseNoTroops) {
+  Start();
+  Archer().AddTroop(50);
+  Troops().StartTraining("EliteArcher");
+  Troops().StartTraining("Archer");
+
+  RestartAfter(15);
+  Start("", Check::FAILS);
+  Troops().HandleTimeEvents();
+  Troops().addTroop("Archer");
+  Troops().InstantlyFinishTraining("Archer");
+  EXPECT_EQ(StoredArchers(), 50);
+
+  for (int run = 0; run < 2; ++run) {
+    RestartAfter(60);
+    Start();
+    EXPECT_EQ(Archer()._numStock, 51);
+    EXPECT_EQ(Troops().getTroop("EliteArcher")->_numStock, 1);
+  }
+}
+
+}  // namespace
