@@ -1,6 +1,10 @@
 #include "online/online_types.h"
 
+#include "online/ads/ads_types.h"
 #include "online/content/content_types.h"
+#include "online/database/database_types.h"
+#include "online/gameservices/gameservices_types.h"
+#include "online/leaderboards/leaderboards_types.h"
 #include "online/preview/preview_types.h"
 #include "online/time/time_types.h"
 #include "online/tracking/tracking_types.h"
@@ -12,4 +16,8 @@ void RegisterOnlineTypes() {
   RegisterPreviewTypes();
   RegisterTimeTypes();
   RegisterTrackingTypes();
+  RegisterDatabaseTypes();
+  RegisterLeaderboardsTypes();
+  RegisterGameServicesTypes();
+  RegisterAdsTypes();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/host/social_service.h"
 
 // What is known about the machine. The window and the renderer fill in what only they can find out.
 struct DeviceFacts {
@@ -31,4 +34,6 @@ struct Host {
   std::function<bool()> isOnline;
   // Does nothing until a window provides the system's browser.
   std::function<void(const std::string& url)> openUrl;
+  // Never null. By default nobody can sign in.
+  std::shared_ptr<SocialService> social = std::make_shared<SocialService>();
 };

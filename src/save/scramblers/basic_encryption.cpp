@@ -114,6 +114,14 @@ std::string BasicEncryption::encryptImmediate(std::string_view input) {
   return Text::FromUtf16(job.input);
 }
 
+bool BasicEncryption::IsScrambled(std::string_view text) {
+  Job job(text);
+  std::erase_if(job.input, [](char16_t unit) { return unit <= u' '; });
+  if (job.input.find_first_not_of(job.key) != std::u16string::npos) return false;
+  for (size_t index = 0; index < job.input.size(); ++index) DropNoise(job, index);
+  return job.output.size() % GROUP_SIZE == 0;
+}
+
 void BasicEncryption::encrypt(std::string_view input, ReturnFunction returnOnEncryptionComplete) {
   StartRoutine(Encrypt(input, std::move(returnOnEncryptionComplete)));
 }

@@ -20,6 +20,8 @@ class BasicEncryption : public Component {
   static Handle<BasicEncryption> Instance();
 
   static std::string encryptImmediate(std::string_view input);
+  // Whether scrambling could have given this text, white space aside. The empty text is one.
+  static bool IsScrambled(std::string_view text);
   // Each answers its own callback some frames later, or within the call for an empty text.
   void encrypt(std::string_view input, ReturnFunction returnOnEncryptionComplete);
   // Ignores characters outside the alphabet, and digits left over at the end.
