@@ -78,9 +78,9 @@ TEST_F(AdsTest, SwitchingOffLastsButSparesMoreAppsAndTracking) {
   Start().permanentlyDisableAdsOnThisDevice();
   for (int run = 0; run < 2; ++run) {
     AdFacade& ads = *AdFacade::Instance();
-    for (const auto operation : {&AdFacade::cacheBanner, &AdFacade::showBanner, &AdFacade::cacheInterstitial,
-                                 &AdFacade::showInterstitial, &AdFacade::cacheVideo, &AdFacade::showVideo,
-                                 &AdFacade::showMoreApps, &AdFacade::trackEvent}) {
+    for (const auto operation :
+         {&AdFacade::cacheBanner, &AdFacade::showBanner, &AdFacade::cacheInterstitial, &AdFacade::showInterstitial,
+          &AdFacade::cacheVideo, &AdFacade::showVideo, &AdFacade::showMoreApps, &AdFacade::trackEvent}) {
       (ads.*operation)("x");
     }
     Restart();

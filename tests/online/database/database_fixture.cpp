@@ -29,7 +29,8 @@ DatabaseFixture::DatabaseFixture() {
                 Format(R"({{"type": "ScramblerSettings", "key": "abcdefghijklmnop", "addend": {}}})", ADDEND));
   std::vector<std::string> rows;
   for (int i = 1; i <= 10; ++i) {
-    rows.push_back(Format(R"({{"name": "p{0}", "uniqueId": "d{0}", "position": {0}, "score": "{1}"}})", i, 110 - i * 10));
+    rows.push_back(
+        Format(R"({{"name": "p{0}", "uniqueId": "d{0}", "position": {0}, "score": "{1}"}})", i, 110 - i * 10));
   }
   content.Write("texts/Leaderboard_Ten.json", Format("[{}]", Text::Join(rows, ",")));
 }
@@ -63,8 +64,9 @@ std::string DatabaseFixture::Remote() const {
 }
 
 DatabaseFacade& DatabaseFixture::Start(std::string_view fields) {
-  LoadScene(Format(R"([{{"name": "Databases", "components": {{"DatabaseFacade": {{"userData": {{"name": "Ann"}}, {}}}}}}}])",
-                   fields));
+  LoadScene(
+      Format(R"([{{"name": "Databases", "components": {{"DatabaseFacade": {{"userData": {{"name": "Ann"}}, {}}}}}}}])",
+             fields));
   DatabaseFacade& facade = *DatabaseFacade::Instance();
   EXPECT_TRUE(WaitUntil([&] { return facade._pInitialisationState() == InitialisationState::FINISHED; }));
   return facade;

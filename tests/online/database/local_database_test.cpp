@@ -51,7 +51,7 @@ class LocalDatabaseTest : public DatabaseFixture {
 
 TEST_F(LocalDatabaseTest, APositionQueryAnswersThePageThatHoldsTheUser) {
   const std::tuple<const char*, const char*, int, const char*> cases[] = {
-      {"Ten", "d7", 5, "d6 d7 d8 d9 d10"}, {"Ten", "d10", 4, "d9 d10"},  {"Ten", "d7", 0, ""}, {"Ten", "d7", -2, ""},
+      {"Ten", "d7", 5, "d6 d7 d8 d9 d10"}, {"Ten", "d10", 4, "d9 d10"}, {"Ten", "d7", 0, ""}, {"Ten", "d7", -2, ""},
       {"Ten", "nobody", 5, "failed"},      {"Other", "d7", 5, "failed"}};
   for (const auto& [board, id, length, expected] : cases) {
     Outcome outcome;

@@ -113,9 +113,7 @@ TEST_F(RemoteDatabaseTest, AReplyBecomesRows) {
 
 TEST_F(RemoteDatabaseTest, OverlappingRequestsEachGetTheirOwnAnswer) {
   // The earlier the request, the longer both its form and its reply, so they finish in reverse.
-  Serve([](const Form& form) {
-    return Format("deviceId=row{}#friends={}", form.at("startIdx"), form.at("friends"));
-  });
+  Serve([](const Form& form) { return Format("deviceId=row{}#friends={}", form.at("startIdx"), form.at("friends")); });
   DatabaseFacade& facade = StartKnown(Remote());
   const auto friendsOf = [](int i) { return std::string(1000 - i * 300, static_cast<char>('a' + i)); };
   std::deque<Outcome> outcomes(4);

@@ -18,7 +18,9 @@ class SlowSocialService : public SocialService {
   void ShowLeaderboards() override { calls.push_back("leaderboards"); }
   void ShowAchievements() override { calls.push_back("achievements"); }
   void ReportScore(const std::string& id, int64_t score) override { calls.push_back(Format("{} {}", id, score)); }
-  void ReportProgress(const std::string& id, double percent) override { calls.push_back(Format("{} {}%", id, percent)); }
+  void ReportProgress(const std::string& id, double percent) override {
+    calls.push_back(Format("{} {}%", id, percent));
+  }
 
   void Answer(bool isSignedIn) { std::exchange(_onComplete, nullptr)(_isSignedIn = isSignedIn); }
 
