@@ -30,6 +30,8 @@ class StoryTest : public RunTest {
   static std::string Location();
   // NONE while the bubble is hidden.
   static ThoughtBubbleContents Wish();
+  // As a child can tell, by the button that leads on.
+  static bool IsPhaseComplete() { return IsShown("Controls/Next"); }
 
   // By name or by the end of its path, active or not. Raises when there is none.
   static SceneObject& Object(std::string_view path);

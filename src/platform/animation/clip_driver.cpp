@@ -9,7 +9,7 @@
 void ClipDriver::Animate() { Advance(usesRealTime ? Time::RealDelta() : Time::Delta()); }
 
 std::vector<ClipDriver::Reel> ClipDriver::LoadReels() {
-  const Handle<ModelClips> model = Owner().GetComponentInChildren<ModelClips>(Include::INACTIVE_TOO);
+  const Handle<ModelClips> model = Target().GetComponentInChildren<ModelClips>(Include::INACTIVE_TOO);
   std::vector<Reel> reels;
   for (const std::shared_ptr<AnimationClip>& clip : clips.empty() && model ? model->clips : clips) {
     if (clip) reels.push_back(LoadReel(clip));
@@ -22,7 +22,7 @@ std::vector<ClipDriver::Reel> ClipDriver::LoadReels() {
 }
 
 ClipDriver::Reel ClipDriver::LoadReel(std::shared_ptr<AnimationClip> clip) {
-  _mixer.AddClip(clip, Owner());
+  _mixer.AddClip(clip, Target());
   return {clip->Name(), _reelCount++, clip->Length(), clip->loops || std::ranges::count(loop, clip->Name()) > 0};
 }
 

@@ -18,6 +18,8 @@ class ClipDriver : public Component {
   // The names of clips that loop here, besides those that always do.
   std::vector<std::string> loop;
   bool usesRealTime = false;
+  // In place of this object, so that activating one object can set another moving.
+  Handle<SceneObject> target;
 
  protected:
   // A clip that is tied to this object.
@@ -37,8 +39,10 @@ class ClipDriver : public Component {
   void ApplyPose() { _mixer.Apply(); }
 
  private:
+  SceneObject& Target() const { return target ? *target : Owner(); }
+
   PoseMixer _mixer;
   size_t _reelCount = 0;
 
-  VELTO_REFLECT(ClipDriver, Component, clips, loop, usesRealTime)
+  VELTO_REFLECT(ClipDriver, Component, clips, loop, usesRealTime, target)
 };

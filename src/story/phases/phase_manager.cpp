@@ -79,3 +79,7 @@ Handle<InteractiveObject> PhaseManager::GetCurrentMagicObject() const {
   const Handle<PhaseBase> phase = _pCurrentPhase();
   return phase ? phase->GetCurrentMagicObject() : nullptr;
 }
+
+void PhaseManager::DelightPrincess() const {
+  if (const Handle<PhaseBase> phase = _pCurrentPhase()) phase->MakePrincessHappy(1);
+}

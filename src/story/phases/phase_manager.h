@@ -37,6 +37,9 @@ class PhaseManager : public VeltoMonoSingleton<PhaseManager> {
   Handle<PhaseBase> _pCurrentPhase() const;
   Handle<InteractiveObject> GetCurrentMagicObject() const;
 
+  // The second of happiness with which a prop rewards a success.
+  void DelightPrincess() const;
+
   Handle<SceneObject> _sparkles;  // the one effect that marks the magic object
 
  protected:

@@ -1,23 +1,36 @@
 #pragma once
 
-#include "platform/animation/animator.h"
-#include "story/princess/princess_manager.h"
+#include "platform/scene/component.h"
 
-// One of the princess's models in the scene.
+class Animator;
+class Dress;
+class PrincessHair;
+struct Outfit;
+
+// One model of the princess. Each room has its own, and the PrincessManager dresses them all alike.
 class Princess : public Component {
  public:
-  void SetIsHappy(bool isHappy) {
-    if (_animator) _animator->SetBool("IsHappy", isHappy);
-  }
+  void SetOutfit(const Outfit& outfit);
+  void SetHair(const PrincessHair& hair);
+  void SetIsHappy(bool isHappy);
 
-  Handle<SceneObject> _hairAttachmentPoint;
+  Handle<SceneObject> _hairAttachmentPoint;  // the thought bubble follows it too
 
  protected:
-  void OnCreated() override { PrincessManager::RegisterPrincessInstance(*this); }
-  void OnDestroyed() override { PrincessManager::UnRegisterPrincessInstance(*this); }
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
-  Handle<Animator> _animator;
+  void RemoveHairInstance();
 
-  VELTO_REFLECT(Princess, Component, _hairAttachmentPoint, _animator)
+  Handle<Dress> _dress;
+  bool _doIgnoreOutfitAndWig = false;
+  Handle<Animator> _animator;
+  Handle<SceneObject> _reallyLongHair;
+  Handle<SceneObject> _reallyLongHairBows;
+
+  Handle<SceneObject> _hairInstance;
+
+  VELTO_REFLECT(Princess, Component, _dress, _doIgnoreOutfitAndWig, _hairAttachmentPoint, _animator, _reallyLongHair,
+                _reallyLongHairBows)
 };
