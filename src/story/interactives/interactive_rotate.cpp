@@ -27,7 +27,8 @@ void InteractiveRotate::Tick() {
   UpdateSpeed(isTouched);
 
   const Handle<SceneObject> turned = _targetTransform ? _targetTransform : Owner();
-  RotatableTransform{turned, {}, _degreesPerSecMaxSpeed, _doXAxis, _doYAxis, _doZAxis}.Turn(_speedRatio * Time::Delta());
+  RotatableTransform{turned, {}, _degreesPerSecMaxSpeed, _doXAxis, _doYAxis, _doZAxis}.Turn(_speedRatio *
+                                                                                            Time::Delta());
   _lastInteractionTimer =
       isTouched ? _sustainAfterInteractionStopsTime : Math::MoveTowards(_lastInteractionTimer, 0, Time::Delta());
 }

@@ -8,8 +8,8 @@ class Material;
 class PrincessHair;
 class WigCabinet;
 
-// A place in the wig cabinet, which is empty while the princess wears its style. A drag puts the wig on her, and a quick
-// tap changes its colour. It owns its copy of the wig.
+// A place in the wig cabinet, which is empty while the princess wears its style. A drag puts the wig on her, and a
+// quick tap changes its colour. It owns its copy of the wig.
 class InteractiveDragWig : public DressUpDrag {
  public:
   void ResetObject() override;

@@ -5,8 +5,8 @@
 class Animator;
 class ParticleSystem;
 
-// The sleeping princess. A tap wakes her; she wishes for a dress and gets up, and the page turns to the dressing corner,
-// where another model takes over.
+// The sleeping princess. A tap wakes her; she wishes for a dress and gets up, and the page turns to the dressing
+// corner, where another model takes over.
 class PrincessInBed : public PhaseProgressTrigger {
  public:
   void OnPhaseStopped(Phase phase) override;

@@ -1,7 +1,7 @@
 #include "story/props/turn_table.h"
 
-#include "platform/time/time.h"
 #include "platform/engine/application.h"
+#include "platform/time/time.h"
 #include "story/camera/camera_manager.h"
 #include "story/interactives/interactive_drag.h"
 #include "story/interactives/interactivity_raycast_manager.h"
@@ -111,7 +111,8 @@ bool TurnTable::UpdateOrnimentGroup(TurnTableOrnimentGroup& group) const {
     if (object) object->SetActive(shouldShow);
   }
   if (!shouldShow || !_ornimentAppearFX) return false;
-  for (const Handle<SceneObject>& place : group._groupFXSpawnPoints) StorySpawning::ShowEffect(_ornimentAppearFX, place);
+  for (const Handle<SceneObject>& place : group._groupFXSpawnPoints)
+    StorySpawning::ShowEffect(_ornimentAppearFX, place);
   return true;
 }
 

@@ -19,15 +19,18 @@ std::string Outfit(char letter, std::string_view legs) {
 
 // A place to take something from, at (x, y), on a line to the princess at the origin.
 std::string Slot(std::string_view name, int x, int y, std::string_view type, std::string_view fields) {
-  return Format(R"({{"name": "{}", "position": [{}, {}, 0], "components": {{"SphereCollider": {{"radius": 0.8}}, "{}": {{
+  return Format(
+      R"({{"name": "{}", "position": [{}, {}, 0], "components": {{"SphereCollider": {{"radius": 0.8}}, "{}": {{
       "interactiveInPhases": ["PHASE_1"], "isStoryObject": true, "fromPoint": ".", "toPoint": "/Corner/Princess",
       "transformToMove": "Held", {}}}}},
     "children": [{{"name": "Held", "components": {{"Dress": {{"isHangar": true}}}}}}]}})",
-                name, x, y, type, fields);
+      name, x, y, type, fields);
 }
 
 std::string Bedroom() {
-  const auto wig = [](int n) { return Slot(Format("Wig{}", n), 6, 2 * n - 2, "InteractiveDragWig", R"("wigCab": "..")"); };
+  const auto wig = [](int n) {
+    return Slot(Format("Wig{}", n), 6, 2 * n - 2, "InteractiveDragWig", R"("wigCab": "..")");
+  };
   return Format(
       R"([{{"name": "Phase1", "components": {{"Phase_1": {{"princess": "/Corner/Princess", "defaultMagicObject": "/Cat",
            "wigCabinet": "/Corner/Cabinet", "dressRack": "/Corner/Rack"}}}}}},

@@ -47,7 +47,9 @@ class PresentsTest : public StoryTest {
     StartStory(Hall(), Phase::PHASE_2);
   }
 
-  static InteractivePresent& Present(int i) { return *Object(Format("Present{}", i)).GetComponent<InteractivePresent>(); }
+  static InteractivePresent& Present(int i) {
+    return *Object(Format("Present{}", i)).GetComponent<InteractivePresent>();
+  }
   static int ShownPresents() {
     int count = 0;
     for (int i = 0; i < PRESENT_COUNT; ++i) count += Present(i).Owner().IsActive();
