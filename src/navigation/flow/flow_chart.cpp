@@ -13,7 +13,7 @@ FlowChart::FlowChart(std::string flowId, const JsonNode& flowData, const IFlowMa
     : _flowId(std::move(flowId)),
       _flowData(flowData.Is(JsonType::Object) ? flowData : JsonNode::NewObject()),
       _flowManager(flowManager) {
-  if (_flowId.empty()) Log::Error(Format("{}Must specify an ID for flow chart", LOG_TAG));
+  if (_flowId.empty()) Log::Error("[FlowChart] Must specify an ID for flow chart");
 }
 
 std::string FlowChart::GetStartLocation(const JsonNode& flowData) {
@@ -114,7 +114,7 @@ void FlowChart::ReplaceLocationChangeHandlersList(std::shared_ptr<HandlerList> l
 }
 
 void FlowChart::NotifyLocationChangeHandlers(std::string previous) {
-  if (_isNotifyingHandlers) return Log::Error(Format("{}Nested location change detected! Aborting!", LOG_TAG));
+  if (_isNotifyingHandlers) return Log::Error("[FlowChart] Nested location change detected! Aborting!");
   _isNotifyingHandlers = true;
   const ScopeExit clearMark([this] { _isNotifyingHandlers = false; });
 

@@ -54,7 +54,7 @@ void FlowSceneLoader::ChangeLocation(const std::string& /*previous*/, std::strin
   _wasClearSceneOnExit = args._isClearOnExit;
 
   if (!LoadScenes(std::make_shared<Change>(Change{args, current, linkName, linkData}))) return;
-  if (args._loadingLocation.empty()) return Log::Warning(Format("{}No loading location", LOG_TAG), this);
+  if (args._loadingLocation.empty()) return Log::Warning("[FlowSceneLoader] No loading location", this);
   current = args._loadingLocation;
   _ownRedirect = {current, linkData};
 }
@@ -94,9 +94,9 @@ bool FlowSceneLoader::LoadScenes(const ChangePtr& change) {
 // completes all the same.
 void FlowSceneLoader::LoadScene(size_t sceneIndex, const ChangePtr& change) {
   if (!_sceneLoader) {
-    Log::Error(Format("{}No scene loader", LOG_TAG), this);
+    Log::Error("[FlowSceneLoader] No scene loader", this);
   } else if (_sceneLoader->isLoading()) {
-    Log::Error(Format("{}Scene loader busy", LOG_TAG), this);
+    Log::Error("[FlowSceneLoader] Scene loader busy", this);
   } else {
     for (; sceneIndex < change->args._scenes.size(); ++sceneIndex) {
       if (StartLoading(sceneIndex, change)) return;
@@ -114,7 +114,7 @@ bool FlowSceneLoader::StartLoading(size_t sceneIndex, const ChangePtr& change) {
   _sceneLoader->loadAdditively = scene._isAdditive;
   _sceneLoader->forceLoadIfAlreadyLoaded = scene._isForceLoad;
   return _sceneLoader->AttemptLoadLevel(Weakly(this, [this, sceneIndex, change, name = scene._sceneName](bool success) {
-    if (!success) Log::Warning(Format("{}Failed loading scene '{}'", LOG_TAG, name), this);
+    if (!success) Log::Warning("[FlowSceneLoader] Failed loading scene '" + name + "'", this);
     LoadScene(sceneIndex + 1, change);
   }));
 }

@@ -10,7 +10,7 @@ bool FlowSceneLoader::RequestSceneLoadBlocker(std::optional<int>& blockerHandle,
     if (!blocker) return false;
     ++blocker->_numRequests;
   } else if (context.empty()) {
-    Log::Error(Format("{}No context provided for scene-load blocker", LOG_TAG), this);
+    Log::Error("[FlowSceneLoader] No context provided for scene-load blocker", this);
     return false;
   } else {
     blockerHandle = _loadSceneBlockerHandles._pNew();
@@ -22,7 +22,7 @@ bool FlowSceneLoader::RequestSceneLoadBlocker(std::optional<int>& blockerHandle,
 
 bool FlowSceneLoader::ReleaseSceneLoadBlocker(std::optional<int>& blockerHandle) {
   if (!blockerHandle) {
-    Log::Warning(Format("{}No scene-load blocker to release", LOG_TAG), this);
+    Log::Warning("[FlowSceneLoader] No scene-load blocker to release", this);
     return false;
   }
   LoadSceneBlocker* blocker = FindBlocker(*blockerHandle);
@@ -35,7 +35,7 @@ bool FlowSceneLoader::ReleaseSceneLoadBlocker(std::optional<int>& blockerHandle)
 FlowSceneLoader::LoadSceneBlocker* FlowSceneLoader::FindBlocker(int handle) {
   const auto found = _loadSceneBlockers.find(handle);
   if (found != _loadSceneBlockers.end()) return &found->second;
-  Log::Error(Format("{}Scene-load blocker not found, handle={}", LOG_TAG, handle), this);
+  Log::Error(Format("[FlowSceneLoader] Scene-load blocker not found, handle={}", handle), this);
   return nullptr;
 }
 

@@ -6,7 +6,6 @@
 #include "navigation/screens/screen_facade.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
-#include "platform/text/format.h"
 
 void BackButtonHandler::DisableBackButton(BooleanStateRequests::Source context) {
   if (_singleton->_pExists()) _singleton->_pInstance()->RequestDisable(true, context);
@@ -49,5 +48,5 @@ void BackButtonHandler::Tick() {
 
 void BackButtonHandler::OnBackButtonPressedDefaultImpl() {
   if (DefaultScreenHandler() || DefaultFlowHandler()) return;
-  Log::Warning(Format("{}Back button press not handled", LOG_TAG), this);
+  Log::Warning("[BackButtonHandler] Back button press not handled", this);
 }

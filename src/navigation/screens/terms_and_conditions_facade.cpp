@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr char TERMS_NODE[] = "TermsAndConditions";
-constexpr char ENTRY_BODY[] = "TermsOfUse";
+constexpr char _cTermsNode[] = "TermsAndConditions";
+constexpr char _cEntryBody[] = "TermsOfUse";
 
 // Shares of the screen's width or height.
 constexpr float BUTTON_WIDTH_DECIMAL = 0.2f;
@@ -26,7 +26,7 @@ constexpr float FONT_SIZE_DECIMAL = 18.0f / 1024;
 
 void TermsAndConditionsFacade::showPage() {
   hidePage();
-  const std::optional<LocalisationNode> terms = LocalisationFacade::Instance().GetNode(TERMS_NODE);
+  const std::optional<LocalisationNode> terms = LocalisationFacade::Instance().GetNode(_cTermsNode);
   if (!terms) {
     return Log::Warning(
         "TermsAndConditionsFacade: Unable to find localisation target neuron or target path was blank. "
@@ -58,11 +58,11 @@ std::string TermsAndConditionsFacade::getLocalisedText(const std::string& locali
 
 std::string TermsAndConditionsFacade::ReadBody(const LocalisationNode& terms) {
   // No separator: that is the key under which documents hold a body in one piece.
-  if (terms._numChildren() <= 1) return getLocalisedText(Format("{}{}", TERMS_NODE, ENTRY_BODY));
+  if (terms._numChildren() <= 1) return getLocalisedText("TermsAndConditionsTermsOfUse");
 
   std::vector<std::string> entries;
   while (true) {
-    std::string entry = terms.GetString(Format("{}_{:02}", ENTRY_BODY, entries.size() + 1)).value_or("");
+    std::string entry = terms.GetString(Format("{}_{:02}", _cEntryBody, entries.size() + 1)).value_or("");
     if (entry.empty()) return Text::Join(entries, " \n\n");
     entries.push_back(std::move(entry));
   }

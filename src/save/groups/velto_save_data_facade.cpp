@@ -7,24 +7,24 @@
 namespace {
 
 constexpr bool DO_DEBUG = false;
-constexpr const char* LOG_PREFIX = "VeltoSaveDataFacade: ";
 
 void Trace(const std::string& text) {
-  if (DO_DEBUG) Log::Message(LOG_PREFIX + text);
+  if (DO_DEBUG) Log::Message(text);
 }
 
 void TraceError(const std::string& text) {
-  if (DO_DEBUG) Log::Error(LOG_PREFIX + text);
+  if (DO_DEBUG) Log::Error(text);
 }
 
 void OnSaveComplete(SaveDataSource& source, bool success) {
-  Trace(Format("SaveDataSource [{}] {}", source.ToString(), success ? "saved successfully." : "failed to save."));
+  Trace(Format("VeltoSaveDataFacade: SaveDataSource [{}] {}", source.ToString(),
+               success ? "saved successfully." : "failed to save."));
 }
 
 }  // namespace
 
 void VeltoSaveDataFacade::startInitialising() {
-  Trace("Initialising...");
+  Trace("VeltoSaveDataFacade: Initialising...");
   _currentState = InitialisationState::INITIALISING;
   SetUpActiveSaveSources();
   LoadAllSavedData();
@@ -46,19 +46,22 @@ void VeltoSaveDataFacade::SetUpActiveSaveSources() {
   _allActiveSaveSoruces = {&_localSaveSource, &_veltoSaveSource, &_tolvSaveSource};
   std::erase_if(_allActiveSaveSoruces, [](const SaveDataSource* source) { return !source->doUseSaveSource; });
   std::ranges::stable_sort(_allActiveSaveSoruces, CompareSavedDataSources);
-  if (_allActiveSaveSoruces.empty()) TraceError("No save sources marked as being used. Nowhere to save data to!");
+  if (_allActiveSaveSoruces.empty()) {
+    TraceError("VeltoSaveDataFacade: No save sources marked as being used. Nowhere to save data to!");
+  }
 }
 
 void VeltoSaveDataFacade::OnSourceLoadComplete(SaveDataSource& source, const SaveDataGroups& loaded, bool success) {
   if (success) {
     for (const Group& group : loaded) {
       if (group->SaveGroupId.empty()) continue;
-      Trace(Format("SaveDataSource [{}] loaded save data group [{}].", source.ToString(), group->SaveGroupId));
+      Trace(Format("VeltoSaveDataFacade: SaveDataSource [{}] loaded save data group [{}].", source.ToString(),
+                   group->SaveGroupId));
       TakeIn(group);
     }
     if (_isSaveOwed) SaveAll();
   } else {
-    TraceError(Format("SaveDataSource [{}] did not load correctly!", source.ToString()));
+    TraceError(Format("VeltoSaveDataFacade: SaveDataSource [{}] did not load correctly!", source.ToString()));
   }
   FinishIfLoaded();
 }
@@ -89,15 +92,15 @@ int VeltoSaveDataFacade::CompareSavedDataGroups(const SaveDataGroup& a, const Sa
 
 VeltoSaveDataFacade::Group VeltoSaveDataFacade::MergeSavedDataGroups(Group inMemory, Group loaded) {
   const bool isLoadedBetter = CompareSavedDataGroups(*inMemory, *loaded) == -1;
-  Trace("Comparing :");
-  Trace("SaveGroupA:" + inMemory->getDebugString());
-  Trace("SaveGroupB:" + loaded->getDebugString());
-  Trace(Format("SaveGroup{} was chosen as better.", isLoadedBetter ? "B" : "A"));
+  Trace("VeltoSaveDataFacade: Comparing :");
+  Trace("VeltoSaveDataFacade: SaveGroupA:" + inMemory->getDebugString());
+  Trace("VeltoSaveDataFacade: SaveGroupB:" + loaded->getDebugString());
+  Trace(Format("VeltoSaveDataFacade: SaveGroup{} was chosen as better.", isLoadedBetter ? "B" : "A"));
   return isLoadedBetter ? loaded : inMemory;
 }
 
 VeltoSaveDataFacade::Group VeltoSaveDataFacade::UpdateSavedDataGroup(Group oldGroup) {
-  Trace(Format("Save data found with old version number! Save version [{}]. Current Version [{}]",
+  Trace(Format("VeltoSaveDataFacade: Save data found with old version number! Save version [{}]. Current Version [{}]",
                oldGroup->_savedDataVersion, _currentSavedDataVersion));
   oldGroup->_savedDataVersion = _currentSavedDataVersion;
   return oldGroup;
@@ -108,7 +111,7 @@ VeltoSaveDataFacade::Group VeltoSaveDataFacade::GetSaveGroup(const std::string& 
   if (found != _allSavedData.end()) return *found;
   if (!createIfMissing) return nullptr;
 
-  Trace(Format("Creating new save data group [{}]", groupId));
+  Trace(Format("VeltoSaveDataFacade: Creating new save data group [{}]", groupId));
   const Group group = std::make_shared<SaveDataGroup>(groupId);
   group->_lastSaveTime = {};  // so that any stored namesake wins
   group->_savedDataVersion = _currentSavedDataVersion;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::string_view LOG_TAG = "[PlayerPrefs] ";
 constexpr const char* KEY_DATA_KEY = "ppkd";
 constexpr std::string_view DUMP_FILE_NAME = "PlayerPrefsOutput.txt";
 
@@ -82,13 +81,14 @@ void PlayerPrefsFacade::CheckInitializeKeyData() {
 }
 
 void PlayerPrefsFacade::DeserializeKeyData(std::string_view json) {
-  const auto fail = [](std::string_view reason) {
-    Log::Error(Format("{}Can not deserialize key data: {}", LOG_TAG, reason));
-  };
-
   const JsonNode root = Extensions::TryLoadJson(json);
-  if (!root) return fail(Format("failed to load json string: {}", json));
-  if (!root.Is(JsonType::Object)) return fail(Format("unexpected json type: type={}, json={}", root.Type(), json));
+  if (!root) {
+    return Log::Error(Format("[PlayerPrefs] Can not deserialize key data: failed to load json string: {}", json));
+  }
+  if (!root.Is(JsonType::Object)) {
+    return Log::Error(Format("[PlayerPrefs] Can not deserialize key data: unexpected json type: type={}, json={}",
+                             root.Type(), json));
+  }
 
   const VeltoEngine::EnumUtils::FromStringMap _valueTypeFromStringMap(EValueType::NULL_);
   for (const auto& [key, typeName] : root.Members()) {
@@ -99,7 +99,7 @@ void PlayerPrefsFacade::DeserializeKeyData(std::string_view json) {
 std::optional<std::string> PlayerPrefsFacade::SerializeKeyData() const {
   const Handle<JsonWriter> writer = Extensions::BeginJson(true, true);
   if (!writer) {
-    Log::Error(Format("{}Can not serialize key data: failed to begin json writing", LOG_TAG));
+    Log::Error("[PlayerPrefs] Can not serialize key data: failed to begin json writing");
     return std::nullopt;
   }
   for (const auto& [key, type] : *_keyData) Extensions::WriteValue(*writer, key, type);
@@ -132,7 +132,7 @@ void PlayerPrefsFacade::OnKeyDataChanged() {
 std::optional<std::string> PlayerPrefsFacade::SerializePlayerPrefs(bool isPretty) {
   const Handle<JsonWriter> writer = Extensions::BeginJson(true, true);
   if (!writer) {
-    Log::Error(Format("{}Can not get player prefs string: failed to begin json writing", LOG_TAG));
+    Log::Error("[PlayerPrefs] Can not get player prefs string: failed to begin json writing");
     return std::nullopt;
   }
   writer->_pPrettyPrint(isPretty);
@@ -156,25 +156,28 @@ void PlayerPrefsFacade::AddDebugMenu() {
 }
 
 void PlayerPrefsFacade::DebugLogPlayerPrefs() {
-  Log::Message(Format("{}Player prefs:", LOG_TAG));
+  Log::Message("[PlayerPrefs] Player prefs:");
   Log::Message(SerializePlayerPrefs(true).value_or(""));
 }
 
 void PlayerPrefsFacade::DebugDumpPlayerPrefs() {
-  const auto fail = [](std::string_view reason) {
-    Log::Error(Format("{}Can not dump player prefs: {}", LOG_TAG, reason));
-  };
-
   const std::optional<std::string> listing = SerializePlayerPrefs(true);
-  if (!listing) return fail("failed to serialize prefs");
+  if (!listing || listing->empty()) {
+    return Log::Error("[PlayerPrefs] Can not dump player prefs: failed to serialize prefs");
+  }
 
   const std::string& folder = Folders::Writable();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return fail(Format("failed to create directory '{}': {}", folder, error.message()));
+  if (error) {
+    return Log::Error(Format("[PlayerPrefs] Can not dump player prefs: failed to create directory '{}': {}", folder,
+                             error.message()));
+  }
 
   const std::string path = Format("{}/{}", folder, DUMP_FILE_NAME);
-  Log::Message(Format("{}Dumping player prefs to '{}'", LOG_TAG, path));
+  Log::Message("[PlayerPrefs] Dumping player prefs to '" + path + "'");
   std::string problem;
-  if (!Files::Write(path, *listing, &problem)) fail(Format("failed to write file '{}': {}", path, problem));
+  if (!Files::Write(path, *listing, &problem)) {
+    Log::Error(Format("[PlayerPrefs] Can not dump player prefs: failed to write file '{}': {}", path, problem));
+  }
 }
