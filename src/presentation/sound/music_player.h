@@ -12,6 +12,8 @@ class MusicPlayer {
   static constexpr float MAX_DB = 0;
   static constexpr std::string_view MIXER_PARAM_MUSIC1_VOL = "Music1Volume";
   static constexpr std::string_view MIXER_PARAM_MUSIC2_VOL = "Music2Volume";
+  // The master group's parameter, which is left to the mixer's own set-up.
+  static constexpr std::string_view MIXER_PARAM_MUSIC_MASTER_VOL = "MusicMasterVolume";
 
   // The tracks become children of `parent`. One without a mixer group gets a bare one, so that it still fades.
   MusicPlayer(SceneObject& parent, std::shared_ptr<AudioMixerGroup> group1, std::shared_ptr<AudioMixerGroup> group2);
