@@ -9,13 +9,14 @@
 #include "platform/base/log.h"
 #include "platform/scene/component.h"
 
-// The pieces from which a FacadeTypeMap builds its messages.
+// The messages of a FacadeTypeMap, each with its facade's tag. An entry's index or a type's name goes between or after.
 struct FacadeTypeWording {
-  std::string_view logTag;
-  std::string_view entry;       // "Object type"
-  std::string_view type;        // "object type"
-  std::string_view server;      // what an entry must have: "spawner"
-  std::string_view lostServer;  // what a request finds missing
+  std::string_view notInitialized;  // "[ObjectSpawnFacade] Not initialized"
+  std::string_view noInfo;          // "[ObjectSpawnFacade] No info for object type: "
+  std::string_view noServer;        // "[ObjectSpawnFacade] No spawner for object type: "
+  std::string_view entry;           // "[ObjectSpawnFacade] Object type "
+  std::string_view duplicate;       // " is duplicate"
+  std::string_view entryNoServer;   // " has no spawner"
 };
 
 // How a facade finds the component that serves a type id. Info is an entry of the facade's list, with a _type and with
@@ -39,9 +40,9 @@ class FacadeTypeMap {
     _places.emplace();
     for (size_t i = 0; i < _list.size(); ++i) {
       if (_places->contains(_list[i]._type)) {
-        Log::Error(Format("{}{} {} is duplicate", _wording.logTag, _wording.entry, i), &_facade.Owner());
+        Log::Error(Format("{}{}{}", _wording.entry, i, _wording.duplicate), &_facade.Owner());
       } else if (!(_list[i].*SERVER)) {
-        Log::Error(Format("{}{} {} has no {}", _wording.logTag, _wording.entry, i, _wording.server), &_facade.Owner());
+        Log::Error(Format("{}{}{}", _wording.entry, i, _wording.entryNoServer), &_facade.Owner());
       } else {
         _places->emplace(_list[i]._type, i);
       }
@@ -59,11 +60,9 @@ class FacadeTypeMap {
   Server ServerOrWarn(Type type) const {
     const Info* info = Find(type);
     if (!_isInitialized) {
-      Log::Warning(Format("{}Not initialized", _wording.logTag), &_facade.Owner());
+      Log::Warning(_wording.notInitialized, &_facade.Owner());
     } else if (!info || !(info->*SERVER)) {
-      Log::Warning(
-          Format("{}No {} for {}: {}", _wording.logTag, info ? _wording.lostServer : "info", _wording.type, type),
-          &_facade.Owner());
+      Log::Warning(Format("{}{}", info ? _wording.noServer : _wording.noInfo, type), &_facade.Owner());
     } else {
       return info->*SERVER;
     }

@@ -65,7 +65,19 @@ float ParticleSystemController::Draw(float first, float second, bool isRange) {
   return isRange ? Random::Float(first, second) : first;
 }
 
-void ParticleSystemController::Construct() { _particleSystem = GetComponent<ParticleSystem>(); }
+void ParticleSystemController::Construct() {
+  _particleSystem = GetComponent<ParticleSystem>();
+  _newParticle = {.position = Math::ZERO,
+                  .velocity = Math::ZERO,
+                  .size = 0,
+                  .rotation = 0,
+                  .angularVelocity = 0,
+                  .rotationAxis = Math::ZERO,
+                  .startLifetime = 0,
+                  .remainingLifetime = 0,
+                  .color = Color(0, 0, 0, 0),
+                  .randomSeed = 0};
+}
 
 // The system would drop any beyond its limit.
 int ParticleSystemController::NewBurstSize() const {
@@ -87,14 +99,14 @@ void ParticleSystemController::Emit(Vector3 position, std::optional<Vector3> vel
 void ParticleSystemController::_EmitParticle(Vector3 position, float rotation, Vector3 velocity, float angVelocity,
                                              float size, float lifetime, Color colour) {
   if (!_particleSystem) return;
-  _particleSystem->Emit({.position = position,
-                         .velocity = velocity,
-                         .size = size,
-                         .rotation = rotation,
-                         .angularVelocity = angVelocity,
-                         .rotationAxis = _isRandomRotationAxis ? Random::OnUnitSphere() : Math::FORWARD,
-                         .startLifetime = lifetime,
-                         .remainingLifetime = lifetime,
-                         .color = Pixel::From(colour).ToColor(),
-                         .randomSeed = static_cast<uint32_t>(Random::Int(1, SEED_LIMIT))});
+  _newParticle.position = position;
+  _newParticle.rotation = rotation;
+  _newParticle.rotationAxis = _isRandomRotationAxis ? Random::OnUnitSphere() : Math::FORWARD;
+  _newParticle.velocity = velocity;
+  _newParticle.angularVelocity = angVelocity;
+  _newParticle.size = size;
+  _newParticle.startLifetime = _newParticle.remainingLifetime = lifetime;
+  _newParticle.color = Pixel::From(colour).ToColor();
+  _newParticle.randomSeed = static_cast<uint32_t>(Random::Int(1, SEED_LIMIT));
+  _particleSystem->Emit(_newParticle);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/geometry/color.h"
+#include "platform/particles/particle.h"
 #include "platform/scene/component.h"
 
 class ParticleSystem;
@@ -82,6 +83,7 @@ class ParticleSystemController : public Component {
   bool _isEmitFromShell = false;
 
   Handle<ParticleSystem> _particleSystem;
+  Particle _newParticle;  // filled by every emission, which hands the system a copy
 
   VELTO_REFLECT(ParticleSystemController, Component, _startLifetime, _startLifetime2, _isStartLifetimeRange,
                 _startSpeed, _startSpeed2, _isStartSpeedRange, _startSize, _startSize2, _isStartSizeRange,

@@ -52,7 +52,11 @@ class ParticlesFacade : public InitialisationObject {
 
   std::vector<ParticlesTypeInfo> _particlesTypes;
   FacadeTypeMap<ParticlesTypeInfo, &ParticlesTypeInfo::_controller> _particlesTypeDict{
-      *this, _particlesTypes, {LOG_TAG, "Particles type", "particles type", "controller", "particles"}};
+      *this,
+      _particlesTypes,
+      {"[ParticlesFacade] Not initialized", "[ParticlesFacade] No info for particles type: ",
+       "[ParticlesFacade] No particles for particles type: ", "[ParticlesFacade] Particles type ", " is duplicate",
+       " has no controller"}};
   Handle<SceneObject> _keepOnScreenRoot;
   Vector3 _keepOnScreenOffset;
 

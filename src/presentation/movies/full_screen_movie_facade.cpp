@@ -25,9 +25,9 @@ void ReadText(const JsonNode& valueData, auto& field) {
       [](const std::string& problem) { Log::Warning(LOG_TAG + problem); });
 }
 
-void LogError(const std::string& problem) { Log::Error(LOG_TAG + problem); }
+void LogError(std::string_view problem) { Log::Error(problem); }
 
-void Refuse(const std::string& problem, const FullScreenMovieFacade::Action& onComplete) {
+void Refuse(std::string_view problem, const FullScreenMovieFacade::Action& onComplete) {
   LogError(problem);
   if (onComplete) onComplete();
 }
@@ -35,7 +35,7 @@ void Refuse(const std::string& problem, const FullScreenMovieFacade::Action& onC
 }  // namespace
 
 std::string FullScreenMovieFacade::MovieInfo::ToString() const {
-  return Format("MovieInfo {{ movieName: {}, assetPath: {} }}", _movieName, _assetPath.value_or(""));
+  return Format("MovieInfo {{ movieName: {0}, assetPath: {1} }}", _movieName, _assetPath.value_or(""));
 }
 
 void FullScreenMovieFacade::MovieInfo::SetConfigValue(const ConfigData::Path& path, const JsonNode& valueData) {
@@ -89,7 +89,7 @@ void FullScreenMovieFacade::startInitialising() {
 
 void FullScreenMovieFacade::ReadDocument() {
   const JsonNode document = _config ? JsonLoader::data(_config->Name()) : nullptr;
-  if (!document) return LogError("No config data");
+  if (!document) return LogError("[FullScreenMovieFacade] No config data");
   ConfigData::ReadConfig(*this, document);
 }
 
@@ -123,7 +123,7 @@ void FullScreenMovieFacade::StartDownloads() {
       if (!movie->_downloadName.empty()) Download(*catalogue, movie);
     }
   } else {
-    LogError("No DLC facade");
+    LogError("[FullScreenMovieFacade] No DLC facade");
   }
   _downloadJobCounter.EndJob();
 }
@@ -138,7 +138,7 @@ void FullScreenMovieFacade::Download(DLCFacade& catalogue, const std::shared_ptr
   };
   const auto onFailure = [this, movie, isPending](DownloadRequest* request) {
     if ((request && request->_pIsFetching()) || !std::exchange(*isPending, false)) return;
-    LogError(Format("Failed to download movie '{}'", movie->_downloadName));
+    LogError("[FullScreenMovieFacade] Failed to download movie '" + movie->_downloadName + "'");
     _downloadJobCounter.EndJob();
   };
   _downloadJobCounter.BeginJob();
@@ -182,18 +182,18 @@ void FullScreenMovieFacade::CompleteForFlow(const FlowData& flowData) {
 }
 
 void FullScreenMovieFacade::PlayMovie(const std::optional<std::string>& movieName, Action onComplete) {
-  if (!movieName) return Refuse("Null movie name", onComplete);
-  if (movieName->empty()) return Refuse("Empty movie name", onComplete);
-  if (!_movieDict) return Refuse("No movie dict", onComplete);
+  if (!movieName) return Refuse("[FullScreenMovieFacade] Null movie name", onComplete);
+  if (movieName->empty()) return Refuse("[FullScreenMovieFacade] Empty movie name", onComplete);
+  if (!_movieDict) return Refuse("[FullScreenMovieFacade] No movie dict", onComplete);
   const std::shared_ptr<MovieInfo>* movie = _movieDict->Find(*movieName);
-  if (!movie) return Refuse(Format("Movie '{}' not in movie dict", *movieName), onComplete);
+  if (!movie) return Refuse("[FullScreenMovieFacade] Movie '" + *movieName + "' not in movie dict", onComplete);
   PlayMovie(*movie, std::move(onComplete));
 }
 
 void FullScreenMovieFacade::PlayMovie(const std::shared_ptr<MovieInfo>& movie, Action onComplete) {
-  if (!movie) return Refuse("Null movie", onComplete);
-  if (!movie->_assetPath) return Refuse("Null movie asset path", onComplete);
-  if (movie->_assetPath->empty()) return Refuse("Empty movie asset path", onComplete);
+  if (!movie) return Refuse("[FullScreenMovieFacade] Null movie", onComplete);
+  if (!movie->_assetPath) return Refuse("[FullScreenMovieFacade] Null movie asset path", onComplete);
+  if (movie->_assetPath->empty()) return Refuse("[FullScreenMovieFacade] Empty movie asset path", onComplete);
   PlayFullScreenMovie("file://" + *movie->_assetPath, _backgroundColour, GetHorloMovieControlMode(_controlMode),
                       GetHorloMovieScalingMode(_scalingMode));
   if (onComplete) _delayedActions.AddAction(std::move(onComplete), ON_COMPLETE_FRAME_DELAY);

@@ -55,7 +55,11 @@ class ObjectSpawnFacade : public InitialisationObject, public ObjectSpawner::IOw
 
   std::vector<ObjectTypeInfo> _objectTypes;
   FacadeTypeMap<ObjectTypeInfo, &ObjectTypeInfo::_spawner> _objectTypeDict{
-      *this, _objectTypes, {LOG_TAG, "Object type", "object type", "spawner", "spawner"}};
+      *this,
+      _objectTypes,
+      {"[ObjectSpawnFacade] Not initialized", "[ObjectSpawnFacade] No info for object type: ",
+       "[ObjectSpawnFacade] No spawner for object type: ", "[ObjectSpawnFacade] Object type ", " is duplicate",
+       " has no spawner"}};
 
   VELTO_REFLECT(ObjectSpawnFacade, InitialisationObject, _objectTypes)
 };

@@ -25,13 +25,14 @@ void ObjectSpawner::SpawnObjects(int count, ISpawnPoints* spawnPoints, const DOn
   if (!spawnPoints) spawnPoints = _defaultSpawnPointsInt.Get();
   for (int i = 0; i < count; ++i) {
     Vector3 position = Owner().Position();
-    if (spawnPoints && !spawnPoints->ChooseSpawnPoint(position)) return WarnOfFailure("Failed to choose spawn point");
+    if (spawnPoints && !spawnPoints->ChooseSpawnPoint(position))
+      return WarnOfFailure("[ObjectSpawner] Failed to choose spawn point");
     SpawnObjectInt(position, onSpawned);
   }
 }
 
 void ObjectSpawner::DespawnObject(Handle<SceneObject> object) {
-  if (_pIsValid() && !TryDespawn(object)) Log::Warning(Format("{}Cannot despawn object", LOG_TAG), object.Get());
+  if (_pIsValid() && !TryDespawn(object)) Log::Warning("[ObjectSpawner] Cannot despawn object", object.Get());
 }
 
 void ObjectSpawner::DespawnAll() {
@@ -40,33 +41,35 @@ void ObjectSpawner::DespawnAll() {
 }
 
 void ObjectSpawner::Compose() {
-  const auto logError = [&](std::string_view text) { Log::Error(Format("{}{}", LOG_TAG, text), &Owner()); };
+  const auto logError = [&](const char* text) { Log::Error(text, &Owner()); };
 
   _ownerInt = _owner ? _owner->GetComponent<IOwner>() : nullptr;
-  if (_owner && !_ownerInt) logError("Bad owner");
+  if (_owner && !_ownerInt) logError("[ObjectSpawner] Bad owner");
 
   _objectInstantiatorInt = ObjectInstantiator::GetObjectInstantiator(_objectInstantiator);
-  if (!_objectInstantiatorInt) logError(_objectInstantiator ? "Bad object instantiator" : "No object instantiator");
+  if (!_objectInstantiatorInt)
+    logError(_objectInstantiator ? "[ObjectSpawner] Bad object instantiator"
+                                 : "[ObjectSpawner] No object instantiator");
 
   _defaultSpawnPointsInt = _defaultSpawnPoints ? _defaultSpawnPoints->GetComponent<ISpawnPoints>() : nullptr;
-  if (_defaultSpawnPoints && !_defaultSpawnPointsInt) logError("Bad spawn points");
+  if (_defaultSpawnPoints && !_defaultSpawnPointsInt) logError("[ObjectSpawner] Bad spawn points");
 
   _objects.clear();
 }
 
 bool ObjectSpawner::IsValidOrWarn() const {
-  if (!_pIsValid()) WarnOfFailure("Cannot spawn objects");
+  if (!_pIsValid()) WarnOfFailure("[ObjectSpawner] Cannot spawn objects");
   return _pIsValid();
 }
 
 void ObjectSpawner::WarnOfFailure(std::string_view text) const {
-  if (_isFailedSpawnError) Log::Warning(Format("{}{}", LOG_TAG, text), &Owner());
+  if (_isFailedSpawnError) Log::Warning(text, &Owner());
 }
 
 Handle<SceneObject> ObjectSpawner::SpawnObjectInt(Vector3 position, const DOnSpawned& onSpawned) {
   const Handle<SceneObject> object = _pIsValid() ? _objectInstantiatorInt->CreateInstance() : nullptr;
   if (!object) {
-    WarnOfFailure("Failed to instantiate object");
+    WarnOfFailure("[ObjectSpawner] Failed to instantiate object");
     return nullptr;
   }
   const ObjectData data{object, object->GetComponent<ISpawnObject>()};

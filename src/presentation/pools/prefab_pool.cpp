@@ -22,7 +22,10 @@ void PrefabPool::FreeInstance(Handle<SceneObject> instance) {
 }
 
 bool PrefabPool::OfflineCreateInstances() {
-  if (!MayCreateOffline(_pLogTag(), "facade")) return false;
+  if (!MayCreateOffline(_pLogTag() + "Offline create not allowed when playing",
+                        _pLogTag() + "Offline create not allowed by facade")) {
+    return false;
+  }
   CreateInstances();
   return true;
 }

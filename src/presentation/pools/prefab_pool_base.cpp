@@ -19,11 +19,11 @@ void PrefabPoolBase::OnFirstFrame() {
   if (_initType == EInitializeType::START) Initialize();
 }
 
-bool PrefabPoolBase::MayCreateOffline(std::string_view logTag, std::string_view settingOwner) const {
+bool PrefabPoolBase::MayCreateOffline(std::string_view whilePlaying, std::string_view notAllowed) const {
   if (Application::IsPlaying()) {
-    Log::Error(Format("{}Offline create not allowed when playing", logTag), &Owner());
+    Log::Error(whilePlaying, &Owner());
     return false;
   }
-  if (!_isCreateOffline) Log::Error(Format("{}Offline create not allowed by {}", logTag, settingOwner), &Owner());
+  if (!_isCreateOffline) Log::Error(notAllowed, &Owner());
   return _isCreateOffline;
 }

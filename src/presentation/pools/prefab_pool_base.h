@@ -17,8 +17,8 @@ class PrefabPoolBase : public Component {
   void OnFirstFrame() override;
 
   virtual void SetUp() = 0;
-  // Logs why not. `settingOwner` is how the message names this component.
-  bool MayCreateOffline(std::string_view logTag, std::string_view settingOwner) const;
+  // Logs why not, with one of the two texts.
+  bool MayCreateOffline(std::string_view whilePlaying, std::string_view notAllowed) const;
 
   VeltoEngine::EInitializeType _initType = VeltoEngine::EInitializeType::AWAKE;
   bool _isCreateOffline = false;  // nothing is then made at run time

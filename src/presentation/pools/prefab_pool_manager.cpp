@@ -19,13 +19,13 @@ Handle<SceneObject> PrefabPoolManager::Instantiate(std::string_view poolName, Ve
 
 void PrefabPoolManager::Destroy(std::string_view poolName, Handle<SceneObject> instance) {
   if (!instance) return;
-  if (poolName.empty()) return LogError("Missing pool name");
+  if (poolName.empty()) return LogError("[PrefabPoolManager] Missing pool name");
   if (const Handle<PrefabPool> pool = FindPoolOrLog(poolName)) pool->FreeInstance(instance);
 }
 
 void PrefabPoolManager::Destroy(Handle<SceneObject> instance) {
   if (!instance) return;
-  if (instance->Name().empty()) return Log::Error(Format("{}Instance unnamed", LOG_TAG), instance.Get());
+  if (instance->Name().empty()) return Log::Error("[PrefabPoolManager] Instance unnamed", instance.Get());
   Destroy(instance->Name(), instance);
 }
 
@@ -35,7 +35,9 @@ bool PrefabPoolManager::CanReuseInstances(std::string_view poolName) const {
 }
 
 bool PrefabPoolManager::OfflineCreatePools() {
-  if (!MayCreateOffline(LOG_TAG, "manager")) return false;
+  if (!MayCreateOffline("[PrefabPoolManager] Offline create not allowed when playing",
+                        "[PrefabPoolManager] Offline create not allowed by manager"))
+    return false;
   CreatePools(true);
   for (const PrefabPoolInfo& info : _pools) {
     if (info._pool) info._pool->OfflineCreateInstances();
@@ -55,7 +57,7 @@ void PrefabPoolManager::CreatePools(bool isOffline) {
   DestroyPools(isOffline);
   for (size_t i = 0; i < _pools.size(); ++i) {
     if (_pools[i]._name.empty()) {
-      LogError(Format("Pool {} unnamed", i));
+      LogError(Format("[PrefabPoolManager] Pool {} unnamed", i));
     } else {
       _pools[i]._pool = CreatePool(_pools[i]);
     }
@@ -91,7 +93,7 @@ void PrefabPoolManager::RefreshDict() {
       },
       [&](int i) { return _pools[i]._pool; }, [&](Handle<PrefabPool> pool) { return isNamed && pool; },
       [&](const std::string& reason) {
-        if (isNamed) LogError("RefreshDict: " + reason);
+        if (isNamed) LogError("[PrefabPoolManager] RefreshDict: " + reason);
       });
 }
 
@@ -109,8 +111,8 @@ Handle<PrefabPool> PrefabPoolManager::GetPrefabPool(int32_t nameHash) const {
 Handle<PrefabPool> PrefabPoolManager::FindPoolOrLog(std::string_view poolName) const {
   if (poolName.empty()) return nullptr;
   const Handle<PrefabPool> pool = GetPrefabPool(Text::Hash(poolName));
-  if (!pool) LogError(Format("Failed to find pool: {}", poolName));
+  if (!pool) LogError(Format("[PrefabPoolManager] Failed to find pool: {}", poolName));
   return pool;
 }
 
-void PrefabPoolManager::LogError(std::string_view text) const { Log::Error(Format("{}{}", LOG_TAG, text), &Owner()); }
+void PrefabPoolManager::LogError(std::string_view text) const { Log::Error(text, &Owner()); }

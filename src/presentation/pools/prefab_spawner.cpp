@@ -18,6 +18,7 @@ struct TagKeeper {
   Objects objectsWithTag;
 };
 
+RunLocal<Handle<SceneObject>> prefabSpawnerInstance;
 RunLocal<Handle<PrefabSpawnerInstance>> prefabSpawnerScript;
 // Callers keep pointers to the lists, so entries neither move nor go.
 RunLocal<std::map<std::string, TagKeeper, std::less<>>> objectsWithTags;
@@ -59,8 +60,9 @@ void ListUnderItsTag(Handle<SceneObject> object) {
 }  // namespace
 
 Handle<PrefabSpawnerInstance> Instance() {
-  if (!*prefabSpawnerScript && Application::IsPlaying()) {
+  if (!*prefabSpawnerInstance && Application::IsPlaying()) {
     *prefabSpawnerScript = MakeSpawner();
+    *prefabSpawnerInstance = (*prefabSpawnerScript)->Owner();
     (*prefabSpawnerScript)->initialise();
   }
   return *prefabSpawnerScript;

@@ -14,8 +14,8 @@ bool PrepopulatedObjectPoolEntry::CanHandOut() const {
 
 Handle<SceneObject> PrepopulatedObjectPoolEntry::removeObjectFromPool() {
   if (!CanHandOut()) {
-    Log::Warning(
-        Format("ObjectPool: Pool [{}] was {}", name, instancePool ? "Empty! Consider increasing pool size." : "Null!"));
+    Log::Warning("ObjectPool: Pool [" + name +
+                 (instancePool ? "] was Empty! Consider increasing pool size." : "] was Null!"));
     return nullptr;
   }
   std::erase(*instancePool, nullptr);

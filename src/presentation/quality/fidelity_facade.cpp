@@ -26,6 +26,11 @@ void FidelityFacade::OnCreated() {
   Facades<FidelityFacade>::Register(this);
   CoreHooks::Current().fidelitySource = this;
   Owner().KeepAcrossScenes();
+  BuildQualitySettings();
+}
+
+void FidelityFacade::BuildQualitySettings() {
+  _qualitySettings = {&highQualitySettings, &normalQualitySettings, &lowQualitySettings};
 }
 
 void FidelityFacade::startInitialising() {
@@ -34,8 +39,9 @@ void FidelityFacade::startInitialising() {
 }
 
 void FidelityFacade::init() {
+  if (!_qualitySettings[0]) BuildQualitySettings();
   _fidelity = ChooseTier();
-  const FidelityQualitySettings& settings = SettingsOf(_fidelity);
+  const FidelityQualitySettings& settings = *_qualitySettings[static_cast<size_t>(_fidelity)];
   settings.Select();
   _shadows = settings._shadows;
   Log::Warning(Format("!!! --- FIDELITY SET TO [{}] --- !!!", _fidelity));
@@ -48,9 +54,4 @@ Fidelity FidelityFacade::ChooseTier() const {
       _forceLowFiDevices, [&](const std::string& entry) { return NamesModel(entry, device.model); });
   if (isForcedLow || device.memoryMegabytes < LEAST_NORMAL_MEGABYTES) return Fidelity::Low;
   return device.memoryMegabytes < LEAST_HIGH_MEGABYTES ? Fidelity::Normal : Fidelity::High;
-}
-
-const FidelityQualitySettings& FidelityFacade::SettingsOf(Fidelity tier) const {
-  if (tier == Fidelity::Low) return lowQualitySettings;
-  return tier == Fidelity::High ? highQualitySettings : normalQualitySettings;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,15 @@ class FidelityFacade : public InitialisationObject, public IFidelitySource {
 
  private:
   Fidelity ChooseTier() const;
-  const FidelityQualitySettings& SettingsOf(Fidelity tier) const;
+  void BuildQualitySettings();
 
   FidelityQualitySettings lowQualitySettings;
   FidelityQualitySettings normalQualitySettings{._shadows = EShadowQuality::Realtime, ._qualityLevel = 1};
   FidelityQualitySettings highQualitySettings{._shadows = EShadowQuality::Realtime, ._qualityLevel = 2};
   std::vector<std::string> _forceLowFiDevices;  // model names, or regular expressions for any part of one
 
+  // By tier, from High to Low. A job on an inactive object starts without waking, and builds them itself.
+  std::array<const FidelityQualitySettings*, static_cast<size_t>(Fidelity::Count)> _qualitySettings{};
   Fidelity _fidelity = Fidelity::Normal;
   EShadowQuality _shadows = EShadowQuality::None;
 

@@ -19,11 +19,11 @@ std::string MeshToString(const MeshRenderer& renderer) {
   const MeshData& mesh = renderer.SharedMesh() ? renderer.SharedMesh()->Data() : empty;
 
   std::string text = Format("g {}\n", renderer.Name());
-  for (const Vector3& position : mesh.positions) text += Format("v {} {} {}\n", position.x, position.y, position.z);
+  for (const Vector3& position : mesh.positions) text += Format("v {0} {1} {2}\n", position.x, position.y, position.z);
   text += "\n";
-  for (const Vector3& normal : mesh.normals) text += Format("vn {} {} {}\n", normal.x, normal.y, normal.z);
+  for (const Vector3& normal : mesh.normals) text += Format("vn {0} {1} {2}\n", normal.x, normal.y, normal.z);
   text += "\n";
-  for (const Vector2& uv : mesh.uvs) text += Format("vt {} {}\n", uv.x, uv.y);
+  for (const Vector2& uv : mesh.uvs) text += Format("vt {0} {1}\n", uv.x, uv.y);
 
   for (size_t submesh = 0; submesh < mesh.submeshes.size(); ++submesh) {
     text += Format("\nusemtl {0}\nusemap {0}\n", MaterialName(renderer, submesh));

@@ -16,6 +16,7 @@ struct Replacement {
   std::string_view notTiling;
 };
 
+constexpr std::string_view LARGE_DIFFUSE_KEY = "DiffuseLARGE";
 constexpr std::string_view REPLACEMENT_DIFFUSE_NAME = "Custom/TextureAtlas/Diffuse";
 constexpr std::string_view ALPHA_NAME = "Transparent/Diffuse";
 constexpr std::string_view REPLACEMENT_ALPHA_NAME = "Custom/TextureAtlas/Transparent Diffuse";
@@ -148,7 +149,10 @@ void TextureAtlaser::ReplaceMesh(MeshRenderer& source) {
   for (size_t i = 0; i < materials.size(); ++i) isWhole &= TryAddSubmesh(mesh, i, materials[i].get(), groups);
   if (!isWhole) return Log::Warning(source.Name() + " was not disabled -- source mesh has unknown shader type");
 
-  for (auto& [material, geometry] : groups) CombineMeshes(source.Owner(), material, std::move(geometry));
+  for (auto& [key, geometry] : groups) {
+    const bool isLargeTex = key == LARGE_DIFFUSE_KEY;
+    CombineMeshes(source.Owner(), isLargeTex ? AtlasShaderType::DIFFUSE_NAME : key, std::move(geometry), isLargeTex);
+  }
   source.SetEnabled(false);
 }
 
@@ -169,11 +173,13 @@ bool TextureAtlaser::TryAddSubmesh(const MeshData& mesh, size_t submesh, const M
   MeshData part = ExtractSubmesh(mesh, submesh);
   // A main texture that has no company is drawn as it is.
   if (isLarge || type->textureList.size() > 1) AddressAtlas(part, *area, generated->GetShader());
-  groups[generated].Append(part);
+  groups[isLarge ? std::string(LARGE_DIFFUSE_KEY) : type->shaderName].Append(part);
   return true;
 }
 
-void TextureAtlaser::CombineMeshes(SceneObject& source, std::shared_ptr<Material> material, MeshData geometry) {
+void TextureAtlaser::CombineMeshes(SceneObject& source, std::string_view shaderName, MeshData geometry,
+                                   bool isLargeTex) {
+  const ShaderType& type = *shaderTypes.Find(std::string(shaderName));
   geometry.MergeSubmeshes();
   const auto mesh = std::make_shared<Mesh>(std::move(geometry));
   mesh->SetName("generated_" + source.Name());
@@ -184,7 +190,7 @@ void TextureAtlaser::CombineMeshes(SceneObject& source, std::shared_ptr<Material
   if (const auto atlaser = copy.GetComponent<TextureAtlaser>()) atlaser->DestroyNow();
   MeshRenderer& renderer = *copy.GetComponent<MeshRenderer>();
   renderer.SetSharedMesh(mesh);
-  renderer.SetSharedMaterials({std::move(material)});
+  renderer.SetSharedMaterials({isLargeTex ? type.generatedLargeMaterial : type.generatedMaterial});
 
   copy.SetPose(source.Position(), source.Rotation());
   copy.SetLocalScale(source.WorldScale());

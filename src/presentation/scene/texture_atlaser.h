@@ -33,15 +33,15 @@ class TextureAtlaser : public Component {
   void OnCreated() override { StartRoutine(GenerateMeshes()); }
 
  private:
-  // The geometry of one mesh, by the generated material that is to draw it.
-  using Groups = OrderedMap<std::shared_ptr<Material>, MeshData>;
+  // The geometry of one mesh, by shader name, or "DiffuseLARGE" for what the large atlas draws.
+  using Groups = OrderedMap<std::string, MeshData>;
 
   Routine GenerateMeshes();
   void GatherTextures(SceneObject& root);
   void GenerateMaterials(ShaderType& type) const;
   void ReplaceMesh(MeshRenderer& source);
   bool TryAddSubmesh(const MeshData& mesh, size_t submesh, const Material* material, Groups& groups) const;
-  void CombineMeshes(SceneObject& source, std::shared_ptr<Material> material, MeshData geometry);
+  void CombineMeshes(SceneObject& source, std::string_view shaderName, MeshData geometry, bool isLargeTex);
 
   OrderedMap<std::string, ShaderType> shaderTypes;
   float _percentComplete = 0;

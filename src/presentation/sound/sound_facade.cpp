@@ -6,19 +6,6 @@
 
 namespace {
 
-using Element = SoundFacadePooledElement;
-
-auto HasTag(const SoundTag& tag) {
-  return [&tag](const Element& element) { return element._pTag() == tag; };
-}
-
-auto HasClip(std::string_view name) {
-  return [name](const Element& element) {
-    const std::shared_ptr<AudioClip>& clip = element._pAudioSource().clip;
-    return clip && clip->Name() == name;
-  };
-}
-
 template <class Group>
 void Index(std::vector<Group>& groups, std::string Group::*nameField, auto& lookup) {
   for (Group& group : groups) {
@@ -66,8 +53,11 @@ void SoundFacade::ReportMissingMixerGroups() const {
 void SoundFacade::FillLookups() {
   Index(music, &SoundFacadeMusicInfo::musicGroupName, _musicLookup);
   Index(soundEffectGroups, &SoundFacadeSoundEffectInfo::soundGroupName, _sfxLookup);
+  // Both maps point to the one record, so that a flag set by name is read by group.
   for (SoundFacadeChannel& channel : sfxMixerChannels) {
-    if (channel.mixer) _sfxChannels[channel.mixer->Name()] = &channel;
+    if (!channel.mixer) continue;
+    _sfxChannels[channel.mixer->Name()] = &channel;
+    _sfxChannelsByGroup[channel.mixer.get()] = &channel;
   }
   for (SoundFacadeSoundEffectInfo& group : soundEffectGroups) {
     if (!group.mixer && !sfxMixerChannels.empty()) group.mixer = sfxMixerChannels[0].mixer;
@@ -83,9 +73,8 @@ Record* SoundFacade::Find(const Lookup<Record>& lookup, std::string_view kind, s
 
 const SoundFacadeChannel* SoundFacade::ChannelOf(const AudioMixerGroup* group) const {
   if (!group || !_initialised) return nullptr;
-  const auto found = std::find_if(sfxMixerChannels.rbegin(), sfxMixerChannels.rend(),
-                                  [&](const SoundFacadeChannel& channel) { return channel.mixer.get() == group; });
-  return found == sfxMixerChannels.rend() ? nullptr : &*found;
+  const auto found = _sfxChannelsByGroup.find(group);
+  return found == _sfxChannelsByGroup.end() ? nullptr : found->second;
 }
 
 void SoundFacade::Tick() {
@@ -115,83 +104,83 @@ void SoundFacade::FadeMusicOut(float fadeTime) {
 }
 
 Handle<AudioSource> SoundFacade::HandleOneShotCreation(SoundRequest request) {
-  return Play(_oneShotPool, std::move(request), false);
+  return HandleCreation(_oneShotPool, std::move(request), false,
+                        [this](SoundFacadePooledElement& element) { OnOneShotSFXCompleted(element); });
 }
 
 Handle<AudioSource> SoundFacade::HandleLoopingCreation(SoundRequest request) {
-  return Play(_loopingPool, std::move(request), true);
+  return HandleCreation(_loopingPool, std::move(request), true,
+                        [this](SoundFacadePooledElement& element) { OnLoopingSFXCompleted(element); });
 }
 
-Handle<AudioSource> SoundFacade::Play(SoundFacadePool& pool, SoundRequest request, bool isLoop) {
+// Unknown names, and a group that no channel takes, warn and play nothing.
+Handle<AudioSource> SoundFacade::HandleCreation(SoundFacadePool& pool, SoundRequest request, bool isLoop,
+                                                SoundFacadePooledElement::PoolReturn onCompleted) {
   const SoundFacadeSoundEffectInfo* group = Find(_sfxLookup, "effect group", request.soundGroupID);
   if (!group) return nullptr;
-  Element::Sound sound{group, ChannelOf(group->mixer.get()), SoundSpawnBehaviourBase::Find(request.spawnBehaviour),
-                       isLoop};
-  if (!sound.behaviour) {
+  std::shared_ptr<const SoundSpawnBehaviourBase> behaviour = SoundSpawnBehaviourBase::Find(request.spawnBehaviour);
+  if (!behaviour) {
     Log::Warning(Format("SoundFacade has no spawn behaviour named \"{}\"", request.spawnBehaviour), this);
     return nullptr;
   }
-  if (!sound.channel) {
+  if (!ChannelOf(group->mixer.get())) {
     Log::Warning(Format("SoundFacade has no channel for the effect group \"{}\"", request.soundGroupID), this);
     return nullptr;
   }
-  return pool.Play(std::move(sound), std::move(request));
-}
 
-Handle<AudioSource> SoundFacade::FirstSource(const auto& matches) const {
-  for (const SoundFacadePool* pool : {&_oneShotPool, &_loopingPool}) {
-    for (const Handle<Element>& element : pool->UsedElements()) {
-      if (matches(*element)) return element->_pAudioSource();
-    }
+  using enum SoundSpawnBehaviourBase::CREATION_BEHAVIOUR;
+  Handle<SoundFacadePooledElement> element;
+  bool isModified = false;
+  switch (behaviour->_pCreationBehaviour()) {
+    case ALWAYS_MODIFY:
+    case MODIFY_THEN_CREATE_IF_NONE_EXIST:
+      element = pool.GetExistingElementByGroupName(group->soundGroupName);
+      isModified = static_cast<bool>(element);
+      if (!element && behaviour->_pCreationBehaviour() == MODIFY_THEN_CREATE_IF_NONE_EXIST) {
+        element = pool.GetFreeElement(group->poolPriority);
+      }
+      break;
+    case CREATE_NEW: element = pool.GetFreeElement(group->poolPriority); break;
   }
-  return nullptr;
-}
-
-void SoundFacade::CollectSources(const auto& matches, Sources& found) const {
-  found.clear();
-  for (const SoundFacadePool* pool : {&_oneShotPool, &_loopingPool}) {
-    for (const Handle<Element>& element : pool->UsedElements()) {
-      if (matches(*element)) found.emplace_back(element->_pAudioSource());
-    }
-  }
-}
-
-void SoundFacade::StopLoops(const auto& matches) {
-  for (const Handle<Element>& element : _loopingPool.UsedElements()) {
-    if (matches(*element)) element->Stop();
-  }
+  if (!element) return nullptr;
+  return element->LoadAudio(*group, request.delay, std::move(onCompleted), std::move(request.onCompleted),
+                            std::move(request.tagName), std::move(behaviour), request.location, request.followTarget,
+                            isModified, isLoop);
 }
 
 Handle<AudioSource> SoundFacade::GetPlayingAudioSourceByTag(const SoundTag& tagName) const {
-  return FirstSource(HasTag(tagName));
+  if (Handle<AudioSource> found = _oneShotPool.FindActiveAudioSourceByTag(tagName)) return found;
+  return _loopingPool.FindActiveAudioSourceByTag(tagName);
 }
 
 void SoundFacade::GetAllPlayingAudioSourcesByTag(const SoundTag& tagName, Sources& found) const {
-  CollectSources(HasTag(tagName), found);
+  _oneShotPool.FindActiveAudioSourcesByTag(tagName, found, true);
+  _loopingPool.FindActiveAudioSourcesByTag(tagName, found, false);
 }
 
 Handle<AudioSource> SoundFacade::GetPlayingAudioSourceByClipName(std::string_view clipName) const {
-  return FirstSource(HasClip(clipName));
+  if (Handle<AudioSource> found = _oneShotPool.FindActiveAudioSource(clipName)) return found;
+  return _loopingPool.FindActiveAudioSource(clipName);
 }
 
 void SoundFacade::GetAllPlayingAudioSourcesByClipName(std::string_view clipName, Sources& found) const {
-  CollectSources(HasClip(clipName), found);
+  found.clear();
+  _oneShotPool.FindActiveAudioSources(clipName, found);
+  _loopingPool.FindActiveAudioSources(clipName, found);
 }
 
-void SoundFacade::StopAllLoopingAudio() {
-  StopLoops([](const Element&) { return true; });
-}
+void SoundFacade::StopAllLoopingAudio() { _loopingPool.StopAll(); }
 
 void SoundFacade::StopAllLoopingAudioByGroupName(std::string_view soundGroupID) {
-  StopLoops([&](const Element& element) { return element._pSoundEffectInfo().soundGroupName == soundGroupID; });
+  _loopingPool.StopAllByGroupName(soundGroupID);
 }
 
-void SoundFacade::StopAllLoopingAudioByClipName(std::string_view clipName) { StopLoops(HasClip(clipName)); }
+void SoundFacade::StopAllLoopingAudioByClipName(std::string_view clipName) { _loopingPool.StopAllByClipName(clipName); }
 
-void SoundFacade::StopAllLoopingAudioByTag(const SoundTag& tagName) { StopLoops(HasTag(tagName)); }
+void SoundFacade::StopAllLoopingAudioByTag(const SoundTag& tagName) { _loopingPool.StopAllByTag(tagName); }
 
 void SoundFacade::StopAllLoopingAudioByTrackedTransform(Handle<SceneObject> followTarget) {
-  StopLoops([&](const Element& element) { return element._pTrackableTransform() == followTarget; });
+  _loopingPool.StopAllByTransform(followTarget);
 }
 
 void SoundFacade::StopLoopingAudioByAudioSource(Handle<AudioSource> source) {

@@ -55,6 +55,10 @@ class SoundFacade : public InitialisationObject, public ISoundFacade {
   Handle<AudioSource> HandleOneShotCreation(SoundRequest request) override;
   Handle<AudioSource> HandleLoopingCreation(SoundRequest request) override;
 
+  // Give a finished element back to the pool it came from.
+  void OnOneShotSFXCompleted(SoundFacadePooledElement& element) { _oneShotPool.ReturnToPool(element); }
+  void OnLoopingSFXCompleted(SoundFacadePooledElement& element) { _loopingPool.ReturnToPool(element); }
+
  private:
   template <class Record>
   using Lookup = std::map<std::string, Record*, std::less<>>;
@@ -64,11 +68,8 @@ class SoundFacade : public InitialisationObject, public ISoundFacade {
   template <class Record>
   Record* Find(const Lookup<Record>& lookup, std::string_view kind, std::string_view name) const;
   const SoundFacadeChannel* ChannelOf(const AudioMixerGroup* group) const;
-  Handle<AudioSource> Play(SoundFacadePool& pool, SoundRequest request, bool isLoop);
-
-  Handle<AudioSource> FirstSource(const auto& matches) const;
-  void CollectSources(const auto& matches, Sources& found) const;
-  void StopLoops(const auto& matches);
+  Handle<AudioSource> HandleCreation(SoundFacadePool& pool, SoundRequest request, bool isLoop,
+                                     SoundFacadePooledElement::PoolReturn onCompleted);
 
   static inline RunLocal<Handle<SoundFacade>> _instance;
 
@@ -85,6 +86,7 @@ class SoundFacade : public InitialisationObject, public ISoundFacade {
   Lookup<SoundFacadeMusicInfo> _musicLookup;
   Lookup<SoundFacadeSoundEffectInfo> _sfxLookup;
   Lookup<SoundFacadeChannel> _sfxChannels;
+  std::map<const AudioMixerGroup*, SoundFacadeChannel*> _sfxChannelsByGroup;
 
   std::optional<MusicPlayer> _musicPlayer;
   SoundFacadePool _oneShotPool;

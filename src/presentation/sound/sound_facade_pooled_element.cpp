@@ -1,36 +1,51 @@
 #include "presentation/sound/sound_facade_pooled_element.h"
 
 #include "platform/time/time.h"
+#include "presentation/sound/sound_facade.h"
 
-void SoundFacadePooledElement::LoadAudio(Sound sound, SoundRequest request, bool isModified) {
+AudioSource& SoundFacadePooledElement::LoadAudio(const SoundFacadeSoundEffectInfo& src, float delay,
+                                                 PoolReturn onCompleted, SoundCompletion onCompletedBespoke,
+                                                 SoundTag tagName,
+                                                 std::shared_ptr<const SoundSpawnBehaviourBase> soundSpawnBehaviour,
+                                                 Vector3 position, Handle<SceneObject> tf, bool isModified,
+                                                 bool isLoop) {
   ++_loadCount;
-  _sound = std::move(sound);
-  _audioSource->clip = _sound.group->GetClip();
-  _audioSource->output = _sound.channel->mixer;
-  _audioSource->loop = _sound.isLoop;
-  _onCompletedBespoke = std::move(request.onCompleted);
-  _tag = std::move(request.tagName);
-  _trackableTransform = request.followTarget;
-  Owner().SetPosition(_trackableTransform ? _trackableTransform->Position() : request.location);
+  _audioSource->clip = src.GetClip();
+  _audioSource->output = src.mixer;
+  _audioSource->loop = isLoop;
+  _soundEffectInfo = &src;
+  _onCompleted = std::move(onCompleted);
+  _onCompletedBespoke = std::move(onCompletedBespoke);
+  _tag = std::move(tagName);
+  _spawnBehaviour = std::move(soundSpawnBehaviour);
+  Owner().SetPosition(position);
+  _trackableTransform = tf;
+  if (tf) Owner().SetPosition(tf->Position());
 
-  if (isModified && !_sound.behaviour->_pRetrigger()) return _sound.behaviour->OnSoundContinue(*_audioSource);
-  _startTime = Time::RealNow() + request.delay;
-  _startedPlaying = false;
-  if (request.delay == 0) Start();
+  const bool isContinued = isModified && !_spawnBehaviour->_pRetrigger();
+  if (!isContinued) {
+    _startTime = Time::RealNow() + delay;
+    _startedPlaying = false;
+  }
+  if (isContinued) {
+    _spawnBehaviour->OnSoundContinue(*_audioSource);
+  } else if (delay == 0) {
+    StartPlaying();
+  }
+  return *_audioSource;
 }
 
-bool SoundFacadePooledElement::UpdateElement() {
-  if (Time::RealNow() < _startTime) return true;
-  if (!_startedPlaying) {
-    Start();
-    return true;
-  }
-  if (_audioSource->IsPlaying()) return true;
+void SoundFacadePooledElement::UpdateElement() {
+  if (Time::RealNow() < _startTime) return;
+  if (!_startedPlaying) return StartPlaying();
+  if (_audioSource->IsPlaying()) return;
 
-  // The callback may play something on this very element, which must then stay in use.
+  // Either callback may play something on this very element, which must then stay in use; and it may replace the
+  // callback that is running, so each is taken out before it is called.
   const unsigned finishedLoad = _loadCount;
-  if (const SoundCompletion callback = std::exchange(_onCompletedBespoke, nullptr)) callback(*_sound.group);
-  return _loadCount != finishedLoad;
+  if (const SoundCompletion bespoke = std::exchange(_onCompletedBespoke, nullptr)) bespoke(*_soundEffectInfo);
+  if (_loadCount != finishedLoad) return;
+  if (const PoolReturn giveBack = _onCompleted) giveBack(*this);
 }
 
 void SoundFacadePooledElement::LateUpdateElement() {
@@ -43,10 +58,11 @@ void SoundFacadePooledElement::OnHijack() {
   _onCompletedBespoke = nullptr;
 }
 
-void SoundFacadePooledElement::Start() {
+void SoundFacadePooledElement::StartPlaying() {
   _startedPlaying = true;
-  _sound.group->ApplyTo(*_audioSource);
-  _audioSource->mute = _sound.channel->_pMuted();
+  _soundEffectInfo->ApplyTo(*_audioSource);
+  const Handle<SoundFacade> facade = SoundFacade::_pInstance();
+  _audioSource->mute = facade && _audioSource->output && facade->GetSFXChannelMute(*_audioSource->output);
   _audioSource->Play();
-  _sound.behaviour->OnSoundPlay(*_audioSource);
+  _spawnBehaviour->OnSoundPlay(*_audioSource);
 }

@@ -46,3 +46,5 @@ void SoundSpawnBehaviourRegistrar::Register() {
   SoundSpawnBehaviourBase::Register(std::make_shared<SoundSpawnBehaviourIncreaseExistingVolume>());
   SoundSpawnBehaviourBase::Register(std::make_shared<SoundSpawnBehaviourIncreasePitch>());
 }
+
+void SoundSpawnBehaviourRegistrar::RegisterProjectSoundSpawnBehaviours() {}

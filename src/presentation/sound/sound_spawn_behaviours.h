@@ -40,5 +40,7 @@ namespace SoundSpawnBehaviourRegistrar {
 
 // The default, and "SoundSpawnBehaviour" followed by "Retrigger", "IncreaseExistingVolume" or "IncreasePitch".
 void Register();
+// Where a game registers behaviours of its own. Register leaves it to the game to call.
+void RegisterProjectSoundSpawnBehaviours();
 
 }  // namespace SoundSpawnBehaviourRegistrar

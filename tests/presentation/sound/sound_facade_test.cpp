@@ -145,6 +145,7 @@ TEST_F(SoundFacadeTest, AFullPoolGivesUpItsEarliestSoundOfStrictlyLowerPriority)
   sound->PlayOneShotSFX("Gong");
   EXPECT_FALSE(sound->PlayOneShotSFX("Bell"));
   EXPECT_EQ(sound->PlayOneShotSFX("Gong"), weakest);
+  EXPECT_THAT(Bells(), ElementsAre(testing::_, weakest, testing::_, testing::_));  // in its old place
   StepFor(1);
   EXPECT_THAT(completed, ElementsAre("spared"));
   EXPECT_THAT(TakeWarnings(), IsEmpty());
