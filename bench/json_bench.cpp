@@ -30,13 +30,32 @@ void JsonLibrary(benchmark::State& state) {
 }
 BENCHMARK(JsonLibrary)->Unit(benchmark::kMillisecond);
 
-// Each key is looked up as it is added, which must not make loading quadratic.
-void JsonLoadWideObject(benchmark::State& state) {
+// One object with that many members.
+std::string WideObject(int64_t memberCount) {
   std::string text = "{";
-  for (int i = 0; i < state.range(0); ++i) text += Format(R"("key{}": {},)", i, i);
+  for (int64_t i = 0; i < memberCount; ++i) text += Format(R"("key{}": {},)", i, i);
   text.back() = '}';
-  MeasureWithAllocations(state, [&] { benchmark::DoNotOptimize(Extensions::LoadJson(text)); });
+  return text;
 }
-BENCHMARK(JsonLoadWideObject)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Each key is looked up as it is added, which must not make loading quadratic: ten times the members should take
+// about ten times as long, as they do for the library's own tree below.
+void JsonLoadWideObject(benchmark::State& state) {
+  const std::string text = WideObject(state.range(0));
+  MeasureWithAllocations(state, [&] { benchmark::DoNotOptimize(Extensions::LoadJson(text)); });
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(JsonLoadWideObject)->RangeMultiplier(10)->Range(1'000, 100'000)->Complexity()->Unit(benchmark::kMillisecond);
+
+void JsonLibraryWideObject(benchmark::State& state) {
+  const std::string text = WideObject(state.range(0));
+  MeasureWithAllocations(state, [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(JsonLibraryWideObject)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

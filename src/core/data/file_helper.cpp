@@ -123,17 +123,21 @@ void WriteTextFile(const Path& filePath, std::span<const std::string> fileLines)
 }
 
 void ForEachFileInDirectory(const Path& dirPath, const EntryAction& action, const EntryMatch& match) {
-  ForEachEntry(List(dirPath, /*isFolders=*/false), action, match);
+  ForEachFile(List(dirPath, /*isFolders=*/false), action, match);
 }
 
 void ForEachSubDirectory(const Path& dirPath, const EntryAction& action, const EntryMatch& match) {
-  ForEachEntry(List(dirPath, /*isFolders=*/true), action, match);
+  ForEachDirectory(List(dirPath, /*isFolders=*/true), action, match);
 }
 
-void ForEachEntry(std::span<const Entry> entries, const EntryAction& action, const EntryMatch& match) {
-  for (const Entry& entry : entries) {
+void ForEachFile(std::span<const Entry> fileInfos, const EntryAction& action, const EntryMatch& match) {
+  for (const Entry& entry : fileInfos) {
     if (!match || match(entry)) action(entry);
   }
+}
+
+void ForEachDirectory(std::span<const Entry> dirInfos, const EntryAction& action, const EntryMatch& match) {
+  ForEachFile(dirInfos, action, match);
 }
 
 void ForEachLine(const Path& filePath, const DForEachLineAction& lineAction, const Path& saveFilePath) {

@@ -32,7 +32,9 @@ void WriteTextFile(const Path& filePath, std::span<const std::string> fileLines)
 // What is directly in the folder, if that exists. It is listed first, so the action may change it.
 void ForEachFileInDirectory(const Path& dirPath, const EntryAction& action, const EntryMatch& match = nullptr);
 void ForEachSubDirectory(const Path& dirPath, const EntryAction& action, const EntryMatch& match = nullptr);
-void ForEachEntry(std::span<const Entry> entries, const EntryAction& action, const EntryMatch& match = nullptr);
+// The same over entries listed beforehand, in their order.
+void ForEachFile(std::span<const Entry> fileInfos, const EntryAction& action, const EntryMatch& match = nullptr);
+void ForEachDirectory(std::span<const Entry> dirInfos, const EntryAction& action, const EntryMatch& match = nullptr);
 
 // Saves the lines afterwards, given a path for that. Raises when it cannot read or save.
 void ForEachLine(const Path& filePath, const DForEachLineAction& lineAction, const Path& saveFilePath = {});

@@ -20,18 +20,21 @@ void JobManager::UnregisterJob(Handle<IJob> job) {
   if (!data) return;
   data->job = nullptr;
   std::erase(_jobs, data);
-  for (const auto& other : _jobs) std::erase(other->dependencies, job);
+  for (const auto& other : _jobs)
+    std::erase_if(other->_dependencies, [&](const auto& dep) { return dep.lock() == data; });
 }
 
 void JobManager::AddDependency(Handle<IJob> job, Handle<IJob> dep) {
   const auto data = Find(job);
   if (!data || !dep) return;
   RegisterJob(dep, false);
-  if (std::ranges::count(data->dependencies, dep) == 0) data->dependencies.push_back(dep);
+  const auto depData = Find(dep);
+  if (!data->DependsOn(depData)) data->_dependencies.push_back(depData);
 }
 
 void JobManager::RemoveDependency(Handle<IJob> job, Handle<IJob> dep) {
-  if (const auto data = Find(job)) std::erase(data->dependencies, dep);
+  const auto data = Find(job), depData = Find(dep);
+  if (data && depData) std::erase_if(data->_dependencies, [&](const auto& each) { return each.lock() == depData; });
 }
 
 void JobManager::Update() {
@@ -58,15 +61,8 @@ std::shared_ptr<JobManager::JobData> JobManager::Find(Handle<IJob> job) const {
   return job && found != _jobs.end() ? *found : nullptr;
 }
 
-bool JobManager::HasUnfinishedDependencies(const JobData& data) const {
-  return std::ranges::any_of(data.dependencies, [this](Handle<IJob> dep) {
-    const auto prerequisite = Find(dep);
-    return prerequisite && prerequisite->IsUnfinished();
-  });
-}
-
 void JobManager::TryStart(JobData& data) {
-  if ((_owner && !_owner->_pCanStartJobs()) || HasUnfinishedDependencies(data)) return;
+  if ((_owner && !_owner->_pCanStartJobs()) || data._pHasUnfinishedDependencies()) return;
   _onJobStarting.Raise(*data.job);
   const bool hasStarted = data.job && data.job->Start();
   if (!hasStarted || !data.job) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,15 +60,25 @@ class JobManager {
 
  private:
   struct JobData {
+    // A job that is gone holds nothing up.
     bool IsUnfinished() const { return job && state != EJobState::FINISHED; }
+    bool _pHasUnfinishedDependencies() const {
+      return std::ranges::any_of(_dependencies, [](const auto& dep) {
+        const auto prerequisite = dep.lock();
+        return prerequisite && prerequisite->IsUnfinished();
+      });
+    }
+    bool DependsOn(const std::shared_ptr<JobData>& dep) const {
+      return std::ranges::any_of(_dependencies, [&](const auto& each) { return each.lock() == dep; });
+    }
 
     Handle<IJob> job;  // emptied on unregistering, which a pass that holds the record then notices
     EJobState state = EJobState::NULL_;
-    std::vector<Handle<IJob>> dependencies;
+    // The prerequisites' records, each once. Weak, since jobs may wait for each other in a cycle.
+    std::vector<std::weak_ptr<JobData>> _dependencies;
   };
 
   std::shared_ptr<JobData> Find(Handle<IJob> job) const;
-  bool HasUnfinishedDependencies(const JobData& data) const;
   void TryStart(JobData& data);
   void Advance(JobData& data);
 

@@ -154,6 +154,43 @@ TEST_F(JsonTest, MergingCopiesWhileAddingChildrenShares) {
   EXPECT_EQ(a.Find("new"), b.Find("new"));
 }
 
+TEST_F(JsonTest, AWideObjectFindsEachMemberInItsPlaceAsItGrowsAndShrinks) {
+  const JsonNode object = JsonNode::NewObject();
+  std::vector<std::string> expected;
+  const auto check = [&] {
+    std::vector<std::string> keys;
+    for (const auto& [key, member] : object.Members()) keys.push_back(key);
+    ASSERT_EQ(keys, expected);
+    for (int i = 0; i < 300; ++i) {
+      const std::string key = ToText(i);
+      EXPECT_EQ(object.Has(key), std::ranges::count(expected, key) == 1) << key;
+    }
+  };
+
+  for (int i = 0; i < 200; ++i) {
+    object.Set(ToText(i), i);
+    expected.push_back(ToText(i));
+  }
+  object.Set("7", "again");
+  check();
+  EXPECT_EQ(object.Find("7").AsString(), "again");
+
+  for (int i = 0; i < 200; i += 3) object.Remove(ToText(i));
+  std::erase_if(expected, [](const std::string& key) { return std::stoi(key) % 3 == 0; });
+  object.Set("0", 0);
+  expected.push_back("0");
+  check();
+  EXPECT_EQ(object.Find("199").AsInt(), 199);
+
+  while (expected.size() > 3) {
+    object.Remove(expected.front());
+    expected.erase(expected.begin());
+  }
+  object.Set("250", 250);
+  expected.push_back("250");
+  check();
+}
+
 TEST_F(JsonTest, RemovingAChildGoesByIdentity) {
   const JsonNode root = LoadJson(R"({"a":1,"b":1,"c":1,"list":[1,1,2]})");
   const JsonNode list = root.Find("list");

@@ -2,13 +2,13 @@
 
 #include <variant>
 
+#include "core/data/json/json_members.h"
 #include "platform/base/error.h"
-#include "platform/base/ordered_map.h"
 #include "platform/text/format.h"
 
 namespace {
 
-using MemberMap = OrderedMap<std::string, JsonNode>;
+using MemberMap = JsonMembers;
 using ElementList = std::vector<JsonNode>;
 
 }  // namespace
