@@ -6,6 +6,7 @@
 #include "navigation/flow/flow_facade.h"
 #include "platform/base/error.h"
 #include "platform/content/scene_load.h"
+#include "platform/gui/gui.h"
 #include "platform/reflect/type_of.h"
 #include "platform/render/camera.h"
 #include "platform/storage/folders.h"
@@ -185,6 +186,23 @@ void StoryTest::TapOn(std::string_view path) {
 void StoryTest::PressButton(std::string_view path) {
   Tap(Get<Widget>(path).ScreenRect().Center());
   StepFor(0.7);
+}
+
+void StoryTest::OpenDebugMenu() {
+  LoadScene(R"([{"name": "Menu", "components": {"VeltoDebugMenuManager": {
+    "titleArea": [0, 0, 1, 0.1], "infoDisplayArea": [0, 0.1, 1, 0.4], "buttonArea": [0, 0.5, 1, 0.25]}}}])");
+  for (int finger = 0; finger < 3; ++finger) Player().FingerDown(finger, {100 + finger, 700});
+  StepFor(3.2);
+  Player().ReleaseAll();
+  Step(2);
+}
+
+void StoryTest::PressDebugButtons(std::initializer_list<std::string_view> labels) {
+  for (const std::string_view label : labels) {
+    const std::optional<Rect> button = Gui::FindText(label);
+    ASSERT_TRUE(button) << "There is no button " << label;
+    Tap(button->Center());
+  }
 }
 
 std::vector<std::string> StoryTest::TakeSounds() { return std::exchange(Recorder().sounds, {}); }

@@ -44,6 +44,10 @@ class StoryTest : public RunTest {
   void TapOn(std::string_view path);
   // Taps the widget that is showing under that name, and waits for the screens to settle.
   void PressButton(std::string_view path);
+  // Adds the debug menu, as the developer scene does, and opens it with three fingers.
+  void OpenDebugMenu();
+  // Presses the menu's buttons of these labels, in turn.
+  void PressDebugButtons(std::initializer_list<std::string_view> labels);
 
   // The names of the effects and the music asked for since they were last taken, but for the finger's twinkle.
   static std::vector<std::string> TakeSounds();

@@ -128,4 +128,19 @@ TEST_F(PhaseManagerTest, ACameraTriggerTurnsThePageOnceAndASwitchFollowsThePhase
   EXPECT_TRUE(IsShown("Night") && !IsShown("Day"));
 }
 
+TEST_F(PhaseManagerTest, TheDebugPageGoesToAnyPhaseAndHyperModeComesBackAsItWas) {
+  StartStory();
+  OpenDebugMenu();
+  PressDebugButtons({"Phase Menu", "GoTo Phase 4"});
+  EXPECT_EQ(Phases()._pCurrentGamePhase(), Phase::PHASE_4);
+  PressDebugButtons({"GoTo Phase 1"});
+  EXPECT_EQ(Phases()._pCurrentGamePhase(), Phase::PHASE_1);
+
+  for (const float expected : {0.5f, 8.0f, 0.5f, 8.0f}) {
+    PressDebugButtons({"Toggle Hyper Mode"});
+    EXPECT_EQ(*PhaseBase::RANDOM_ITEM_ACTIVATION_TIME_FIXED, expected);
+    EXPECT_EQ(*PhaseBase::RANDOM_ITEM_ACTIVATION_TIME_VARIABLE, expected == 8 ? 4 : 0.5f);
+  }
+}
+
 }  // namespace

@@ -138,6 +138,7 @@ TEST_F(HorsesTest, StrokesAddUpAcrossDragsButOnlyOnTheWishedHorse) {
     EXPECT_THAT(Object(brush + "/Held").Position(), IsNear(Object(flank).Position() + Vector3(0, 0.5f, 0), 0.01f));
     LetGo();
     EXPECT_EQ(Get<Phase_3>("Phase3")._pNumBrushesUntriggered(), brushesLeft);
+    EXPECT_THAT(Object(brush + "/Held").Position(), IsNear(Object(brush).Position())) << "it springs back";
   }
 }
 

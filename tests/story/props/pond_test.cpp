@@ -70,6 +70,7 @@ TEST_F(PondTest, TheFrogBecomesThePrinceBeforeTheFiddleCanEndThePhase) {
   EXPECT_FALSE(IsPhaseComplete());
 
   BringFiddle();
+  EXPECT_THAT(Object("Fiddle/Held").Position(), IsNear(Object("Fiddle").Position())) << "it springs back";
   EXPECT_THAT(TakeSounds(), Contains("Fiddle1"));
   EXPECT_TRUE(Get<Animator>("Fiddler").GetBool("IsFiddling"));
   EXPECT_EQ(Wish(), NONE);

@@ -40,6 +40,16 @@ TEST_F(TutorialTest, TheSwipeTurnsTheCastleByItselfAndShowsAgainInTheNextRunUnti
   EXPECT_FALSE(IsRunning("Swipe") || ShowsFinger("Swipe"));
 }
 
+TEST_F(TutorialTest, TheSwipeThatEndsItIsMeasuredOnTheWindowAsItIsNow) {
+  StartAtTheFront();
+  Engine::Current().SetSize(2340, 1080);
+  Step();
+  Drag({1900, 500}, {1990, 500});
+  EXPECT_TRUE(IsRunning("Swipe")) << "a tenth of the height is now 108 pixels";
+  Drag({1900, 500}, {2020, 500});
+  EXPECT_FALSE(IsRunning("Swipe"));
+}
+
 TEST_F(TutorialTest, TheTapShowsOnceOnReachingTheBedAndTheFiddleOnlyNearItsView) {
   StartAtTheFront();
   StepFor(6);

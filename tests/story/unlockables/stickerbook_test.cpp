@@ -1,4 +1,5 @@
 #include "../story_test.h"
+#include "platform/gui/gui.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -20,6 +21,10 @@ class StoredStickersTest : public StoryTest, public testing::WithParamInterface<
     return hasSaveFacade ? VeltoSaveDataFacade::_pInstance()->_pCurrentPlayerData()->getBool(key, false)
                          : PlayerPrefsFacade::_pInstance()->GetInt(key, 0) == 1;
   }
+  bool HasKey(const std::string& key) const {
+    return hasSaveFacade ? VeltoSaveDataFacade::_pInstance()->_pCurrentPlayerData()->hasKey(key)
+                         : PlayerPrefsFacade::_pInstance()->HasKey(key);
+  }
 };
 
 TEST_P(StoredStickersTest, FlagsSurviveARestartAndALockedItemStaysNew) {
@@ -28,9 +33,18 @@ TEST_P(StoredStickersTest, FlagsSurviveARestartAndALockedItemStaysNew) {
   Stickers().ClearNew(BALLOON_RED);
   Stickers().Lock(FLOWER_GREEN);
   EXPECT_TRUE(IsStored("Unlockables_DRESS_05") && IsStored("Unlockables_DRESS_05_NEW"));
+  // Keys without the prefix, which a start clears away, and a value that is neither set nor clear.
+  if (hasSaveFacade) {
+    VeltoSaveDataFacade::_pInstance()->_pCurrentPlayerData()->setBool("DRESS_06", true);
+  } else {
+    PlayerPrefsFacade::_pInstance()->SetInt("DRESS_06", 1);
+    PlayerPrefsFacade::_pInstance()->SetInt("Unlockables_DRESS_08", 2);
+  }
 
   Restart();
   LoadStory();
+  EXPECT_FALSE(HasKey("DRESS_06"));
+  EXPECT_TRUE(Stickers().IsLocked(DRESS_06) && Stickers().IsLocked(DRESS_08));
   EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 13);
   EXPECT_TRUE(Stickers().IsUnlocked(DRESS_05) && Stickers().IsNew(DRESS_05));
   EXPECT_TRUE(Stickers().IsUnlocked(BALLOON_RED) && !Stickers().IsNew(BALLOON_RED));
@@ -44,6 +58,24 @@ TEST_P(StoredStickersTest, FlagsSurviveARestartAndALockedItemStaysNew) {
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSaveFacade, StoredStickersTest, testing::Bool());
 
 using StickerbookTest = StoryTest;
+
+TEST_F(StickerbookTest, TheDebugPageUnlocksLocksAndTellsWhatItHolds) {
+  StartStory();
+  OpenDebugMenu();
+  PressDebugButtons({"Unlockables", "Unlock All"});
+  EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 0);
+  PressDebugButtons({"Clear New Flags", "Lock All", "Unlock Random", "Refresh Info"});
+  EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 14);
+
+  const auto line = [&](Unlockables item) {
+    const bool isUnlocked = Stickers().IsUnlocked(item);
+    return Format("{}\tIsUnlocked? [{}]\tIsNew? [{}]\n\r", item, isUnlocked, isUnlocked);
+  };
+  std::string expected = "Save Prefix [Unlockables_]\n\r";
+  for (int item = 0; item <= static_cast<int>(FIDDLER_MUSIC_3); ++item)
+    expected += line(static_cast<Unlockables>(item));
+  EXPECT_THAT(Gui::ShownTexts(), testing::Contains(expected));
+}
 
 TEST_F(StickerbookTest, TheShineFliesFromTheMagicObjectToTheButton) {
   StartStory(R"([{"name": "Toy", "position": [2, 1, 0], "components": {"SphereCollider": {"radius": 1},
