@@ -52,9 +52,10 @@ TEST_F(ProfilerTest, RecycledSectionsKeepNothingOfEarlierFrames) {
   for (int frame = 0; frame < 4; ++frame) {
     for (const char* label : {"a", "b", "c"}) Run(label, 1, {"n"});
     profiler.Reset();
-    EXPECT_EQ(profiler.Dump(), "root:0.00ms\n");
+    // Stale links could make a sibling of itself, and the next step would never end.
+    ASSERT_EQ(profiler.Dump(), "root:0.00ms\n");
     Run("d", 1);
-    EXPECT_EQ(profiler.Dump(), "root:0.00ms\n\td:1.00ms\n");
+    ASSERT_EQ(profiler.Dump(), "root:0.00ms\n\td:1.00ms\n");
     profiler.Reset();
   }
 }
