@@ -1,0 +1,71 @@
+#include "photographer.h"
+
+#include <filesystem>
+
+#include "platform/render/camera_transition.h"
+#include "platform/render/graphics.h"
+#include "platform/text/format.h"
+#include "player.h"
+#include "scene_fields.h"
+#include "story/camera/camera_manager.h"
+
+Photographer::Photographer(std::string folder, int framesPerSecond)
+    : _folder(std::move(folder)), _framesPerSecond(framesPerSecond) {
+  std::filesystem::create_directories(_folder);
+}
+
+std::string Photographer::SightNow(const Player& player) const {
+  std::string sight = player.Whereabouts();
+  if (!sight.starts_with("Game-") || !CameraManager::_pExists()) return sight;
+  CameraManager& camera = *CameraManager::_pInstance();
+  if (camera._pIsTransitioning()) return "";
+  const CameraPhase* phase = camera.GetCurrentCameraPhase();
+  if (!phase || !phase->_pCurrentPosition().IsInArea(camera.RingProgress())) return sight + "-Front";
+  return sight;
+}
+
+// The effect that plays, if either does: "PageCurl" or "Dream".
+std::string Photographer::TransitionNow() const {
+  if (!CameraManager::_pExists()) return "";
+  const CameraManager& camera = *CameraManager::_pInstance();
+  for (const auto& [field, name] :
+       {std::pair{"_camTransition", "PageCurl"}, std::pair{"_camTransitionDream", "Dream"}}) {
+    const auto effect = SceneField<Handle<CameraTransition>>(camera, field);
+    if (effect && effect->IsPlaying()) return name;
+  }
+  return "";
+}
+
+void Photographer::BeforeFrame(const Player& player) {
+  ++_frame;
+  _due.clear();
+
+  const std::string sight = SightNow(player);
+  _sightFrames = sight == _sight ? _sightFrames + 1 : 0;
+  _sight = sight;
+  const std::string transition = TransitionNow();
+  _transitionFrames = transition == _transition ? _transitionFrames + 1 : 0;
+  _transition = transition;
+
+  const auto framesFor = [this](float seconds) {
+    return static_cast<int>(seconds * static_cast<float>(_framesPerSecond));
+  };
+  if (!_transition.empty() && _transitionFrames == framesFor(TRANSITION_SECONDS) &&
+      !_kept.contains("Transition-" + _transition)) {
+    _due = "Transition-" + _transition;
+  } else if (!_sight.empty() && _sightFrames >= framesFor(SETTLING_SECONDS) && !_kept.contains(_sight)) {
+    _due = _sight;
+  }
+  _isDrawing = !_due.empty() || _frame % SAMPLE_EVERY == 0;
+  Graphics::SetSkipsDrawing(!_isDrawing);
+}
+
+void Photographer::AfterFrame(double milliseconds) {
+  if (!_isDrawing) return;
+  _renderTimes.push_back(milliseconds);
+  _mostTriangles = std::max(_mostTriangles, Graphics::LastFrame().triangles);
+  _mostDrawCalls = std::max(_mostDrawCalls, Graphics::LastFrame().drawCalls);
+  if (_due.empty()) return;
+  _kept.insert(_due);
+  Graphics::SaveScreen(Format("{}/{:03}-{}.png", _folder, _kept.size(), _due));
+}

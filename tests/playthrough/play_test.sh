@@ -1,0 +1,18 @@
+#!/bin/sh
+# play_test.sh PLAYTHROUGH UNLOCKED [OPTIONS...]: plays in a folder of its own, and passes when the player does and, unless
+# UNLOCKED is "any", reports that many stickers unlocked after its restart. With --shots, the pictures must be there.
+set -eu
+player=$1
+unlocked=$2
+shift 2
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder"
+"$player" --data-dir "$folder/data" "$@" >output.txt
+tail -n 1 output.txt
+if [ "$unlocked" != any ]; then
+  grep -q "\"unlocked\": $unlocked," output.txt || { echo "expected $unlocked stickers unlocked"; exit 1; }
+fi
+case " $* " in
+  *" --shots "*) [ "$(ls pictures | grep -c '\.png$')" -ge 20 ] || { echo "too few pictures"; exit 1; } ;;
+esac
