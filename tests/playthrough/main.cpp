@@ -59,16 +59,19 @@ bool Play(const CommandLine& line, Figures& figures) {
   options.onLog = [&figures](const LogEntry& entry) { Count(figures, entry); };
   if (!line.shots.empty()) {
     options.video = EngineOptions::Video::OFFSCREEN;
-    figures.photographer.emplace(line.shots, line.framesPerSecond);
+    figures.photographer.emplace(line.shots, line.framesPerSecond).SetTracing(line.isTracing);
   }
   Engine engine(options);
   if (!LoadFirstScene(FIRST_SCENE)) return false;
 
   Player player(*options.seed, line.framesPerSecond);
   player.SetTracing(line.isTracing);
+  // With pictures it lingers for them, and plays on a little after the last round for the transition into the next.
+  if (figures.photographer) player.SetLingering(1.5f);
+  int framesAfterLastRound = figures.photographer ? 4 * line.framesPerSecond : 0;
   Photographer* photographer = figures.photographer ? &*figures.photographer : nullptr;
   const double frameTime = 1.0 / line.framesPerSecond;
-  while (player.Rounds() < line.rounds && figures.errors == 0 && !engine.IsEnding()) {
+  while ((player.Rounds() < line.rounds || framesAfterLastRound-- > 0) && figures.errors == 0 && !engine.IsEnding()) {
     player.BeforeFrame();
     if (photographer) photographer->BeforeFrame(player);
 
@@ -88,7 +91,10 @@ bool Play(const CommandLine& line, Figures& figures) {
       ++figures.errors;
     }
   }
-  figures.rounds = player.Rounds();
+  figures.rounds = std::min(player.Rounds(), line.rounds);
+  if (photographer && line.isTracing) {
+    std::fprintf(stderr, "The most triangles were drawn at %s\n", photographer->BusiestSight().c_str());
+  }
   figures.unlocked = Player::UnlockedCount();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "photographer.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "platform/render/camera_transition.h"
@@ -16,12 +18,7 @@ Photographer::Photographer(std::string folder, int framesPerSecond)
 
 std::string Photographer::SightNow(const Player& player) const {
   std::string sight = player.Whereabouts();
-  if (!sight.starts_with("Game-") || !CameraManager::_pExists()) return sight;
-  CameraManager& camera = *CameraManager::_pInstance();
-  if (camera._pIsTransitioning()) return "";
-  const CameraPhase* phase = camera.GetCurrentCameraPhase();
-  if (!phase || !phase->_pCurrentPosition().IsInArea(camera.RingProgress())) return sight + "-Front";
-  return sight;
+  return sight == "Transition" ? "" : sight;
 }
 
 // The effect that plays, if either does: "PageCurl" or "Dream".
@@ -53,7 +50,8 @@ void Photographer::BeforeFrame(const Player& player) {
   if (!_transition.empty() && _transitionFrames == framesFor(TRANSITION_SECONDS) &&
       !_kept.contains("Transition-" + _transition)) {
     _due = "Transition-" + _transition;
-  } else if (!_sight.empty() && _sightFrames >= framesFor(SETTLING_SECONDS) && !_kept.contains(_sight)) {
+  } else if (!_sight.empty() && _sightFrames >= framesFor(_sight == "Loading" ? LOADING_SECONDS : SETTLING_SECONDS) &&
+             !_kept.contains(_sight)) {
     _due = _sight;
   }
   _isDrawing = !_due.empty() || _frame % SAMPLE_EVERY == 0;
@@ -63,9 +61,16 @@ void Photographer::BeforeFrame(const Player& player) {
 void Photographer::AfterFrame(double milliseconds) {
   if (!_isDrawing) return;
   _renderTimes.push_back(milliseconds);
-  _mostTriangles = std::max(_mostTriangles, Graphics::LastFrame().triangles);
+  if (Graphics::LastFrame().triangles > _mostTriangles) {
+    _mostTriangles = Graphics::LastFrame().triangles;
+    _busiestSight = _sight;
+  }
   _mostDrawCalls = std::max(_mostDrawCalls, Graphics::LastFrame().drawCalls);
   if (_due.empty()) return;
   _kept.insert(_due);
   Graphics::SaveScreen(Format("{}/{:03}-{}.png", _folder, _kept.size(), _due));
+  if (_isTracing) {
+    fmt::print(stderr, "{}: {} triangles, {} draw calls, {:.1f} ms\n", _due, Graphics::LastFrame().triangles,
+               Graphics::LastFrame().drawCalls, milliseconds);
+  }
 }

@@ -13,6 +13,9 @@ class Photographer {
  public:
   Photographer(std::string folder, int framesPerSecond);
 
+  // Tells on standard error what each kept picture cost to draw.
+  void SetTracing(bool isTracing) { _isTracing = isTracing; }
+
   // Before a frame: whether it is drawn.
   void BeforeFrame(const Player& player);
   // After it, with the time that it took.
@@ -20,12 +23,15 @@ class Photographer {
 
   int MostTriangles() const { return _mostTriangles; }
   int MostDrawCalls() const { return _mostDrawCalls; }
+  // The sight of the frame with the most triangles.
+  const std::string& BusiestSight() const { return _busiestSight; }
   const std::vector<double>& RenderTimes() const { return _renderTimes; }
   bool IsDrawing() const { return _isDrawing; }
 
  private:
   static constexpr int SAMPLE_EVERY = 30;
   static constexpr float SETTLING_SECONDS = 1.2f;     // that a sight stays the same before it is kept
+  static constexpr float LOADING_SECONDS = 0.1f;      // for the loading screen, which is soon gone
   static constexpr float TRANSITION_SECONDS = 0.35f;  // into a transition, for its picture
 
   std::string SightNow(const Player& player) const;
@@ -41,8 +47,10 @@ class Photographer {
   std::string _due;  // the name of the picture of this frame
   int _frame = 0;
   bool _isDrawing = false;
+  bool _isTracing = false;
 
   int _mostTriangles = 0;
   int _mostDrawCalls = 0;
+  std::string _busiestSight;
   std::vector<double> _renderTimes;
 };

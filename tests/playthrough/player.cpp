@@ -115,6 +115,10 @@ void Player::AfterFrame() {
     _hand.LiftNow();
   }
 
+  if (const std::string sight = Whereabouts(); sight != _sight) {
+    _sight = sight;
+    _sightAt = Seconds();
+  }
   const std::string progress = Progress();
   if (progress != _progress) {
     _progress = progress;
@@ -133,8 +137,12 @@ std::string Player::Whereabouts() const {
     return question && question->IsActive() ? "Settings-Question" : "Settings";
   }
   if (_location != "Game" || !CameraManager::_pExists()) return _location.empty() ? "Starting" : _location;
-  const CameraPhase* view = CameraManager::_pInstance()->GetCurrentCameraPhase();
-  return Format("Game-{}-{}-{}", _phase, view ? view->_pCurrentCameraIndex() : 0, ShownWish());
+  CameraManager& camera = *CameraManager::_pInstance();
+  if (camera._pIsTransitioning()) return "Transition";
+  const CameraPhase* view = camera.GetCurrentCameraPhase();
+  const bool isInView = view && view->_pCurrentPosition().IsInArea(camera.RingProgress());
+  return Format("Game-{}-{}-{}{}", _phase, view ? view->_pCurrentCameraIndex() : 0, ShownWish(),
+                isInView ? "" : "-Front");
 }
 
 // What counts as getting on: a new screen, phase, view, wish, sticker or met goal.
@@ -155,7 +163,7 @@ void Player::Trace(std::string_view what, Vector2 point) const {
 }
 
 void Player::Decide() {
-  if (Seconds() - _openedAt < SCREEN_LOOK_SECONDS) return;
+  if (Seconds() - _openedAt < SCREEN_LOOK_SECONDS || Seconds() - _sightAt < _lingering) return;
   if (SceneObject* screen = ScreenOf<StickerbookScreen>()) return OnStickerbook(*screen);
   if (SceneObject* screen = ScreenOf<SettingsScreen>()) return OnSettings(*screen);
   if (SceneObject* screen = ScreenOf<CreditsScreen>()) return OnCredits(*screen);

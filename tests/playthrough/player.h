@@ -30,6 +30,8 @@ class Player {
 
   // Prints what it does and why, a line for each gesture, to standard error.
   void SetTracing(bool isTracing) { _isTracing = isTracing; }
+  // Waits that long at every new sight before it acts, so that there is time to take its picture.
+  void SetLingering(float seconds) { _lingering = seconds; }
   int Rounds() const { return _rounds; }
   // Once nothing has moved on for too long: where it stands, for the report.
   std::optional<std::string> Stuck() const;
@@ -72,6 +74,9 @@ class Player {
   int _frame = 0;
   int _rounds = 0;
   bool _isTracing = false;
+  float _lingering = 0;
+  std::string _sight;
+  float _sightAt = 0;
 
   // Plans that run over several screens.
   std::deque<std::string> _settingsPlan;  // the buttons to press there; BACK_KEY for the key
