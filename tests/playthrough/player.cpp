@@ -38,7 +38,9 @@ constexpr float STUCK_SECONDS = 120;         // of game time without progress
 constexpr float SCREEN_LOOK_SECONDS = 1.2f;  // on a screen before it acts, so that it has come up
 constexpr float DRAG_SECONDS = 0.6f;
 constexpr float BRUSH_SECONDS = 5;
-constexpr float STILL = 1e-6f;           // of a turn round the castle, in a frame
+// Of a turn round the castle, in a frame. At a low frame rate the camera may tremble at the centre of a view by a few
+// millionths of a turn, which no eye can see.
+constexpr float STILL = 1e-4f;
 constexpr char BACK_KEY[] = "BACK_KEY";  // in a plan of buttons: the back key instead
 
 template <class T>
@@ -185,9 +187,11 @@ void Player::OnSplash(SceneObject& screen) {
   if (!PressButton(screen, "Content/Play")) _hand.Wait(0.2f);
 }
 
-// Round one goes all the way to the title: the sound off and on, leaving, and yes. Later rounds think better of it.
+// Round one goes all the way to the title: the sound off and on, leaving but no, and then the back key, which asks the
+// same, and yes. Later rounds think better of it.
 void Player::OnSettings(SceneObject& screen) {
-  if (_settingsPlan.empty()) _settingsPlan.emplace_back(Chance(0.5f) ? BACK_KEY : "**/Back");
+  // The back key here asks whether to leave the story, and on the question says yes; so it goes back by the button.
+  if (_settingsPlan.empty()) _settingsPlan.emplace_back(Whereabouts() == "Settings-Question" ? "**/No" : "**/Back");
   const std::string step = _settingsPlan.front();
   if (step == BACK_KEY) {
     Trace("the back key", {});
@@ -266,9 +270,9 @@ bool Player::VisitScreens(SceneObject& overlay) {
   if (!isSettingsDue || !PressButton(overlay, "Controls/Settings")) return false;
   _settingsPlan = {"**/Mute", "**/Mute", "**/Exit"};
   if (_hasSeenTheTitle) {
-    _settingsPlan.insert(_settingsPlan.end(), {"**/No", Chance(0.5f) ? BACK_KEY : "**/Back"});
+    _settingsPlan.insert(_settingsPlan.end(), {"**/No", "**/Back"});
   } else {
-    _settingsPlan.emplace_back("**/Yes");
+    _settingsPlan.insert(_settingsPlan.end(), {"**/No", BACK_KEY, "**/Yes"});
   }
   _hasVisitedSettingsThisRound = true;
   return true;
