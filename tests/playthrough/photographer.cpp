@@ -21,16 +21,16 @@ std::string Photographer::SightNow(const Player& player) const {
   return sight == "Transition" ? "" : sight;
 }
 
-// The effect that plays, if either does: "PageCurl" or "Dream".
-std::string Photographer::TransitionNow() const {
-  if (!CameraManager::_pExists()) return "";
+// The effect that plays, if either does: "PageCurl" or "Dream", and its length.
+std::pair<std::string, float> Photographer::TransitionNow() const {
+  if (!CameraManager::_pExists()) return {};
   const CameraManager& camera = *CameraManager::_pInstance();
   for (const auto& [field, name] :
        {std::pair{"_camTransition", "PageCurl"}, std::pair{"_camTransitionDream", "Dream"}}) {
     const auto effect = SceneField<Handle<CameraTransition>>(camera, field);
-    if (effect && effect->IsPlaying()) return name;
+    if (effect && effect->IsPlaying()) return {name, effect->duration};
   }
-  return "";
+  return {};
 }
 
 void Photographer::BeforeFrame(const Player& player) {
@@ -40,14 +40,14 @@ void Photographer::BeforeFrame(const Player& player) {
   const std::string sight = SightNow(player);
   _sightFrames = sight == _sight ? _sightFrames + 1 : 0;
   _sight = sight;
-  const std::string transition = TransitionNow();
+  const auto [transition, duration] = TransitionNow();
   _transitionFrames = transition == _transition ? _transitionFrames + 1 : 0;
   _transition = transition;
 
   const auto framesFor = [this](float seconds) {
     return static_cast<int>(seconds * static_cast<float>(_framesPerSecond));
   };
-  if (!_transition.empty() && _transitionFrames == framesFor(TRANSITION_SECONDS) &&
+  if (!_transition.empty() && _transitionFrames == framesFor(duration * TRANSITION_SHARE) &&
       !_kept.contains("Transition-" + _transition)) {
     _due = "Transition-" + _transition;
   } else if (!_sight.empty() && _sightFrames >= framesFor(_sight == "Loading" ? LOADING_SECONDS : SETTLING_SECONDS) &&

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Player;
@@ -30,12 +31,12 @@ class Photographer {
 
  private:
   static constexpr int SAMPLE_EVERY = 30;
-  static constexpr float SETTLING_SECONDS = 1.2f;     // that a sight stays the same before it is kept
-  static constexpr float LOADING_SECONDS = 0.1f;      // for the loading screen, which is soon gone
-  static constexpr float TRANSITION_SECONDS = 0.35f;  // into a transition, for its picture
+  static constexpr float SETTLING_SECONDS = 1.2f;   // that a sight stays the same before it is kept
+  static constexpr float LOADING_SECONDS = 0.1f;    // for the loading screen, which is soon gone
+  static constexpr float TRANSITION_SHARE = 0.45f;  // of a transition, for its picture
 
   std::string SightNow(const Player& player) const;
-  std::string TransitionNow() const;
+  std::pair<std::string, float> TransitionNow() const;
 
   std::string _folder;
   int _framesPerSecond;
