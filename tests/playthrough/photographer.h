@@ -32,7 +32,7 @@ class Photographer {
  private:
   static constexpr int SAMPLE_EVERY = 30;
   static constexpr float SETTLING_SECONDS = 1.2f;   // that a sight stays the same before it is kept
-  static constexpr float LOADING_SECONDS = 0.1f;    // for the loading screen, which is soon gone
+  static constexpr float LOADING_SECONDS = 0;       // for the loading screen, which is soon gone
   static constexpr float TRANSITION_SHARE = 0.45f;  // of a transition, for its picture
 
   std::string SightNow(const Player& player) const;
