@@ -152,9 +152,9 @@ std::string Player::Progress() const {
   int metGoals = 0;
   for (const Handle<PhaseProgressTrigger>& goal : RunningInPhase<PhaseProgressTrigger>(_phase))
     metGoals += goal->_pIsTriggered();
-  const bool isNextShown = InGameHUDScreen::_pInstance() &&
-                           InGameHUDScreen::_pInstance()->Owner().Find("Controls/Next") &&
-                           InGameHUDScreen::_pInstance()->Owner().Find("Controls/Next")->IsActive();
+  const Handle<InGameHUDScreen> overlay = InGameHUDScreen::_pInstance();
+  const Handle<SceneObject> next = overlay ? overlay->Owner().Find("Controls/Next") : nullptr;
+  const bool isNextShown = next && next->IsActive();
   return Format("{} {} {} {} {} {}", Whereabouts(), metGoals, UnlockedCount(), isNextShown, _settingsPlan.size(),
                 _rounds);
 }
