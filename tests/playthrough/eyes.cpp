@@ -1,6 +1,7 @@
 #include "eyes.h"
 
 #include <array>
+#include <limits>
 
 #include "core/data/global_defines.h"
 #include "platform/collision/collider.h"
@@ -86,4 +87,21 @@ bool Eyes::IsClear(Vector2 point) {
   // Scenery such as the castle's reach takes no touch, and lets a swipe by.
   const std::optional<RaycastHit> hit = FirstHit(*camera, point);
   return !hit || !hit->collider->Owner().GetComponent<InteractiveObject>();
+}
+
+float Eyes::ShareOfHeight(const InteractiveObject& object) {
+  const Camera* camera = StoryCamera();
+  const Handle<Collider> collider = object.GetCollider();
+  if (!camera || !collider || !collider->IsRunning()) return 0;
+  const Bounds bounds = collider->WorldBounds();
+  Vector2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+    const Vector3 screen = camera->WorldToScreenPoint(bounds.center + sign * bounds.extents);
+    if (screen.z <= camera->NearClip()) return 0;
+    least = glm::min(least, Vector2(screen));
+    most = glm::max(most, Vector2(screen));
+  }
+  const Vector2 size = most - least;
+  return std::min(size.x, size.y) / static_cast<float>(Display::Height());
 }

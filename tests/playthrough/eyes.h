@@ -24,6 +24,9 @@ std::optional<Vector2> PointOf(Vector3 place);
 std::optional<Vector2> PointOn(const InteractiveObject& object);
 // The middle of a button below the screen's object, when it is shown and is the widget that a touch there would reach.
 std::optional<Vector2> ButtonPoint(SceneObject& screen, std::string_view path);
+// The smaller side of what the collider covers on the screen, as a share of the screen's height. Zero when it is out of
+// sight.
+float ShareOfHeight(const InteractiveObject& object);
 // Whether a touch there would meet neither a widget nor an interactive object, and so only swipe.
 bool IsClear(Vector2 point);
 

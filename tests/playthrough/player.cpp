@@ -159,9 +159,10 @@ std::string Player::Progress() const {
                 _rounds);
 }
 
-void Player::Trace(std::string_view what, Vector2 point) const {
-  if (_isTracing)
-    fmt::print(stderr, "{:8.2f} s  {}: {} at {:.0f}, {:.0f}\n", Seconds(), Whereabouts(), what, point.x, point.y);
+void Player::Trace(std::string_view what, std::optional<Vector2> point) const {
+  if (!_isTracing) return;
+  const std::string where = point ? fmt::format(" at {:.0f}, {:.0f}", point->x, point->y) : "";
+  fmt::print(stderr, "{:8.2f} s  {}: {}{}\n", Seconds(), Whereabouts(), what, where);
 }
 
 void Player::Decide() {
@@ -194,7 +195,7 @@ void Player::OnSettings(SceneObject& screen) {
   if (_settingsPlan.empty()) _settingsPlan.emplace_back(Whereabouts() == "Settings-Question" ? "**/No" : "**/Back");
   const std::string step = _settingsPlan.front();
   if (step == BACK_KEY) {
-    Trace("the back key", {});
+    Trace("the back key", std::nullopt);
     _hand.PressBack();
     _hand.Wait(0.8f);
   } else if (!PressButton(screen, step)) {
@@ -221,7 +222,7 @@ void Player::OnCredits(SceneObject& screen) {
 void Player::OnStickerbook(SceneObject& screen) {
   _hand.Wait(0.5f);  // a look at the new sticker
   if (Chance(0.5f) || !PressButton(screen, "**/Back")) {
-    Trace("the back key", {});
+    Trace("the back key", std::nullopt);
     _hand.PressBack();
     _hand.Wait(0.8f);
   }
@@ -242,6 +243,7 @@ void Player::PlayStory() {
   }
   if (view != _view) {
     _view = view;
+    TraceSmallTargets();
     _toysToPlayWith = std::uniform_int_distribution<int>(0, 2)(_random);
     return _hand.Wait(0.5f);
   }
@@ -257,6 +259,17 @@ void Player::PlayStory() {
   // Waiting for the story to go on: a toy now and then passes the time.
   if (Chance(0.3f) && PlayWithToy()) return;
   _hand.Wait(0.5f);
+}
+
+// What a child must touch should be at least this much of the screen's height across, collider and all.
+void Player::TraceSmallTargets() const {
+  constexpr float LEAST_SHARE = 0.09f;
+  for (const Handle<InteractiveObject>& object : RunningInPhase<InteractiveObject>(_phase)) {
+    const float share = Eyes::ShareOfHeight(*object);
+    if (share > 0 && share < LEAST_SHARE && Eyes::PointOn(*object)) {
+      Trace(fmt::format("{} is only {:.1f}% of the height across", object->Owner().Name(), share * 100), {});
+    }
+  }
 }
 
 bool Player::IsAtRest() const { return std::abs(_ringProgress - _lastRingProgress) < STILL; }

@@ -61,7 +61,8 @@ class Player {
   bool Drag(InteractiveObject& object, Vector2 from, Vector3 to);
   bool Brush(InteractiveObject& brush, Vector2 from, const SceneObject& flank);
 
-  void Trace(std::string_view what, Vector2 point) const;
+  void Trace(std::string_view what, std::optional<Vector2> point) const;
+  void TraceSmallTargets() const;
   std::vector<Handle<InteractiveObject>> WishedObjects(ThoughtBubbleContents wish) const;
   bool IsAtRest() const;
   std::string Progress() const;
