@@ -138,6 +138,8 @@ std::string Player::Whereabouts() const {
     const Handle<SceneObject> question = const_cast<SceneObject*>(settings)->Find("**/Question");
     return question && question->IsActive() ? "Settings-Question" : "Settings";
   }
+  const bool isBookFull = UnlockedCount() == static_cast<int>(Enums::Members<Unlockables>().size());
+  if (_location == "Stickerbook" && isBookFull) return "Stickerbook-Full";
   if (_location != "Game" || !CameraManager::_pExists()) return _location.empty() ? "Starting" : _location;
   CameraManager& camera = *CameraManager::_pInstance();
   if (camera._pIsTransitioning()) return "Transition";
