@@ -65,10 +65,7 @@ ThoughtBubbleContents ShownWish() {
 }
 
 // In [-0.5, 0.5): the shorter way round the ring.
-float TurnBetween(float from, float to) {
-  const float turn = std::fmod(to - from + 1.5f, 1.0f) - 0.5f;
-  return turn;
-}
+float TurnBetween(float from, float to) { return std::fmod(to - from + 1.5f, 1.0f) - 0.5f; }
 
 template <class T>
 SceneObject* ScreenOf() {
@@ -134,8 +131,8 @@ std::optional<std::string> Player::Stuck() const {
 }
 
 std::string Player::Whereabouts() const {
-  if (const SceneObject* settings = ScreenOf<SettingsScreen>()) {
-    const Handle<SceneObject> question = const_cast<SceneObject*>(settings)->Find("**/Question");
+  if (SceneObject* settings = ScreenOf<SettingsScreen>()) {
+    const Handle<SceneObject> question = settings->Find("**/Question");
     return question && question->IsActive() ? "Settings-Question" : "Settings";
   }
   const bool isBookFull = UnlockedCount() == static_cast<int>(Enums::Members<Unlockables>().size());
@@ -152,8 +149,9 @@ std::string Player::Whereabouts() const {
 // What counts as getting on: a new screen, phase, view, wish, sticker or met goal.
 std::string Player::Progress() const {
   int metGoals = 0;
-  for (const Handle<PhaseProgressTrigger>& goal : RunningInPhase<PhaseProgressTrigger>(_phase))
+  for (const Handle<PhaseProgressTrigger>& goal : RunningInPhase<PhaseProgressTrigger>(_phase)) {
     metGoals += goal->_pIsTriggered();
+  }
   const Handle<InGameHUDScreen> overlay = InGameHUDScreen::_pInstance();
   const Handle<SceneObject> next = overlay ? overlay->Owner().Find("Controls/Next") : nullptr;
   const bool isNextShown = next && next->IsActive();
@@ -269,7 +267,7 @@ void Player::TraceSmallTargets() const {
   for (const Handle<InteractiveObject>& object : RunningInPhase<InteractiveObject>(_phase)) {
     const float share = Eyes::ShareOfHeight(*object);
     if (share > 0 && share < LEAST_SHARE && Eyes::PointOn(*object)) {
-      Trace(fmt::format("{} is only {:.1f}% of the height across", object->Owner().Name(), share * 100), {});
+      Trace(fmt::format("{} is only {:.1f}% of the height across", object->Owner().Name(), share * 100), std::nullopt);
     }
   }
 }
