@@ -67,6 +67,13 @@ ThoughtBubbleContents ShownWish() {
 // In [-0.5, 0.5): the shorter way round the ring.
 float TurnBetween(float from, float to) { return std::fmod(to - from + 1.5f, 1.0f) - 0.5f; }
 
+// Active or not, so that anything left behind by a round shows.
+int CountObjects() {
+  int count = 0;
+  for (SceneObject* root : Scene::Roots()) root->ForEachObject(Include::INACTIVE_TOO, [&](SceneObject&) { ++count; });
+  return count;
+}
+
 template <class T>
 SceneObject* ScreenOf() {
   const Handle<T> screen = Scene::Find<T>();
@@ -101,6 +108,7 @@ void Player::AfterFrame() {
     const Phase phase = PhaseManager::_pInstance()->_pCurrentGamePhase();
     if (_phase == Phase::PHASE_5 && phase == Phase::PHASE_1) {
       ++_rounds;
+      Trace(Format("round {} done, with {} objects in the scene", _rounds, CountObjects()), std::nullopt);
       _hasVisitedSettingsThisRound = false;
       _settingsPhase = std::uniform_int_distribution<int>(1, 5)(_random);
     }
