@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "platform/content/scene_load.h"
@@ -15,6 +16,16 @@ bool SetSizeFromText(EngineOptions& options, std::string_view text) {
   options.width = width;
   options.height = height;
   return true;
+}
+
+void DescribeRunOptions(CLI::App& parser, EngineOptions& options) {
+  const auto setSize = [&options](const std::string& text) {
+    if (!SetSizeFromText(options, text)) throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+  };
+  parser.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
+  parser.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
+  parser.add_option("--content", options.contentFolder, "The game's content")->check(CLI::ExistingDirectory);
+  parser.add_option("--seed", options.seed, "Fixes the random numbers");
 }
 
 void PrintToConsole(const LogEntry& entry) {

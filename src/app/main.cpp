@@ -15,16 +15,10 @@ struct CommandLine {
 };
 
 void DescribeOptions(CLI::App& parser, CommandLine& line) {
-  const auto setSize = [&](const std::string& text) {
-    if (!SetSizeFromText(line.engine, text)) throw CLI::ValidationError("--size", "expected a size such as 1280x720");
-  };
   parser.set_version_flag("--version", "Wishing Day " GAME_VERSION);
   parser.add_flag("--fullscreen", line.engine.isFullscreen, "Fill the screen");
-  parser.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
-  parser.add_option("--data-dir", line.engine.dataFolder, "Where progress is kept")->type_name("DIR");
-  parser.add_option("--content", line.engine.contentFolder, "The game's content")->check(CLI::ExistingDirectory);
+  DescribeRunOptions(parser, line.engine);
   parser.add_option("--scene", line.scene, "The first scene")->type_name("NAME");
-  parser.add_option("--seed", line.engine.seed, "Fixes the random numbers");
   parser.add_option("--frames", line.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
   parser.add_flag("--headless", line.isHeadless, "No window, no sound, and a manual clock at 60 Hz");
   parser.add_flag("--editor", line.engine.isEditor, "Gizmos and the developer tools");

@@ -24,6 +24,9 @@ constexpr char HIDE_THIS_PRINCESS[] = "HideThisPrincess";
 void PrincessInBed::OnCreated() {
   PhaseProgressTrigger::OnCreated();
   SetStateToSleeping();
+  // The splash screen shows the castle before the first reset, and the other princess with her corner would cost it as
+  // many triangles as the rest of the island. The scene wakes that corner first, so its objects are known by now.
+  if (_otherPrincess) _otherPrincess->SetActive(false);
 }
 
 void PrincessInBed::ResetObject() {

@@ -1,0 +1,107 @@
+#include "eyes.h"
+
+#include <array>
+#include <limits>
+
+#include "core/data/global_defines.h"
+#include "platform/collision/collider.h"
+#include "platform/collision/collision.h"
+#include "platform/engine/application.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/widget.h"
+#include "story/camera/camera_manager.h"
+#include "story/interactives/interactive_object.h"
+
+namespace {
+
+constexpr float MARGIN = 0.02f;  // of the screen's height, kept clear at the edges
+constexpr float RAY_LENGTH = 1000;
+// The ray of the story goes through widgets of these names.
+constexpr std::string_view SEE_THROUGH_WIDGETS[] = {"ScreenFacade"};
+
+bool IsOnScreen(Vector2 point) {
+  const float margin = MARGIN * static_cast<float>(Display::Height());
+  return point.x >= margin && point.y >= margin && point.x <= static_cast<float>(Display::Width()) - margin &&
+         point.y <= static_cast<float>(Display::Height()) - margin;
+}
+
+bool IsUncovered(Vector2 point) {
+  const Handle<Widget> widget = UI::WidgetAt(point);
+  return !widget || std::ranges::count(SEE_THROUGH_WIDGETS, widget->Name()) > 0;
+}
+
+std::optional<RaycastHit> FirstHit(const Camera& camera, Vector2 point) {
+  return Collision::Raycast(camera.ScreenPointToRay(point), RAY_LENGTH,
+                            GameDefines::GlobalDefines::INTERACTIVE_OBJECT_RAYCAST_MASK());
+}
+
+}  // namespace
+
+const Camera* Eyes::StoryCamera() {
+  if (!CameraManager::_pExists()) return nullptr;
+  const Handle<Camera> camera = CameraManager::_pInstance()->_castleCamera;
+  return camera && camera->IsRunning() ? camera.Get() : nullptr;
+}
+
+std::optional<Vector2> Eyes::PointOf(Vector3 place) {
+  const Camera* camera = StoryCamera();
+  if (!camera) return std::nullopt;
+  const Vector3 screen = camera->WorldToScreenPoint(place);
+  if (screen.z <= camera->NearClip() || !IsOnScreen(screen)) return std::nullopt;
+  return Vector2(screen);
+}
+
+std::optional<Vector2> Eyes::PointOn(const InteractiveObject& object) {
+  const Camera* camera = StoryCamera();
+  const Handle<Collider> collider = object.GetCollider();
+  if (!camera || !object.IsRunning() || !collider || !collider->IsRunning()) return std::nullopt;
+
+  // The middle first, and then points towards the corners of the bounds, for an object that is partly hidden.
+  const Bounds bounds = collider->WorldBounds();
+  constexpr float REACH = 0.6f;
+  const std::array<Vector3, 9> offsets{
+      {{0, 0, 0}, {1, 1, 1}, {-1, 1, -1}, {1, -1, -1}, {-1, -1, 1}, {1, 1, -1}, {-1, 1, 1}, {1, -1, 1}, {-1, -1, -1}}};
+  for (const Vector3& offset : offsets) {
+    const std::optional<Vector2> point = PointOf(bounds.center + offset * bounds.extents * REACH);
+    if (!point || !IsUncovered(*point)) continue;
+    const std::optional<RaycastHit> hit = FirstHit(*camera, *point);
+    if (hit && hit->collider == collider) return point;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vector2> Eyes::ButtonPoint(SceneObject& screen, std::string_view path) {
+  const Handle<SceneObject> button = screen.Find(path);
+  const Handle<Widget> widget = button ? button->GetComponent<Widget>() : nullptr;
+  if (!widget || !widget->IsRunning() || widget->Alpha() <= 0) return std::nullopt;
+  const Vector2 middle = widget->ScreenRect().Center();
+  if (!IsOnScreen(middle) || UI::WidgetAt(middle) != widget) return std::nullopt;
+  return middle;
+}
+
+bool Eyes::IsClear(Vector2 point) {
+  if (!IsOnScreen(point) || !IsUncovered(point)) return false;
+  const Camera* camera = StoryCamera();
+  if (!camera) return false;
+  // Scenery such as the castle's reach takes no touch, and lets a swipe by.
+  const std::optional<RaycastHit> hit = FirstHit(*camera, point);
+  return !hit || !hit->collider->Owner().GetComponent<InteractiveObject>();
+}
+
+float Eyes::ShareOfHeight(const InteractiveObject& object) {
+  const Camera* camera = StoryCamera();
+  const Handle<Collider> collider = object.GetCollider();
+  if (!camera || !collider || !collider->IsRunning()) return 0;
+  const Bounds bounds = collider->WorldBounds();
+  Vector2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+    const Vector3 screen = camera->WorldToScreenPoint(bounds.center + sign * bounds.extents);
+    if (screen.z <= camera->NearClip()) return 0;
+    least = glm::min(least, Vector2(screen));
+    most = glm::max(most, Vector2(screen));
+  }
+  const Vector2 size = most - least;
+  return std::min(size.x, size.y) / static_cast<float>(Display::Height());
+}

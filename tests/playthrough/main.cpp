@@ -1,0 +1,165 @@
+// Plays the shipped game from its splash screen, as a child would, and reports in its last line, as one JSON object,
+// how it went. It fails when it is stuck, or when anything logs an error.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "app/app_types.h"
+#include "app/launch.h"
+#include "core/services/facades.h"
+#include "navigation/flow/flow_facade.h"
+#include "photographer.h"
+#include "platform/engine/application.h"
+#include "player.h"
+#include "story/unlockables/stickerbook_manager.h"
+#include "support/allocation_counter.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+struct CommandLine {
+  EngineOptions engine;
+  int rounds = 1;
+  int framesPerSecond = 60;
+  std::string shots;
+  bool isTracing = false;
+};
+
+struct Figures {
+  int rounds = 0;
+  int frames = 0;
+  int errors = 0;
+  int unlocked = 0;
+  std::vector<double> logicMicroseconds;
+  std::vector<double> allocations;
+  std::optional<Photographer> photographer;
+};
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+void Count(Figures& figures, const LogEntry& entry) {
+  PrintToConsole(entry);
+  if (entry.level == LogLevel::Error || entry.level == LogLevel::Exception) ++figures.errors;
+}
+
+// Until the rounds are played, or the player is stuck, or an error is logged. False when the game could not start.
+bool Play(const CommandLine& line, Figures& figures) {
+  EngineOptions options = line.engine;
+  options.onLog = [&figures](const LogEntry& entry) { Count(figures, entry); };
+  if (!line.shots.empty()) {
+    options.video = EngineOptions::Video::OFFSCREEN;
+    figures.photographer.emplace(line.shots, line.framesPerSecond).SetTracing(line.isTracing);
+  }
+  Engine engine(options);
+  if (!LoadFirstScene(FIRST_SCENE)) return false;
+
+  Player player(*options.seed, line.framesPerSecond);
+  player.SetTracing(line.isTracing);
+  // With pictures it lingers for them, and plays on a little after the last round for the transition into the next.
+  if (figures.photographer) player.SetLingering(1.5f);
+  int framesAfterLastRound = figures.photographer ? 4 * line.framesPerSecond : 0;
+  Photographer* photographer = figures.photographer ? &*figures.photographer : nullptr;
+  const double frameTime = 1.0 / line.framesPerSecond;
+  while ((player.Rounds() < line.rounds || framesAfterLastRound-- > 0) && figures.errors == 0 && !engine.IsEnding()) {
+    player.BeforeFrame();
+    if (photographer) photographer->BeforeFrame(player);
+
+    const auto start = std::chrono::steady_clock::now();
+    const size_t allocations = CountAllocations([&] { engine.Step(frameTime); });
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    ++figures.frames;
+
+    if (photographer) photographer->AfterFrame(took.count() / 1000);
+    if (!photographer || !photographer->IsDrawing()) {
+      figures.logicMicroseconds.push_back(took.count());
+      figures.allocations.push_back(static_cast<double>(allocations));
+    }
+    player.AfterFrame();
+    if (const std::optional<std::string> stuck = player.Stuck()) {
+      std::fprintf(stderr, "Stuck: %s\n", stuck->c_str());
+      ++figures.errors;
+    }
+  }
+  figures.rounds = std::min(player.Rounds(), line.rounds);
+  if (photographer && line.isTracing) {
+    std::fprintf(stderr, "The most triangles were drawn at %s\n", photographer->BusiestSight().c_str());
+  }
+  figures.unlocked = Player::UnlockedCount();
+  return true;
+}
+
+// A new run on the same data folder, as far as the splash screen: how many stickers it still knows.
+std::optional<int> UnlockedAfterRestart(const CommandLine& line, Figures& figures) {
+  EngineOptions options = line.engine;
+  options.onLog = [&figures](const LogEntry& entry) { Count(figures, entry); };
+  Engine engine(options);
+  if (!LoadFirstScene(FIRST_SCENE)) return std::nullopt;
+  constexpr int MOST_FRAMES = 600;
+  for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+    const Handle<FlowFacade> flow = Facades<FlowFacade>::Instance();
+    if (flow && flow->CurrentLocation() == "Splash" && StickerbookManager::_pExists()) return Player::UnlockedCount();
+    engine.Step();
+  }
+  std::fprintf(stderr, "Error: after a restart the game did not reach its splash screen\n");
+  return std::nullopt;
+}
+
+void Report(const Figures& figures) {
+  std::string line =
+      fmt::format(R"({{"rounds": {}, "frames": {}, "errors": {}, "unlocked": {}, "logic_us_median": {:.1f}, )"
+                  R"("allocations_median": {})",
+                  figures.rounds, figures.frames, figures.errors, figures.unlocked, Median(figures.logicMicroseconds),
+                  Median(figures.allocations));
+  if (const auto& photographer = figures.photographer) {
+    line +=
+        fmt::format(R"(, "max_triangles": {}, "max_draw_calls": {}, "render_ms_median": {:.1f})",
+                    photographer->MostTriangles(), photographer->MostDrawCalls(), Median(photographer->RenderTimes()));
+  }
+  std::printf("%s}\n", line.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  CommandLine line;
+  CLI::App parser("Plays Wishing Day from its splash screen, as a child would");
+  DescribeRunOptions(parser, line.engine);
+  parser.add_option("--rounds", line.rounds, "Rounds of all five phases to play")->check(CLI::NonNegativeNumber);
+  parser.add_option("--fps", line.framesPerSecond, "Frames a second on the manual clock")->check(CLI::Range(1, 1000));
+  parser.add_option("--shots", line.shots, "Renders, and keeps a picture of every sight there")->type_name("DIR");
+  parser.add_flag("--trace", line.isTracing, "Tells on standard error what it does");
+  CLI11_PARSE(parser, argc, argv);
+
+  std::optional<TemporaryFolder> data;
+  if (line.engine.dataFolder.empty()) line.engine.dataFolder = data.emplace().Path();
+  line.engine.seed = line.engine.seed.value_or(1);
+  RegisterAppTypes();
+
+  Figures figures;
+  if (!Play(line, figures)) return EXIT_FAILURE;
+  const int unlockedBefore = figures.unlocked;
+  const std::optional<int> unlockedAfter = UnlockedAfterRestart(line, figures);
+  if (!unlockedAfter) ++figures.errors;
+  if (unlockedAfter && *unlockedAfter < unlockedBefore) {
+    std::fprintf(stderr, "Error: %d stickers were unlocked, and only %d after a restart\n", unlockedBefore,
+                 *unlockedAfter);
+    ++figures.errors;
+  }
+  figures.unlocked = unlockedAfter.value_or(0);
+  Report(figures);
+  return figures.errors == 0 && figures.rounds >= line.rounds ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "Error: %s\n", error.what());
+  return EXIT_FAILURE;
+}

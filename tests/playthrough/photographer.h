@@ -1,0 +1,57 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Player;
+
+// Keeps pictures of a run with a renderer: the first sight of every screen, of every view of each phase with each wish
+// and from the front of the castle, and the middle of each of the two transitions. A software renderer pays dearly for
+// every frame, so only those that it keeps are drawn, and one in SAMPLE_EVERY of the others for the figures.
+class Photographer {
+ public:
+  Photographer(std::string folder, int framesPerSecond);
+
+  // Tells on standard error what each kept picture cost to draw.
+  void SetTracing(bool isTracing) { _isTracing = isTracing; }
+
+  // Before a frame: whether it is drawn.
+  void BeforeFrame(const Player& player);
+  // After it, with the time that it took.
+  void AfterFrame(double milliseconds);
+
+  int MostTriangles() const { return _mostTriangles; }
+  int MostDrawCalls() const { return _mostDrawCalls; }
+  // The sight of the frame with the most triangles.
+  const std::string& BusiestSight() const { return _busiestSight; }
+  const std::vector<double>& RenderTimes() const { return _renderTimes; }
+  bool IsDrawing() const { return _isDrawing; }
+
+ private:
+  static constexpr int SAMPLE_EVERY = 30;
+  static constexpr float SETTLING_SECONDS = 1.2f;   // that a sight stays the same before it is kept
+  static constexpr float LOADING_SECONDS = 0;       // for the loading screen, which is soon gone
+  static constexpr float TRANSITION_SHARE = 0.45f;  // of a transition, for its picture
+
+  std::string SightNow(const Player& player) const;
+  std::pair<std::string, float> TransitionNow() const;
+
+  std::string _folder;
+  int _framesPerSecond;
+  std::set<std::string> _kept;
+  std::string _sight;
+  int _sightFrames = 0;
+  std::string _transition;
+  int _transitionFrames = 0;
+  std::string _due;  // the name of the picture of this frame
+  int _frame = 0;
+  bool _isDrawing = false;
+  bool _isTracing = false;
+
+  int _mostTriangles = 0;
+  int _mostDrawCalls = 0;
+  std::string _busiestSight;
+  std::vector<double> _renderTimes;
+};

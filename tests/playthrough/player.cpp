@@ -1,0 +1,467 @@
+#include "player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "core/services/facades.h"
+#include "eyes.h"
+#include "navigation/flow/flow_facade.h"
+#include "platform/engine/application.h"
+#include "platform/scene/scene.h"
+#include "platform/text/format.h"
+#include "scene_fields.h"
+#include "story/camera/camera_manager.h"
+#include "story/camera/camera_phase.h"
+#include "story/interactives/interactive_drag.h"
+#include "story/phases/phase_3.h"
+#include "story/phases/phase_manager.h"
+#include "story/phases/phase_progress_trigger.h"
+#include "story/princess/dress_rack_side.h"
+#include "story/princess/interactive_drag_wig.h"
+#include "story/props/balloon_trigger.h"
+#include "story/props/flower_trigger.h"
+#include "story/props/interactive_drag_carrot.h"
+#include "story/props/interactive_horsebrush.h"
+#include "story/props/interactive_present.h"
+#include "story/screens/in_game_hud_screen.h"
+#include "story/screens/settings_screen.h"
+#include "story/screens/stickerbook_screen.h"
+#include "story/screens/title_screens.h"
+#include "story/unlockables/stickerbook_manager.h"
+
+namespace {
+
+constexpr float STUCK_SECONDS = 120;         // of game time without progress
+constexpr float SCREEN_LOOK_SECONDS = 1.2f;  // on a screen before it acts, so that it has come up
+constexpr float DRAG_SECONDS = 0.6f;
+constexpr float BRUSH_SECONDS = 5;
+// Of a turn round the castle, in a frame. At a low frame rate the camera may tremble at the centre of a view by a few
+// millionths of a turn, which no eye can see.
+constexpr float STILL = 1e-4f;
+constexpr char BACK_KEY[] = "BACK_KEY";  // in a plan of buttons: the back key instead
+
+template <class T>
+std::vector<Handle<T>> RunningInPhase(Phase phase) {
+  std::vector<Handle<T>> found;
+  for (const Handle<InteractiveObject>& object : *InteractiveObject::_allInteractiveObjects) {
+    if (!object || !object->IsRunning() || !object->IsInteractiveInPhase(phase)) continue;
+    if (const Handle<T> match = object.As<T>()) found.push_back(match);
+  }
+  return found;
+}
+
+std::string CurrentLocation() {
+  const Handle<FlowFacade> flow = Facades<FlowFacade>::Instance();
+  return flow ? flow->CurrentLocation() : "";
+}
+
+ThoughtBubbleContents ShownWish() {
+  if (!InGameHUDScreen::_pInstance()) return ThoughtBubbleContents::NONE;
+  const ThoughtBubble& bubble = InGameHUDScreen::_pInstance()->Bubble();
+  return bubble.IsShown() ? bubble.Contents() : ThoughtBubbleContents::NONE;
+}
+
+// In [-0.5, 0.5): the shorter way round the ring.
+float TurnBetween(float from, float to) { return std::fmod(to - from + 1.5f, 1.0f) - 0.5f; }
+
+// Active or not, so that anything left behind by a round shows.
+int CountObjects() {
+  int count = 0;
+  for (SceneObject* root : Scene::Roots()) root->ForEachObject(Include::INACTIVE_TOO, [&](SceneObject&) { ++count; });
+  return count;
+}
+
+template <class T>
+SceneObject* ScreenOf() {
+  const Handle<T> screen = Scene::Find<T>();
+  return screen && screen->IsRunning() && screen->_pIsShowing() ? &screen->Owner() : nullptr;
+}
+
+}  // namespace
+
+Player::Player(uint64_t seed, int framesPerSecond)
+    : _random(seed), _framesPerSecond(framesPerSecond), _hand(framesPerSecond) {
+  _settingsPhase = std::uniform_int_distribution<int>(1, 5)(_random);
+}
+
+int Player::UnlockedCount() {
+  if (!StickerbookManager::_pExists()) return 0;
+  const auto& book = *StickerbookManager::_pInstance();
+  return static_cast<int>(Enums::Members<Unlockables>().size()) - book._pNumItemsLeftToUnlock();
+}
+
+void Player::BeforeFrame() {
+  if (!_hand.IsBusy()) Decide();
+  _hand.BeforeFrame();
+}
+
+void Player::AfterFrame() {
+  ++_frame;
+  const std::string location = CurrentLocation();
+  if (location != _location) _openedAt = Seconds();
+  _location = location;
+
+  if (PhaseManager::_pExists()) {
+    const Phase phase = PhaseManager::_pInstance()->_pCurrentGamePhase();
+    if (_phase == Phase::PHASE_5 && phase == Phase::PHASE_1) {
+      ++_rounds;
+      Trace(Format("round {} done, with {} objects in the scene", _rounds, CountObjects()), std::nullopt);
+      _hasVisitedSettingsThisRound = false;
+      _settingsPhase = std::uniform_int_distribution<int>(1, 5)(_random);
+    }
+    _phase = phase;
+  }
+  if (CameraManager::_pExists()) {
+    _lastRingProgress = std::exchange(_ringProgress, CameraManager::_pInstance()->RingProgress());
+  }
+  if (_watched && _hand.IsDown() && _watched->_pIsTriggered()) {
+    _watched = nullptr;
+    _hand.LiftNow();
+  }
+
+  if (const std::string sight = Whereabouts(); sight != _sight) {
+    _sight = sight;
+    _sightAt = Seconds();
+  }
+  const std::string progress = Progress();
+  if (progress != _progress) {
+    _progress = progress;
+    _progressAt = Seconds();
+  }
+}
+
+std::optional<std::string> Player::Stuck() const {
+  if (Seconds() - _progressAt < STUCK_SECONDS) return std::nullopt;
+  return Format("Nothing has moved on for {} s at {}", STUCK_SECONDS, Whereabouts());
+}
+
+std::string Player::Whereabouts() const {
+  if (SceneObject* settings = ScreenOf<SettingsScreen>()) {
+    const Handle<SceneObject> question = settings->Find("**/Question");
+    return question && question->IsActive() ? "Settings-Question" : "Settings";
+  }
+  const bool isBookFull = UnlockedCount() == static_cast<int>(Enums::Members<Unlockables>().size());
+  if (_location == "Stickerbook" && isBookFull) return "Stickerbook-Full";
+  if (_location != "Game" || !CameraManager::_pExists()) return _location.empty() ? "Starting" : _location;
+  CameraManager& camera = *CameraManager::_pInstance();
+  if (camera._pIsTransitioning()) return "Transition";
+  const CameraPhase* view = camera.GetCurrentCameraPhase();
+  const bool isInView = view && view->_pCurrentPosition().IsInArea(camera.RingProgress());
+  return Format("Game-{}-{}-{}{}", _phase, view ? view->_pCurrentCameraIndex() : 0, ShownWish(),
+                isInView ? "" : "-Front");
+}
+
+// What counts as getting on: a new screen, phase, view, wish, sticker or met goal.
+std::string Player::Progress() const {
+  int metGoals = 0;
+  for (const Handle<PhaseProgressTrigger>& goal : RunningInPhase<PhaseProgressTrigger>(_phase)) {
+    metGoals += goal->_pIsTriggered();
+  }
+  const Handle<InGameHUDScreen> overlay = InGameHUDScreen::_pInstance();
+  const Handle<SceneObject> next = overlay ? overlay->Owner().Find("Controls/Next") : nullptr;
+  const bool isNextShown = next && next->IsActive();
+  return Format("{} {} {} {} {} {}", Whereabouts(), metGoals, UnlockedCount(), isNextShown, _settingsPlan.size(),
+                _rounds);
+}
+
+void Player::Trace(std::string_view what, std::optional<Vector2> point) const {
+  if (!_isTracing) return;
+  const std::string where = point ? fmt::format(" at {:.0f}, {:.0f}", point->x, point->y) : "";
+  fmt::print(stderr, "{:8.2f} s  {}: {}{}\n", Seconds(), Whereabouts(), what, where);
+}
+
+void Player::Decide() {
+  if (Seconds() - _openedAt < SCREEN_LOOK_SECONDS || Seconds() - _sightAt < _lingering) return;
+  if (SceneObject* screen = ScreenOf<StickerbookScreen>()) return OnStickerbook(*screen);
+  if (SceneObject* screen = ScreenOf<SettingsScreen>()) return OnSettings(*screen);
+  if (SceneObject* screen = ScreenOf<CreditsScreen>()) return OnCredits(*screen);
+  if (SceneObject* screen = ScreenOf<TitleScreen>()) return OnTitle(*screen);
+  if (SceneObject* screen = ScreenOf<SplashScreen>()) return OnSplash(*screen);
+  if (_location == "Game") return PlayStory();
+}
+
+bool Player::PressButton(SceneObject& screen, std::string_view path) {
+  const std::optional<Vector2> point = Eyes::ButtonPoint(screen, path);
+  if (!point) return false;
+  Trace(Format("press {}", path), *point);
+  _hand.Tap(*point);
+  _hand.Wait(0.8f);
+  return true;
+}
+
+void Player::OnSplash(SceneObject& screen) {
+  if (!PressButton(screen, "Content/Play")) _hand.Wait(0.2f);
+}
+
+// Round one goes all the way to the title: the sound off and on, leaving but no, and then the back key, which asks the
+// same, and yes. Later rounds think better of it.
+void Player::OnSettings(SceneObject& screen) {
+  // The back key here asks whether to leave the story, and on the question says yes; so it goes back by the button.
+  if (_settingsPlan.empty()) _settingsPlan.emplace_back(Whereabouts() == "Settings-Question" ? "**/No" : "**/Back");
+  const std::string step = _settingsPlan.front();
+  if (step == BACK_KEY) {
+    Trace("the back key", std::nullopt);
+    _hand.PressBack();
+    _hand.Wait(0.8f);
+  } else if (!PressButton(screen, step)) {
+    return _hand.Wait(0.2f);
+  }
+  _settingsPlan.pop_front();
+}
+
+void Player::OnTitle(SceneObject& screen) {
+  _hasSeenTheTitle = true;
+  if (!_hasSeenTheCredits) {
+    if (PressButton(screen, "**/Credits")) return;
+  } else if (PressButton(screen, "**/Play")) {
+    return;
+  }
+  _hand.Wait(0.2f);
+}
+
+void Player::OnCredits(SceneObject& screen) {
+  _hasSeenTheCredits = true;
+  if (!PressButton(screen, "**/Back")) _hand.PressBack();
+}
+
+void Player::OnStickerbook(SceneObject& screen) {
+  _hand.Wait(0.5f);  // a look at the new sticker
+  if (Chance(0.5f) || !PressButton(screen, "**/Back")) {
+    Trace("the back key", std::nullopt);
+    _hand.PressBack();
+    _hand.Wait(0.8f);
+  }
+}
+
+void Player::PlayStory() {
+  CameraManager& camera = *CameraManager::_pInstance();
+  SceneObject& overlay = InGameHUDScreen::_pInstance()->Owner();
+  if (camera._pIsTransitioning() || !IsAtRest()) return _hand.Wait(0.1f);
+  if (VisitScreens(overlay)) return;
+
+  const CameraPhase* phase = camera.GetCurrentCameraPhase();
+  if (!phase) return _hand.Wait(0.2f);
+  const std::string view = Format("{}-{}", _phase, phase->_pCurrentCameraIndex());
+  if (!phase->_pCurrentPosition().IsInArea(camera.RingProgress())) {
+    if (!camera.IsUserMovementEnabled() || !SwipeTowardsView()) _hand.Wait(0.2f);
+    return;
+  }
+  if (view != _view) {
+    _view = view;
+    TraceSmallTargets();
+    _toysToPlayWith = std::uniform_int_distribution<int>(0, 2)(_random);
+    return _hand.Wait(0.5f);
+  }
+
+  _watched = nullptr;
+  if (TapMagicObject()) return;
+  if (PressButton(overlay, "Controls/Next")) return;
+  if (_toysToPlayWith > 0 && PlayWithToy()) {
+    --_toysToPlayWith;
+    return;
+  }
+  if (FollowWish() || MeetOpenGoal()) return;
+  // Waiting for the story to go on: a toy now and then passes the time.
+  if (Chance(0.3f) && PlayWithToy()) return;
+  _hand.Wait(0.5f);
+}
+
+// What a child must touch should be at least this much of the screen's height across, collider and all.
+void Player::TraceSmallTargets() const {
+  constexpr float LEAST_SHARE = 0.09f;
+  for (const Handle<InteractiveObject>& object : RunningInPhase<InteractiveObject>(_phase)) {
+    const float share = Eyes::ShareOfHeight(*object);
+    if (share > 0 && share < LEAST_SHARE && Eyes::PointOn(*object)) {
+      Trace(fmt::format("{} is only {:.1f}% of the height across", object->Owner().Name(), share * 100), std::nullopt);
+    }
+  }
+}
+
+bool Player::IsAtRest() const { return std::abs(_ringProgress - _lastRingProgress) < STILL; }
+
+// The sticker book whenever its button shines, and the settings once a round.
+bool Player::VisitScreens(SceneObject& overlay) {
+  const Handle<SceneObject> shine = overlay.Find("Controls/Book/Shine");
+  if (shine && shine->IsActive() && PressButton(overlay, "Controls/Book/Stickerbook")) return true;
+  const bool isSettingsDue =
+      !_hasSeenTheTitle || (!_hasVisitedSettingsThisRound && static_cast<int>(_phase) == _settingsPhase);
+  if (!isSettingsDue || !PressButton(overlay, "Controls/Settings")) return false;
+  _settingsPlan = {"**/Mute", "**/Mute", "**/Exit"};
+  if (_hasSeenTheTitle) {
+    _settingsPlan.insert(_settingsPlan.end(), {"**/No", "**/Back"});
+  } else {
+    _settingsPlan.insert(_settingsPlan.end(), {"**/No", BACK_KEY, "**/Yes"});
+  }
+  _hasVisitedSettingsThisRound = true;
+  return true;
+}
+
+bool Player::SwipeTowardsView() {
+  CameraManager& camera = *CameraManager::_pInstance();
+  const float turn = TurnBetween(camera.RingProgress(), camera.GetCurrentCameraPhase()->_pCenterProgress());
+  // A swipe across the whole width turns the camera by about a third of a turn, and it coasts on a little.
+  const float width = static_cast<float>(Display::Width());
+  const float length = std::clamp(std::abs(turn) / 0.3f * 0.6f, 0.04f, 0.6f) * width;
+  const float direction = turn > 0 ? 1.0f : -1.0f;
+  for (const float height : {0.3f, 0.5f, 0.7f, 0.2f, 0.8f}) {
+    const Vector2 from{width / 2 - direction * length / 2, height * static_cast<float>(Display::Height())};
+    if (!Eyes::IsClear(from)) continue;
+    Trace(fmt::format("swipe {:.0f} to turn {:.3f}", direction * length, turn), from);
+    _hand.Drag({from, from + Vector2(direction * length, 0)}, 0.35f, 0);
+    _hand.Wait(0.6f);
+    return true;
+  }
+  return false;
+}
+
+bool Player::TapMagicObject() {
+  const Handle<InteractiveObject> magic = PhaseManager::_pInstance()->GetCurrentMagicObject();
+  if (!magic) return false;
+  const std::optional<Vector2> point = Eyes::PointOn(*magic);
+  if (!point) return false;
+  Trace(Format("tap the magic {}", magic->Owner().Name()), *point);
+  _hand.Tap(*point);
+  _hand.Wait(0.6f);
+  return true;
+}
+
+bool Player::FollowWish() {
+  const ThoughtBubbleContents wish = ShownWish();
+  std::vector<Handle<InteractiveObject>> wished = WishedObjects(wish);
+  // A colour is tapped through on one balloon or flower at a time; anything else is taken in any order.
+  const bool isColour = wish == ThoughtBubbleContents::BALLOON_STAR || wish == ThoughtBubbleContents::BALLON_HEART ||
+                        wish == ThoughtBubbleContents::FLOWERS;
+  if (!isColour) std::ranges::shuffle(wished, _random);
+  for (const Handle<InteractiveObject>& object : wished) {
+    if (ActOn(*object)) return true;
+  }
+  return false;
+}
+
+// Goals that no wish names, such as waking the princess.
+bool Player::MeetOpenGoal() {
+  for (const Handle<PhaseProgressTrigger>& goal : RunningInPhase<PhaseProgressTrigger>(_phase)) {
+    const bool isUnwished =
+        goal->_bubbleRef == ThoughtBubbleContents::NONE || goal->_bubbleRef == ThoughtBubbleContents::EXCLAMATION;
+    if (isUnwished && !goal->_pIsTriggered() && !goal.As<InteractiveDrag>() && ActOn(*goal)) return true;
+  }
+  return false;
+}
+
+bool Player::PlayWithToy() {
+  std::vector<Handle<InteractiveObject>> toys;
+  for (const Handle<InteractiveObject>& object : RunningInPhase<InteractiveObject>(_phase)) {
+    if (!object->IsStoryObject() && !object.As<InteractiveDrag>()) toys.push_back(object);
+  }
+  std::ranges::shuffle(toys, _random);
+  for (const Handle<InteractiveObject>& toy : toys) {
+    if (const std::optional<Vector2> point = Eyes::PointOn(*toy)) {
+      Trace(Format("play with {}", toy->Owner().Name()), *point);
+      _hand.Tap(*point);
+      _hand.Wait(0.8f);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<Handle<InteractiveObject>> Player::WishedObjects(ThoughtBubbleContents wish) const {
+  using enum ThoughtBubbleContents;
+  std::vector<Handle<InteractiveObject>> wished;
+  const auto add = [&](const auto& objects, const auto& isWished) {
+    for (const auto& object : objects) {
+      if (isWished(*object)) wished.emplace_back(object.Get());
+    }
+  };
+  switch (wish) {
+    case NONE:
+    case EXCLAMATION: break;
+    case DRESS: add(RunningInPhase<DressRackSide>(_phase), [](const auto&) { return true; }); break;
+    case WIG: add(RunningInPhase<InteractiveDragWig>(_phase), [](const auto&) { return true; }); break;
+    case BALLOON_STAR:
+    case BALLON_HEART:
+      add(RunningInPhase<BalloonTrigger>(_phase), [](const BalloonTrigger& balloon) { return !balloon.MeetsWish(); });
+      break;
+    case FLOWERS:
+      add(RunningInPhase<FlowerTrigger>(_phase), [](const FlowerTrigger& flower) { return !flower.MeetsWish(); });
+      break;
+    case HORSE_BRUSH: {
+      const bool isHorseA = PhaseManager::_pInstance()->GetPhase(Phase::PHASE_3).As<Phase_3>()->_pIsHorseATarget();
+      add(RunningInPhase<InteractiveHorsebrush>(_phase), [&](const InteractiveHorsebrush& brush) {
+        return !brush._pIsTriggered() && SceneField<bool>(brush, "_isHorseA") == isHorseA;
+      });
+      break;
+    }
+    case PRESENT_DRAGON:
+    case PRESENT_BOW:
+    case PRESENT_MASK:
+    case PRESENT_PURSE:
+      add(RunningInPhase<InteractivePresent>(_phase), [&](const InteractivePresent& present) {
+        return present._pPresentContents() == wish && present._pIsShowingBox();
+      });
+      break;
+    default:
+      add(RunningInPhase<PhaseProgressTrigger>(_phase),
+          [&](const PhaseProgressTrigger& goal) { return goal._bubbleRef == wish && !goal._pIsTriggered(); });
+      // What is dragged first: the fiddle before the fiddler who is to take it.
+      std::ranges::stable_partition(
+          wished, [](const auto& object) { return static_cast<bool>(object.template As<InteractiveDrag>()); });
+  }
+  return wished;
+}
+
+bool Player::ActOn(InteractiveObject& object) {
+  const std::optional<Vector2> point = Eyes::PointOn(object);
+  if (!point) return false;
+  if (dynamic_cast<InteractiveHorsebrush*>(&object)) {
+    return Brush(object, *point, *SceneField<Handle<SceneObject>>(object, "_toPoint"));
+  }
+  if (dynamic_cast<InteractiveDragCarrot*>(&object)) {
+    const bool isHorseA = PhaseManager::_pInstance()->GetPhase(Phase::PHASE_3).As<Phase_3>()->_pIsHorseATarget();
+    const auto mouth = SceneField<Handle<SceneObject>>(object, isHorseA ? "_toPointA" : "_toPointB");
+    return Drag(object, *point, mouth->Position());
+  }
+  if (dynamic_cast<InteractiveDragLine*>(&object)) {
+    return Drag(object, *point, SceneField<Handle<SceneObject>>(object, "_toPoint")->Position());
+  }
+  Trace(Format("tap {}", object.Owner().Name()), *point);
+  _hand.Tap(*point);
+  _hand.Wait(0.6f);
+  return true;
+}
+
+// A drag that meets a goal can lift the finger at once. One that counts as met from the start is not watched.
+void Player::Watch(InteractiveObject& object) {
+  auto* goal = dynamic_cast<PhaseProgressTrigger*>(&object);
+  _watched = goal && !goal->_pIsTriggered() ? goal : nullptr;
+}
+
+bool Player::Drag(InteractiveObject& object, Vector2 from, Vector3 to) {
+  const std::optional<Vector2> end = Eyes::PointOf(to);
+  if (!end) return false;
+  Trace(fmt::format("drag {} to {:.0f}, {:.0f}", object.Owner().Name(), end->x, end->y), from);
+  Watch(object);
+  _hand.Drag({from, *end}, DRAG_SECONDS, 0.3f);
+  _hand.Wait(0.8f);
+  return true;
+}
+
+// Onto the horse, and then to and fro along its flank until it has had enough.
+bool Player::Brush(InteractiveObject& brush, Vector2 from, const SceneObject& flank) {
+  const std::optional<Vector2> middle = Eyes::PointOf(flank.Position());
+  if (!middle) return false;
+  const float stroke = 0.06f * static_cast<float>(Display::Height());
+  std::vector<Vector2> path{from, *middle};
+  for (int i = 0; i < 10; ++i) {
+    path.push_back(*middle + Vector2(stroke, stroke / 3));
+    path.push_back(*middle - Vector2(stroke, stroke / 3));
+  }
+  Trace(Format("brush with {}", brush.Owner().Name()), from);
+  Watch(brush);
+  _hand.Drag(path, BRUSH_SECONDS, 0.2f);
+  _hand.Wait(0.8f);
+  return true;
+}

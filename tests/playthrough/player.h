@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "hand.h"
+#include "platform/base/handle.h"
+#include "story/phases/phase.h"
+
+class InteractiveObject;
+class PhaseProgressTrigger;
+class SceneObject;
+
+// Plays the shipped game from the splash screen on, as a child would who does what the princess wishes. It looks at the
+// scene to find things, but acts only with its Hand, and only on what it can see. Between the wishes it taps the magic
+// object and toys, opens the sticker book when it shines, and once a round goes through the settings; in the first
+// round it also leaves to the title and its credits, and starts again. The seed chooses among what there is to do.
+class Player {
+ public:
+  Player(uint64_t seed, int framesPerSecond);
+
+  // Before each frame: the hand goes on with its gesture, or the player looks and starts the next.
+  void BeforeFrame();
+  // After each frame, to see what came of it.
+  void AfterFrame();
+
+  // Prints what it does and why, a line for each gesture, to standard error.
+  void SetTracing(bool isTracing) { _isTracing = isTracing; }
+  // Waits that long at every new sight before it acts, so that there is time to take its picture.
+  void SetLingering(float seconds) { _lingering = seconds; }
+  int Rounds() const { return _rounds; }
+  // Once nothing has moved on for too long: where it stands, for the report.
+  std::optional<std::string> Stuck() const;
+  // Where the game stands, in a few words fit for a file name: "Game-PHASE_3-0-CARROT".
+  std::string Whereabouts() const;
+  static int UnlockedCount();
+
+ private:
+  void Decide();
+  void OnSplash(SceneObject& screen);
+  void OnSettings(SceneObject& screen);
+  void OnTitle(SceneObject& screen);
+  void OnCredits(SceneObject& screen);
+  void OnStickerbook(SceneObject& screen);
+  void PlayStory();
+
+  // Each starts a gesture and answers true, or does nothing and answers false.
+  bool PressButton(SceneObject& screen, std::string_view path);
+  bool VisitScreens(SceneObject& overlay);
+  bool SwipeTowardsView();
+  bool TapMagicObject();
+  bool FollowWish();
+  bool MeetOpenGoal();
+  bool PlayWithToy();
+  bool ActOn(InteractiveObject& object);
+  void Watch(InteractiveObject& object);
+  bool Drag(InteractiveObject& object, Vector2 from, Vector3 to);
+  bool Brush(InteractiveObject& brush, Vector2 from, const SceneObject& flank);
+
+  void Trace(std::string_view what, std::optional<Vector2> point) const;
+  void TraceSmallTargets() const;
+  std::vector<Handle<InteractiveObject>> WishedObjects(ThoughtBubbleContents wish) const;
+  bool IsAtRest() const;
+  std::string Progress() const;
+  bool Chance(float probability) { return std::uniform_real_distribution<float>()(_random) < probability; }
+  float Seconds() const { return static_cast<float>(_frame) / static_cast<float>(_framesPerSecond); }
+
+  std::mt19937_64 _random;  // its own, so that the game's random numbers are the same with any player
+  int _framesPerSecond;
+  Hand _hand;
+  int _frame = 0;
+  int _rounds = 0;
+  bool _isTracing = false;
+  float _lingering = 0;
+  std::string _sight;
+  float _sightAt = 0;
+
+  // Plans that run over several screens.
+  std::deque<std::string> _settingsPlan;  // the buttons to press there; BACK_KEY for the key
+  int _settingsPhase = 1;                 // the phase of this round in which it goes there
+  bool _hasVisitedSettingsThisRound = false;
+  bool _hasSeenTheTitle = false;
+  bool _hasSeenTheCredits = false;
+  float _openedAt = 0;  // when the current screen came up
+
+  // What it last saw of the story.
+  std::string _location;
+  Phase _phase = Phase::ANY;
+  float _ringProgress = 0;
+  float _lastRingProgress = -1;
+  int _toysToPlayWith = 0;  // before it turns to the wish in this view
+  std::string _view;
+  Handle<PhaseProgressTrigger> _watched;  // lifts the finger once this goal is met
+  std::string _progress;
+  float _progressAt = 0;
+};
