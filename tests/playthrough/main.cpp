@@ -17,6 +17,7 @@
 #include "photographer.h"
 #include "platform/engine/application.h"
 #include "player.h"
+#include "sticker_teller.h"
 #include "story/unlockables/stickerbook_manager.h"
 #include "support/allocation_counter.h"
 #include "support/temporary_folder.h"
@@ -29,6 +30,7 @@ struct CommandLine {
   int framesPerSecond = 60;
   std::string shots;
   bool isTracing = false;
+  bool isTellingStickers = false;
 };
 
 struct Figures {
@@ -71,6 +73,8 @@ bool Play(const CommandLine& line, Figures& figures) {
   int framesAfterLastRound = figures.photographer ? 4 * line.framesPerSecond : 0;
   Photographer* photographer = figures.photographer ? &*figures.photographer : nullptr;
   const double frameTime = 1.0 / line.framesPerSecond;
+  std::optional<StickerTeller> stickerTeller;
+  if (line.isTellingStickers) stickerTeller.emplace();
   while ((player.Rounds() < line.rounds || framesAfterLastRound-- > 0) && figures.errors == 0 && !engine.IsEnding()) {
     player.BeforeFrame();
     if (photographer) photographer->BeforeFrame(player);
@@ -86,6 +90,7 @@ bool Play(const CommandLine& line, Figures& figures) {
       figures.allocations.push_back(static_cast<double>(allocations));
     }
     player.AfterFrame();
+    if (stickerTeller) stickerTeller->AfterFrame();
     if (const std::optional<std::string> stuck = player.Stuck()) {
       std::fprintf(stderr, "Stuck: %s\n", stuck->c_str());
       ++figures.errors;
@@ -139,6 +144,8 @@ int main(int argc, char** argv) try {
   parser.add_option("--fps", line.framesPerSecond, "Frames a second on the manual clock")->check(CLI::Range(1, 1000));
   parser.add_option("--shots", line.shots, "Renders, and keeps a picture of every sight there")->type_name("DIR");
   parser.add_flag("--trace", line.isTracing, "Tells on standard error what it does");
+  parser.add_flag("--tell-stickers", line.isTellingStickers,
+                  "Tells on standard error the stickers found at the start, and each one once it is stored");
   CLI11_PARSE(parser, argc, argv);
 
   std::optional<TemporaryFolder> data;

@@ -1,5 +1,7 @@
 #include "platform/storage/preferences.h"
 
+#include <utility>
+
 #include "platform/base/log.h"
 #include "platform/base/run_local.h"
 #include "platform/storage/folders.h"
@@ -10,6 +12,10 @@ namespace Preferences {
 namespace {
 
 constexpr float RETRY_INTERVAL = 2;  // seconds
+// Another copy of the game may be in the middle of its own commit, and a slow disk can keep it at that for a while.
+// That is no fault of the disk, so it is tried again soon, and told only when it lasts.
+constexpr float BUSY_RETRY_INTERVAL = 0.25f;
+constexpr float BUSY_PATIENCE = 5;
 
 struct Store {
   // Opened on first use, so a run that stores nothing leaves no file.
@@ -21,6 +27,8 @@ struct Store {
   PreferencesFile::Values values;
   std::set<std::string> changedKeys;
   std::optional<float> retryTime;  // set while saving fails
+  std::optional<float> busySince;
+  bool hasWarned = false;
 };
 RunLocal<Store> store;
 
@@ -68,14 +76,23 @@ void DeleteAll() {
 
 void Save() {
   if (store->changedKeys.empty()) return;
-  if (const std::optional<std::string> problem = store->file->Commit(store->values, store->changedKeys)) {
-    if (!store->retryTime) Log::Warning(Format("Cannot save progress in {}: {}", Folders::Writable(), *problem));
-    store->retryTime = Time::RealNow() + RETRY_INTERVAL;
+  if (const auto problem = store->file->Commit(store->values, store->changedKeys)) {
+    const float now = Time::RealNow();
+    if (problem->isBusy) store->busySince = store->busySince.value_or(now);
+    const bool isLasting = !problem->isBusy || now - *store->busySince >= BUSY_PATIENCE;
+    if (isLasting && !std::exchange(store->hasWarned, true)) {
+      Log::Warning(Format("Cannot save progress in {}: {}", Folders::Writable(), problem->text));
+    }
+    store->retryTime = now + (problem->isBusy ? BUSY_RETRY_INTERVAL : RETRY_INTERVAL);
     return;
   }
   store->changedKeys.clear();
   store->retryTime.reset();
+  store->busySince.reset();
+  store->hasWarned = false;
 }
+
+bool HasUnsavedChanges() { return !store->changedKeys.empty(); }
 
 void SaveIfDue() {
   if (!store->retryTime || Time::RealNow() >= *store->retryTime) Save();

@@ -26,6 +26,8 @@ void DeleteAll();
 
 // Commits now.
 void Save();
+// Whether memory holds a change that is not on the disk yet: until the frame ends, or while the disk refuses.
+bool HasUnsavedChanges();
 // The engine's step: commits, but waits a while after a failure.
 void SaveIfDue();
 

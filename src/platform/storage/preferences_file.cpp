@@ -120,9 +120,10 @@ void PreferencesFile::SetAside(const std::string& problem) {
   Log::Warning(Format("{} is damaged ({}). Starting afresh; it is kept as {}", _path, problem, error ? _path : aside));
 }
 
-std::optional<std::string> PreferencesFile::Commit(const Values& values, const std::set<std::string>& keys) const try {
+std::optional<PreferencesFile::Problem> PreferencesFile::Commit(const Values& values,
+                                                                const std::set<std::string>& keys) const try {
   // This run began from nothing, so its values must not replace the ones it could not see.
-  if (_wasUnreadable) return "what is stored there could not be read";
+  if (_wasUnreadable) return Problem{"what is stored there could not be read"};
 
   Database database(_path, COMMIT_PATIENCE_MS);
   database.Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER, value)");
@@ -142,5 +143,5 @@ std::optional<std::string> PreferencesFile::Commit(const Values& values, const s
   database.Run("COMMIT");
   return std::nullopt;
 } catch (const DatabaseError& error) {
-  return error.what();
+  return Problem{error.what(), error.code == SQLITE_BUSY};
 }

@@ -15,12 +15,17 @@ class PreferencesFile {
   using StoredValue = std::variant<int32_t, int64_t, float, std::string>;
   using Values = std::map<std::string, StoredValue>;
 
+  struct Problem {
+    std::string text;
+    bool isBusy = false;  // another copy of the game held the file for longer than a frame can wait
+  };
+
   explicit PreferencesFile(std::string path) : _path(std::move(path)) {}
 
   // A damaged file is set aside under another name, with a warning, and gives no values.
   Values Load();
   // Writes those of the keys that have a value and deletes the others, all or nothing. Gives the problem, if any.
-  std::optional<std::string> Commit(const Values& values, const std::set<std::string>& keys) const;
+  std::optional<Problem> Commit(const Values& values, const std::set<std::string>& keys) const;
 
  private:
   void SetAside(const std::string& problem);

@@ -25,6 +25,10 @@ void WriteFlag(const std::string& key, bool isSet) {
   }
 }
 
+bool IsFlagStored(const std::string& key) {
+  return VeltoSaveDataFacade::_pExists() ? PlayerData().hasKey(key) : PlayerPrefsFacade::_pInstance()->HasKey(key);
+}
+
 void DeleteFlag(const std::string& key) {
   if (VeltoSaveDataFacade::_pExists()) {
     PlayerData().RemoveKey(key);
@@ -92,10 +96,15 @@ void UnlockableFlags::SetNewSavePrefix(std::string newPrefix, bool doLoad) {
 void UnlockableFlags::LoadData() {
   _unlocked.clear();
   _new.clear();
+  bool isAnyMissing = false;
   for (const Enumerator& item : _allValues) {
+    isAnyMissing = isAnyMissing || !IsFlagStored(KeyOf(item)) || !IsFlagStored(KeyOf(item) + NEW_SUFFIX);
     if (ReadFlag(KeyOf(item))) _unlocked.push_back(item.value);
     if (ReadFlag(KeyOf(item) + NEW_SUFFIX)) _new.push_back(item.value);
   }
+  // Every flag is stored from the start, the false ones too. A second copy of the game on the same folder stores only
+  // what it changes, so it would otherwise store its false over a flag that this copy has set since it loaded.
+  if (isAnyMissing) StoreAll();
 }
 
 void UnlockableFlags::SaveData() const {
@@ -103,6 +112,12 @@ void UnlockableFlags::SaveData() const {
     WriteFlag(KeyOf(item), IsValueUnlocked(item.value));
     WriteFlag(KeyOf(item) + NEW_SUFFIX, IsValueNew(item.value));
   }
+}
+
+void UnlockableFlags::StoreAll() const {
+  SaveData();
+  // The save group would keep a new false flag until its next change.
+  if (VeltoSaveDataFacade::_pExists()) VeltoSaveDataFacade::_pInstance()->SaveAll();
 }
 
 void UnlockableFlags::AddDebugMenu(Trackable& owner) {

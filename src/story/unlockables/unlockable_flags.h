@@ -48,6 +48,8 @@ class UnlockableFlags {
 
   std::string KeyOf(const Enumerator& item) const { return _savePrefix + std::string(item.name); }
   std::string DebugText() const;
+  // Even the flags that have the value that a missing one reads as.
+  void StoreAll() const;
 
   std::string _enumName;
   std::vector<Enumerator> _allValues;  // ascending

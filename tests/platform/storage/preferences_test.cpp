@@ -1,6 +1,9 @@
 #include "platform/storage/preferences.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -24,6 +27,47 @@ class FullDisk {
 
  private:
   rlimit _usual{};
+};
+
+// While it lives another process holds the lock that a writer of the database takes, as a second copy of the game does
+// in the middle of its commit. The byte is where SQLite keeps that lock in every file.
+class OtherCopyCommitting {
+ public:
+  explicit OtherCopyCommitting(const std::string& path) {
+    int ready[2], release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("no pipe");
+    _release = release[1];
+    _child = fork();
+    if (_child == 0) {
+      close(release[1]);  // so that the read below ends when the parent closes its end
+      flock lock{};
+      lock.l_type = F_WRLCK;
+      lock.l_whence = SEEK_SET;
+      lock.l_start = 0x40000001;
+      lock.l_len = 1;
+      const int file = open(path.c_str(), O_RDWR);
+      char byte = fcntl(file, F_SETLK, &lock) == 0 ? 'y' : 'n';
+      [[maybe_unused]] const bool told = write(ready[1], &byte, 1) == 1;
+      [[maybe_unused]] const bool released = read(release[0], &byte, 1) >= 0;
+      _exit(0);
+    }
+    char byte = 'n';
+    _isHolding = read(ready[0], &byte, 1) == 1 && byte == 'y';
+    close(ready[0]);
+    close(ready[1]);
+    close(release[0]);
+  }
+  ~OtherCopyCommitting() {
+    close(_release);
+    waitpid(_child, nullptr, 0);
+  }
+
+  bool IsHolding() const { return _isHolding; }
+
+ private:
+  pid_t _child;
+  int _release;
+  bool _isHolding = false;
 };
 
 class PreferencesTest : public RunTest {
@@ -61,6 +105,28 @@ TEST_F(PreferencesTest, AFrameCommitsItsChangesWithoutTouchingThoseOfAnotherCopy
   PreferencesFile(path).Commit({{"theirs", 2}}, {"theirs"});
   Step();
   EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"mine", 1}, {"theirs", 2}}));
+}
+
+TEST_F(PreferencesTest, WhileAnotherCopyCommitsAFrameWaitsQuietlyAndWarnsOnlyWhenThatLasts) {
+  Preferences::SetInt("stickers", 1);
+  Step();
+  {
+    const OtherCopyCommitting other(path);
+    ASSERT_TRUE(other.IsHolding());
+    Preferences::SetInt("stickers", 2);
+    StepFor(2);
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    EXPECT_TRUE(Preferences::HasUnsavedChanges());
+  }
+  StepFor(0.5f);
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 2}}));
+  EXPECT_FALSE(Preferences::HasUnsavedChanges());
+
+  const OtherCopyCommitting other(path);
+  Preferences::SetInt("stickers", 3);
+  StepFor(6);
+  EXPECT_THAT(TakeWarnings(), OneWith("Cannot save progress"));
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 2}}));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverReplacesAnEarlierOne) {

@@ -3,8 +3,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/preferences_file.h"
 #include "platform/time/time.h"
 #include "platform/ui/widget.h"
+#include "save/groups/saved_data_source_local.h"
 #include "save/groups/velto_save_data_facade.h"
 #include "save/preferences/player_prefs_facade.h"
 
@@ -53,6 +56,23 @@ TEST_P(StoredStickersTest, FlagsSurviveARestartAndALockedItemStaysNew) {
   Stickers().SetNewSavePrefix("Other_", /*doLoad=*/false);
   EXPECT_TRUE(IsStored("Other_DRESS_05"));
   EXPECT_FALSE(IsStored("Unlockables_DRESS_05"));
+}
+
+// Two copies of the game on one folder store only what each changes, even on the first run there.
+TEST_P(StoredStickersTest, AStickerThatAnotherCopyStoredOutlivesThisCopysUnlock) {
+  LoadStory();
+  Step();
+  const std::string key = hasSaveFacade
+                              ? SavedDataSource_Local::GetSaveKey(VeltoSaveDataFacade::DEFAULT_PLAYER_SAVE_ID,
+                                                                  SaveDataEntryType::Bool, "Unlockables_DRESS_02")
+                              : "Unlockables_DRESS_02";
+  PreferencesFile(data / Preferences::FILE_NAME).Commit({{key, 1}}, {key});
+  Stickers().Unlock(BALLOON_RED);
+  Step();
+
+  Restart();
+  LoadStory();
+  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_02) && Stickers().IsUnlocked(BALLOON_RED));
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSaveFacade, StoredStickersTest, testing::Bool());
