@@ -13,6 +13,7 @@
 #include "app/app_types.h"
 #include "app/launch.h"
 #include "core/services/facades.h"
+#include "monkey.h"
 #include "navigation/flow/flow_facade.h"
 #include "photographer.h"
 #include "platform/engine/application.h"
@@ -29,6 +30,7 @@ struct CommandLine {
   int framesPerSecond = 60;
   std::string shots;
   bool isTracing = false;
+  double monkeySeconds = 0;
 };
 
 struct Figures {
@@ -39,6 +41,8 @@ struct Figures {
   std::vector<double> logicMicroseconds;
   std::vector<double> allocations;
   std::optional<Photographer> photographer;
+  std::optional<Monkey> monkey;
+  int restarts = 0;
 };
 
 double Median(std::vector<double> values) {
@@ -53,6 +57,33 @@ void Count(Figures& figures, const LogEntry& entry) {
   if (entry.level == LogLevel::Error || entry.level == LogLevel::Exception) ++figures.errors;
 }
 
+// The monkey's frames in this run, until it has played its time. True when it quit, or pressed what quits, and the
+// program is to start again on the same data.
+bool Romp(Engine& engine, Monkey& monkey, int framesPerSecond, bool isTracing, Figures& figures) {
+  std::optional<Player> helper;  // the grown-up's hand, which is let finish what it began
+  while (figures.errors == 0) {
+    const bool isHelping = (helper && helper->IsBusy()) || (monkey.IsHelped() && !monkey.IsDone());
+    if (!isHelping && monkey.IsDone()) break;
+    if (isHelping) {
+      if (!helper) helper.emplace(monkey.HelperSeed(), framesPerSecond).SetTracing(isTracing);
+      helper->BeforeFrame();
+    } else if (!monkey.BeforeFrame(engine)) {
+      continue;
+    }
+    engine.Step(monkey.FrameTime());
+    ++figures.frames;
+    monkey.AfterFrame();
+    if (isHelping) helper->AfterFrame();
+    if (monkey.WantsToQuit() || Application::IsQuitRequested()) {
+      monkey.ForgetRun();
+      ++figures.restarts;
+      return true;
+    }
+  }
+  monkey.Finish(engine);
+  return false;
+}
+
 // Until the rounds are played, or the player is stuck, or an error is logged. False when the game could not start.
 bool Play(const CommandLine& line, Figures& figures) {
   EngineOptions options = line.engine;
@@ -61,8 +92,16 @@ bool Play(const CommandLine& line, Figures& figures) {
     options.video = EngineOptions::Video::OFFSCREEN;
     figures.photographer.emplace(line.shots, line.framesPerSecond).SetTracing(line.isTracing);
   }
-  Engine engine(options);
-  if (!LoadFirstScene(FIRST_SCENE)) return false;
+  if (line.monkeySeconds > 0) {
+    figures.monkey.emplace(*options.seed, line.framesPerSecond, line.monkeySeconds).SetTracing(line.isTracing);
+  }
+  // The player takes over from the monkey in its last run, wherever the game then stands.
+  std::optional<Engine> engine;
+  do {
+    engine.reset();
+    engine.emplace(options);
+    if (!LoadFirstScene(FIRST_SCENE)) return false;
+  } while (figures.monkey && Romp(*engine, *figures.monkey, line.framesPerSecond, line.isTracing, figures));
 
   Player player(*options.seed, line.framesPerSecond);
   player.SetTracing(line.isTracing);
@@ -71,12 +110,12 @@ bool Play(const CommandLine& line, Figures& figures) {
   int framesAfterLastRound = figures.photographer ? 4 * line.framesPerSecond : 0;
   Photographer* photographer = figures.photographer ? &*figures.photographer : nullptr;
   const double frameTime = 1.0 / line.framesPerSecond;
-  while ((player.Rounds() < line.rounds || framesAfterLastRound-- > 0) && figures.errors == 0 && !engine.IsEnding()) {
+  while ((player.Rounds() < line.rounds || framesAfterLastRound-- > 0) && figures.errors == 0 && !engine->IsEnding()) {
     player.BeforeFrame();
     if (photographer) photographer->BeforeFrame(player);
 
     const auto start = std::chrono::steady_clock::now();
-    const size_t allocations = CountAllocations([&] { engine.Step(frameTime); });
+    const size_t allocations = CountAllocations([&] { engine->Step(frameTime); });
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
     ++figures.frames;
 
@@ -121,6 +160,10 @@ void Report(const Figures& figures) {
                   R"("allocations_median": {})",
                   figures.rounds, figures.frames, figures.errors, figures.unlocked, Median(figures.logicMicroseconds),
                   Median(figures.allocations));
+  if (const auto& monkey = figures.monkey) {
+    line += fmt::format(R"(, "monkey_seconds": {:.0f}, "monkey_gestures": {}, "monkey_restarts": {})",
+                        monkey->Seconds(), monkey->Gestures(), figures.restarts);
+  }
   if (const auto& photographer = figures.photographer) {
     line +=
         fmt::format(R"(, "max_triangles": {}, "max_draw_calls": {}, "render_ms_median": {:.1f})",
@@ -138,6 +181,9 @@ int main(int argc, char** argv) try {
   parser.add_option("--rounds", line.rounds, "Rounds of all five phases to play")->check(CLI::NonNegativeNumber);
   parser.add_option("--fps", line.framesPerSecond, "Frames a second on the manual clock")->check(CLI::Range(1, 1000));
   parser.add_option("--shots", line.shots, "Renders, and keeps a picture of every sight there")->type_name("DIR");
+  parser.add_option("--monkey", line.monkeySeconds, "Plays that many seconds as a toddler would before the rounds")
+      ->type_name("SECONDS")
+      ->check(CLI::NonNegativeNumber);
   parser.add_flag("--trace", line.isTracing, "Tells on standard error what it does");
   CLI11_PARSE(parser, argc, argv);
 
