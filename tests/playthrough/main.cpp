@@ -13,6 +13,7 @@
 #include "app/app_types.h"
 #include "app/launch.h"
 #include "core/services/facades.h"
+#include "frame_sample.h"
 #include "monkey.h"
 #include "navigation/flow/flow_facade.h"
 #include "photographer.h"
@@ -38,8 +39,8 @@ struct Figures {
   int frames = 0;
   int errors = 0;
   int unlocked = 0;
-  std::vector<double> logicMicroseconds;
-  std::vector<double> allocations;
+  FrameSample logicMicroseconds;
+  FrameSample allocations;
   std::optional<Photographer> photographer;
   std::optional<Monkey> monkey;
   int restarts = 0;
@@ -121,8 +122,8 @@ bool Play(const CommandLine& line, Figures& figures) {
 
     if (photographer) photographer->AfterFrame(took.count() / 1000);
     if (!photographer || !photographer->IsDrawing()) {
-      figures.logicMicroseconds.push_back(took.count());
-      figures.allocations.push_back(static_cast<double>(allocations));
+      figures.logicMicroseconds.Add(took.count());
+      figures.allocations.Add(static_cast<double>(allocations));
     }
     player.AfterFrame();
     if (const std::optional<std::string> stuck = player.Stuck()) {
@@ -158,8 +159,8 @@ void Report(const Figures& figures) {
   std::string line =
       fmt::format(R"({{"rounds": {}, "frames": {}, "errors": {}, "unlocked": {}, "logic_us_median": {:.1f}, )"
                   R"("allocations_median": {})",
-                  figures.rounds, figures.frames, figures.errors, figures.unlocked, Median(figures.logicMicroseconds),
-                  Median(figures.allocations));
+                  figures.rounds, figures.frames, figures.errors, figures.unlocked, figures.logicMicroseconds.Median(),
+                  figures.allocations.Median());
   if (const auto& monkey = figures.monkey) {
     line += fmt::format(R"(, "monkey_seconds": {:.0f}, "monkey_gestures": {}, "monkey_restarts": {})",
                         monkey->Seconds(), monkey->Gestures(), figures.restarts);

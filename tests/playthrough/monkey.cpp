@@ -91,6 +91,8 @@ double Monkey::FrameTime() {
     const float kind = Uniform(0, 1);
     if (kind < 0.75f) {
       step = usual * Uniform(0.6f, 1.5f);
+    } else if (kind < 0.77f) {
+      step = Uniform(1e-6f, 1e-3f);  // a sliver, which the engine still takes
     } else if (kind < 0.93f) {
       step = Uniform(1.0f / 240, 1.0f / 15);
     } else if (kind < 0.995f) {
