@@ -196,9 +196,11 @@ Monkey::Finger& Monkey::NewFinger(bool isMouse) {
   return finger;
 }
 
+// Some lift within the frame in which they land, as a device may report a quick tap.
 void Monkey::Tap() {
   Finger& finger = NewFinger(Chance(0.15f));
   finger.path.assign(static_cast<size_t>(UniformInt(1, 3)), AnyPoint());
+  finger.isQuick = !finger.isMouse && finger.path.size() == 1 && Chance(0.5f);
 }
 
 void Monkey::Hold() {
@@ -295,7 +297,8 @@ void Monkey::Pause(Engine& engine) {
   engine.SetPaused(true);
   _framesPaused = UniformInt(1, 30);
   _pausedSeconds = Uniform(0.5f, 120);
-  _fingers.clear();
+  // What a device tells of fingers lifted meanwhile may come after the pause, or never.
+  if (Chance(0.5f)) _fingers.clear();
   _keys.clear();
 }
 
@@ -318,6 +321,11 @@ void Monkey::MoveFingers() {
         input.FingerMove(finger->id, finger->point);
       } else {
         input.FingerDown(finger->id, finger->point);
+        if (finger->isQuick && finger->path.empty()) {
+          input.FingerUp(finger->id, finger->point);
+          finger = _fingers.erase(finger);
+          continue;
+        }
       }
       finger->isDown = true;
     }

@@ -56,7 +56,8 @@ class Monkey {
     int delay = 0;             // frames before it lands
     std::deque<Vector2> path;  // where it is in each frame, from the one in which it lands; it lifts after that
     bool isDown = false;
-    Vector2 point;  // where it last was
+    bool isQuick = false;  // lifts in the frame in which it lands
+    Vector2 point;         // where it last was
   };
   struct KeyPress {
     int delay = 0;  // frames before it changes
