@@ -115,7 +115,8 @@ void Monkey::Decide(Engine& engine) {
     Trace(what);
     action();
   };
-  if (choice < 300) return act("tap", [&] { Tap(); });
+  if (choice < 260) return act("tap", [&] { Tap(); });
+  if (choice < 300) return act("mash", [&] { Mash(); });
   if (choice < 380) return act("hold", [&] { Hold(); });
   if (choice < 560) return act("drag", [&] { Drag(); });
   if (choice < 660) return act("several fingers", [&] { SeveralFingers(); });
@@ -201,6 +202,18 @@ void Monkey::Tap() {
   Finger& finger = NewFinger(Chance(0.15f));
   finger.path.assign(static_cast<size_t>(UniformInt(1, 3)), AnyPoint());
   finger.isQuick = !finger.isMouse && finger.path.size() == 1 && Chance(0.5f);
+}
+
+// The same place, over and over as fast as a hand can.
+void Monkey::Mash() {
+  const Vector2 point = AnyPoint();
+  int delay = 0;
+  for (int taps = UniformInt(3, 8); taps > 0; --taps) {
+    Finger& finger = NewFinger();
+    finger.delay = delay;
+    finger.path = {point};
+    delay += UniformInt(1, 4);
+  }
 }
 
 void Monkey::Hold() {

@@ -76,6 +76,7 @@ class Monkey {
 
   Finger& NewFinger(bool isMouse = false);
   void Tap();
+  void Mash();
   void Hold();
   void Drag();
   void SeveralFingers();
