@@ -44,6 +44,7 @@ struct Figures {
   std::optional<Photographer> photographer;
   std::optional<Monkey> monkey;
   int restarts = 0;
+  std::optional<int> unlockedAtQuit;  // by the last run that the monkey ended, until the next has shown its own
 };
 
 double Median(std::vector<double> values) {
@@ -60,9 +61,22 @@ void Count(Figures& figures, const LogEntry& entry) {
 
 // The monkey's frames in this run, until it has played its time. True when it quit, or pressed what quits, and the
 // program is to start again on the same data.
+// A quit keeps every sticker: the next run shows as many once it has loaded them, by its splash screen.
+void CheckStickersKept(Figures& figures) {
+  const Handle<FlowFacade> flow = Facades<FlowFacade>::Instance();
+  if (!figures.unlockedAtQuit || !flow || flow->CurrentLocation() != "Splash" || !StickerbookManager::_pExists())
+    return;
+  const int before = *std::exchange(figures.unlockedAtQuit, std::nullopt);
+  if (Player::UnlockedCount() >= before) return;
+  std::fprintf(stderr, "Error: %d stickers were unlocked before a quit, and only %d after\n", before,
+               Player::UnlockedCount());
+  ++figures.errors;
+}
+
 bool Romp(Engine& engine, Monkey& monkey, int framesPerSecond, bool isTracing, Figures& figures) {
   std::optional<Player> helper;  // the grown-up's hand, which is let finish what it began
   while (figures.errors == 0) {
+    CheckStickersKept(figures);
     const bool isHelping = (helper && helper->IsBusy()) || (monkey.IsHelped() && !monkey.IsDone());
     if (!isHelping && monkey.IsDone()) break;
     if (isHelping) {
@@ -76,6 +90,7 @@ bool Romp(Engine& engine, Monkey& monkey, int framesPerSecond, bool isTracing, F
     monkey.AfterFrame();
     if (isHelping) helper->AfterFrame();
     if (monkey.WantsToQuit() || Application::IsQuitRequested()) {
+      figures.unlockedAtQuit = Player::UnlockedCount();
       monkey.ForgetRun();
       ++figures.restarts;
       return true;
@@ -115,6 +130,7 @@ bool Play(const CommandLine& line, Figures& figures) {
     player.BeforeFrame();
     if (photographer) photographer->BeforeFrame(player);
 
+    CheckStickersKept(figures);
     const auto start = std::chrono::steady_clock::now();
     const size_t allocations = CountAllocations([&] { engine->Step(frameTime); });
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
