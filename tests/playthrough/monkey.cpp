@@ -25,18 +25,6 @@ namespace {
 
 constexpr std::string_view BUTTON_NAMES[] = {"Settings", "Exit", "Yes", "No"};
 
-// The middle of a button of that name, when it is shown and is what a touch there would reach.
-std::optional<Vector2> ShownButton(std::string_view name) {
-  for (const Handle<Button>& button : Scene::FindAll<Button>()) {
-    if (!button->IsRunning() || (!name.empty() && button->Owner().Name() != name)) continue;
-    const Handle<Widget> widget = button->Owner().GetComponent<Widget>();
-    if (!widget || !widget->IsRunning() || widget->Alpha() <= 0) continue;
-    const Vector2 middle = widget->ScreenRect().Center();
-    if (Display::Area().Contains(middle) && UI::WidgetAt(middle) == widget) return middle;
-  }
-  return std::nullopt;
-}
-
 // The flow's location, and in the game its phase.
 std::string CurrentPlace() {
   const Handle<FlowFacade> flow = Facades<FlowFacade>::Instance();
@@ -46,10 +34,12 @@ std::string CurrentPlace() {
   return place;
 }
 
-std::vector<Vector2> ShownButtons() {
+// The middles of the buttons that are shown and are what a touch there would reach, or of those of that name.
+std::vector<Vector2> ShownButtons(std::string_view name = {}) {
   std::vector<Vector2> shown;
   for (const Handle<Button>& button : Scene::FindAll<Button>()) {
-    const Handle<Widget> widget = button->IsRunning() ? button->Owner().GetComponent<Widget>() : nullptr;
+    if (!button->IsRunning() || (!name.empty() && button->Owner().Name() != name)) continue;
+    const Handle<Widget> widget = button->Owner().GetComponent<Widget>();
     if (!widget || !widget->IsRunning() || widget->Alpha() <= 0) continue;
     const Vector2 middle = widget->ScreenRect().Center();
     if (Display::Area().Contains(middle) && UI::WidgetAt(middle) == widget) shown.push_back(middle);
@@ -278,9 +268,9 @@ void Monkey::FollowErrand() {
     _keys.push_back({1, Key::ESCAPE, false});
     return;
   }
-  const std::optional<Vector2> point = ShownButton(BUTTON_NAMES[static_cast<int>(step)]);
-  if (!point) return _errand.clear();  // the game has moved on
-  NewFinger().path = {*point};
+  const std::vector<Vector2> buttons = ShownButtons(BUTTON_NAMES[static_cast<int>(step)]);
+  if (buttons.empty()) return _errand.clear();  // the game has moved on
+  NewFinger().path = {buttons.front()};
 }
 
 void Monkey::Resize(Engine& engine) {
