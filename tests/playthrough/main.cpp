@@ -13,6 +13,8 @@
 #include "app/app_types.h"
 #include "app/launch.h"
 #include "core/services/facades.h"
+#include "frame_sample.h"
+#include "monkey.h"
 #include "navigation/flow/flow_facade.h"
 #include "photographer.h"
 #include "platform/engine/application.h"
@@ -31,6 +33,7 @@ struct CommandLine {
   std::string shots;
   bool isTracing = false;
   bool isTellingStickers = false;
+  double monkeySeconds = 0;
 };
 
 struct Figures {
@@ -38,9 +41,12 @@ struct Figures {
   int frames = 0;
   int errors = 0;
   int unlocked = 0;
-  std::vector<double> logicMicroseconds;
-  std::vector<double> allocations;
+  FrameSample logicMicroseconds;
+  FrameSample allocations;
   std::optional<Photographer> photographer;
+  std::optional<Monkey> monkey;
+  int restarts = 0;
+  std::optional<int> unlockedAtQuit;  // by the last run that the monkey ended, until the next has shown its own
 };
 
 double Median(std::vector<double> values) {
@@ -55,6 +61,47 @@ void Count(Figures& figures, const LogEntry& entry) {
   if (entry.level == LogLevel::Error || entry.level == LogLevel::Exception) ++figures.errors;
 }
 
+// The monkey's frames in this run, until it has played its time. True when it quit, or pressed what quits, and the
+// program is to start again on the same data.
+// A quit keeps every sticker: the next run shows as many once it has loaded them, by its splash screen.
+void CheckStickersKept(Figures& figures) {
+  const Handle<FlowFacade> flow = Facades<FlowFacade>::Instance();
+  if (!figures.unlockedAtQuit || !flow || flow->CurrentLocation() != "Splash" || !StickerbookManager::_pExists())
+    return;
+  const int before = *std::exchange(figures.unlockedAtQuit, std::nullopt);
+  if (Player::UnlockedCount() >= before) return;
+  std::fprintf(stderr, "Error: %d stickers were unlocked before a quit, and only %d after\n", before,
+               Player::UnlockedCount());
+  ++figures.errors;
+}
+
+bool Romp(Engine& engine, Monkey& monkey, int framesPerSecond, bool isTracing, Figures& figures) {
+  std::optional<Player> helper;  // the grown-up's hand, which is let finish what it began
+  while (figures.errors == 0) {
+    CheckStickersKept(figures);
+    const bool isHelping = (helper && helper->IsBusy()) || (monkey.IsHelped() && !monkey.IsDone());
+    if (!isHelping && monkey.IsDone()) break;
+    if (isHelping) {
+      if (!helper) helper.emplace(monkey.HelperSeed(), framesPerSecond).SetTracing(isTracing);
+      helper->BeforeFrame();
+    } else if (!monkey.BeforeFrame(engine)) {
+      continue;
+    }
+    engine.Step(monkey.FrameTime());
+    ++figures.frames;
+    monkey.AfterFrame();
+    if (isHelping) helper->AfterFrame();
+    if (monkey.WantsToQuit() || Application::IsQuitRequested()) {
+      figures.unlockedAtQuit = Player::UnlockedCount();
+      monkey.ForgetRun();
+      ++figures.restarts;
+      return true;
+    }
+  }
+  monkey.Finish(engine);
+  return false;
+}
+
 // Until the rounds are played, or the player is stuck, or an error is logged. False when the game could not start.
 bool Play(const CommandLine& line, Figures& figures) {
   EngineOptions options = line.engine;
@@ -63,8 +110,16 @@ bool Play(const CommandLine& line, Figures& figures) {
     options.video = EngineOptions::Video::OFFSCREEN;
     figures.photographer.emplace(line.shots, line.framesPerSecond).SetTracing(line.isTracing);
   }
-  Engine engine(options);
-  if (!LoadFirstScene(FIRST_SCENE)) return false;
+  if (line.monkeySeconds > 0) {
+    figures.monkey.emplace(*options.seed, line.framesPerSecond, line.monkeySeconds).SetTracing(line.isTracing);
+  }
+  // The player takes over from the monkey in its last run, wherever the game then stands.
+  std::optional<Engine> engine;
+  do {
+    engine.reset();
+    engine.emplace(options);
+    if (!LoadFirstScene(FIRST_SCENE)) return false;
+  } while (figures.monkey && Romp(*engine, *figures.monkey, line.framesPerSecond, line.isTracing, figures));
 
   Player player(*options.seed, line.framesPerSecond);
   player.SetTracing(line.isTracing);
@@ -75,19 +130,20 @@ bool Play(const CommandLine& line, Figures& figures) {
   const double frameTime = 1.0 / line.framesPerSecond;
   std::optional<StickerTeller> stickerTeller;
   if (line.isTellingStickers) stickerTeller.emplace();
-  while ((player.Rounds() < line.rounds || framesAfterLastRound-- > 0) && figures.errors == 0 && !engine.IsEnding()) {
+  while ((player.Rounds() < line.rounds || framesAfterLastRound-- > 0) && figures.errors == 0 && !engine->IsEnding()) {
     player.BeforeFrame();
     if (photographer) photographer->BeforeFrame(player);
 
+    CheckStickersKept(figures);
     const auto start = std::chrono::steady_clock::now();
-    const size_t allocations = CountAllocations([&] { engine.Step(frameTime); });
+    const size_t allocations = CountAllocations([&] { engine->Step(frameTime); });
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
     ++figures.frames;
 
     if (photographer) photographer->AfterFrame(took.count() / 1000);
     if (!photographer || !photographer->IsDrawing()) {
-      figures.logicMicroseconds.push_back(took.count());
-      figures.allocations.push_back(static_cast<double>(allocations));
+      figures.logicMicroseconds.Add(took.count());
+      figures.allocations.Add(static_cast<double>(allocations));
     }
     player.AfterFrame();
     if (stickerTeller) stickerTeller->AfterFrame();
@@ -124,8 +180,12 @@ void Report(const Figures& figures) {
   std::string line =
       fmt::format(R"({{"rounds": {}, "frames": {}, "errors": {}, "unlocked": {}, "logic_us_median": {:.1f}, )"
                   R"("allocations_median": {})",
-                  figures.rounds, figures.frames, figures.errors, figures.unlocked, Median(figures.logicMicroseconds),
-                  Median(figures.allocations));
+                  figures.rounds, figures.frames, figures.errors, figures.unlocked, figures.logicMicroseconds.Median(),
+                  figures.allocations.Median());
+  if (const auto& monkey = figures.monkey) {
+    line += fmt::format(R"(, "monkey_seconds": {:.0f}, "monkey_gestures": {}, "monkey_restarts": {})",
+                        monkey->Seconds(), monkey->Gestures(), figures.restarts);
+  }
   if (const auto& photographer = figures.photographer) {
     line +=
         fmt::format(R"(, "max_triangles": {}, "max_draw_calls": {}, "render_ms_median": {:.1f})",
@@ -143,6 +203,9 @@ int main(int argc, char** argv) try {
   parser.add_option("--rounds", line.rounds, "Rounds of all five phases to play")->check(CLI::NonNegativeNumber);
   parser.add_option("--fps", line.framesPerSecond, "Frames a second on the manual clock")->check(CLI::Range(1, 1000));
   parser.add_option("--shots", line.shots, "Renders, and keeps a picture of every sight there")->type_name("DIR");
+  parser.add_option("--monkey", line.monkeySeconds, "Plays that many seconds as a toddler would before the rounds")
+      ->type_name("SECONDS")
+      ->check(CLI::NonNegativeNumber);
   parser.add_flag("--trace", line.isTracing, "Tells on standard error what it does");
   parser.add_flag("--tell-stickers", line.isTellingStickers,
                   "Tells on standard error the stickers found at the start, and each one once it is stored");

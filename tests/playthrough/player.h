@@ -33,6 +33,8 @@ class Player {
   // Waits that long at every new sight before it acts, so that there is time to take its picture.
   void SetLingering(float seconds) { _lingering = seconds; }
   int Rounds() const { return _rounds; }
+  // While its hand is in the middle of something.
+  bool IsBusy() const { return _hand.IsBusy(); }
   // Once nothing has moved on for too long: where it stands, for the report.
   std::optional<std::string> Stuck() const;
   // Where the game stands, in a few words fit for a file name: "Game-PHASE_3-0-CARROT".
