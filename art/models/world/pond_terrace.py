@@ -39,7 +39,7 @@ def pond_terrace():
     scene.spot("PrincessPond", -0.45, 0.1)
     scene.spot("LilyPad", -1.15, -0.9, WATER_LEVEL, 15)
     scene.spot("Prince", -1.4, 0.55, 0, 20)
-    scene.spot("Fish", -1.95, -0.85, WATER_LEVEL)
+    scene.spot("Fish", -1.75, -0.9, WATER_LEVEL)
     scene.spot("DanceFloor", 0.75, 1.3)
     scene.spot("Fiddler", 1.85, -0.55, 0, -20)
     scene.spot("Fiddle", 0.55, -1.15, 0.46)
