@@ -41,7 +41,7 @@ def pond_terrace():
     scene.spot("Prince", -1.4, 0.55, 0, 20)
     scene.spot("Fish", -1.75, -0.9, WATER_LEVEL)
     scene.spot("DanceFloor", 0.75, 1.3)
-    scene.spot("Fiddler", 1.85, -0.55, 0, -20)
+    scene.spot("Fiddler", 1.7, -0.3, 0, -20)
     scene.spot("Fiddle", 0.55, -1.15, 0.46)
     scene.spot("Owl", -2.35, 1.1, 1.55, 15)
     scene.spot("Bell", LAMP_POSTS[1][0] + 0.45, LAMP_POSTS[1][1], 2.3)
