@@ -47,7 +47,7 @@ def bedroom():
     scene.stand(furniture.chest_of_drawers(0.85, 0.72, "teal"), 1.75, 1.35, -30)
     scene.stand(_bookcase(), -2.8, 0.65, 72)
     scene.stand(_toy_blocks(), 2.45, -0.3, -20, shadow=0.35)
-    scene.stand(furniture.potted_tree(1.35, "rose"), 2.72, 0.35, -20, shadow=0.35)
+    scene.stand(furniture.potted_tree(1.35, "rose"), 2.65, 0.3, -20, shadow=0.35)
 
     scene.view("Bedroom", distance=5.2)
     scene.spot("Bed", 0, 0.45)
