@@ -37,9 +37,9 @@ def pond_terrace():
     # On the same bearing as the first view: any difference in ring progress makes the swing much longer.
     scene.view("Dance", (0.1, 0.1, 0.98), 17, 6.38)
     scene.spot("PrincessPond", -0.45, 0.1)
-    scene.spot("LilyPad", -1.15, -0.9, WATER_LEVEL, 15)
+    scene.spot("LilyPad", -1.0, -0.95, WATER_LEVEL, 15)
     scene.spot("Prince", -1.4, 0.55, 0, 20)
-    scene.spot("Fish", -1.75, -0.9, WATER_LEVEL)
+    scene.spot("Fish", -1.8, -0.85, WATER_LEVEL)
     scene.spot("DanceFloor", 0.75, 1.3)
     scene.spot("Fiddler", 1.7, -0.3, 0, -20)
     scene.spot("Fiddle", 0.55, -1.15, 0.46)
