@@ -13,13 +13,19 @@ def exclamation_mark():
 
 
 def dress():
+    """A new dress on the rack's hanger: the princess starts the story in the pink one, so this is the blue."""
+    sky, band = "#8CCDF5", "#4F9FDC"
     hem = "M26 206Q18 232 48 230Q60 248 86 238Q106 252 128 242Q150 252 170 238Q196 248 208 230Q238 232 230 206Z"
     skirt = "M104 104C56 116 30 164 24 208Q128 244 232 208C226 164 200 116 152 104Z"
-    spots = ((128, 150), (82, 156), (174, 156), (56, 192), (104, 196), (152, 196), (200, 192))
-    hearts = "".join(flat(heart(x, y, 12), WHITE) for x, y in spots)
+    spots = ((128, 146), (92, 134), (164, 134), (80, 166), (128, 176), (176, 166), (52, 196), (104, 204), (152, 204),
+             (204, 196))
+    dots = "".join(flat(oval(x, y, 8), WHITE) for x, y in spots)
     bodice = "M92 32L108 28Q128 52 148 28L164 32Q166 76 152 108H104Q90 76 92 32Z"
-    return (shape(hem, WHITE) + shape(skirt, ROSE, pattern=hearts) + pair(shape(oval(80, 50, 23, 22), lighter(ROSE)))
-            + shape(bodice, ROSE) + shape(box(98, 96, 60, 17, 8), DEEP_ROSE, 5) + shape(heart(128, 104, 14), GOLD, 4))
+    gown = (shape(hem, WHITE) + shape(skirt, sky, pattern=dots) + pair(shape(oval(80, 50, 23, 22), lighter(sky)))
+            + shape(bodice, sky) + shape(box(98, 96, 60, 17, 8), band, 5) + shape(oval(128, 104, 8), WHITE, 4))
+    hanger = (tube("M128 62V30", GOLD, 7) + pair(tube("M128 52C112 54 100 46 104 34", GOLD, 6))
+              + shape(heart(128, 22, 15), DEEP_ROSE, 4))
+    return hanger + place(gown, 128, 252, 0.84, pivot=(128, 252))
 
 
 def wig():
