@@ -44,7 +44,7 @@ def party_garden():
             2,
         ),
     )
-    scene.stand(_tea_table(), -3.0, 0.6)
+    scene.stand(_tea_table(), -3.35, 1.1)
 
     scene.view("Garden", (0, 0, 1.12), 11, 5.8)
     scene.spot("PrincessGarden", 0, -0.2)
