@@ -78,7 +78,7 @@ def dressing_room():
     scene.stand(_hat_boxes(), -1.75, 0.3, shadow=0.5)
     scene.stand(_folding_screen(), -2.3, 1.15, 58, shadow=0.6)
     scene.stand(
-        furniture.round_table(0.3, 0.6, "cream") + furniture.vase_of_flowers("teal").move(z=0.6), 2.5, -0.55, -20
+        furniture.round_table(0.3, 0.6, "cream") + furniture.vase_of_flowers("teal").move(z=0.6), 2.7, 0.3, -20
     )
 
     scene.view("Dressing", (0.1, 0, 1.0), 11, 5.1)
