@@ -13,26 +13,36 @@ def exclamation_mark():
 
 
 def dress():
+    """A new dress on the rack's hanger: the princess starts the story in the pink one, so this is the blue."""
+    sky, band = "#8CCDF5", "#4F9FDC"
     hem = "M26 206Q18 232 48 230Q60 248 86 238Q106 252 128 242Q150 252 170 238Q196 248 208 230Q238 232 230 206Z"
     skirt = "M104 104C56 116 30 164 24 208Q128 244 232 208C226 164 200 116 152 104Z"
-    spots = ((128, 150), (82, 156), (174, 156), (56, 192), (104, 196), (152, 196), (200, 192))
-    hearts = "".join(flat(heart(x, y, 12), WHITE) for x, y in spots)
+    spots = ((128, 146), (92, 134), (164, 134), (80, 166), (128, 176), (176, 166), (52, 196), (104, 204), (152, 204),
+             (204, 196))
+    dots = "".join(flat(oval(x, y, 8), WHITE) for x, y in spots)
     bodice = "M92 32L108 28Q128 52 148 28L164 32Q166 76 152 108H104Q90 76 92 32Z"
-    return (shape(hem, WHITE) + shape(skirt, ROSE, pattern=hearts) + pair(shape(oval(80, 50, 23, 22), lighter(ROSE)))
-            + shape(bodice, ROSE) + shape(box(98, 96, 60, 17, 8), DEEP_ROSE, 5) + shape(heart(128, 104, 14), GOLD, 4))
+    gown = (shape(hem, WHITE) + shape(skirt, sky, pattern=dots) + pair(shape(oval(80, 50, 23, 22), lighter(sky)))
+            + shape(bodice, sky) + shape(box(98, 96, 60, 17, 8), band, 5) + shape(oval(128, 104, 8), WHITE, 4))
+    hanger = (tube("M128 62V30", GOLD, 7) + pair(tube("M128 52C112 54 100 46 104 34", GOLD, 6))
+              + shape(heart(128, 22, 15), DEEP_ROSE, 4))
+    return hanger + place(gown, 128, 252, 0.84, pivot=(128, 252))
 
 
 def wig():
-    back = ("M128 22C66 22 44 66 46 112C48 142 24 152 26 182C28 204 44 206 50 206C52 230 88 236 102 212H154"
-            "C168 236 204 230 206 206C212 206 228 204 230 182C232 152 208 142 210 112C212 66 190 22 128 22Z")
-    stand = (shape(box(115, 170, 26, 62, 6), LILAC, 5) + shape("M88 246Q92 224 128 224Q164 224 168 246Z", LILAC, 5)
-             + shape(oval(128, 124, 52, 60), CREAM, 5) + pair(line("M98 132Q107 141 116 132", width=4))
+    """The golden wig of the cabinet: plaits tied with pink bows, on a lilac head on a gold stand."""
+    back = ("M128 22C66 22 44 66 46 112C47 134 40 150 44 170H212C216 150 209 134 210 112C212 66 190 22 128 22Z")
+    stand = (shape(box(115, 170, 26, 62, 6), GOLD, 5) + shape("M88 246Q92 224 128 224Q164 224 168 246Z", GOLD, 5)
+             + shape(oval(128, 124, 52, 60), lighter(LILAC, 0.55), 5) + pair(line("M98 132Q107 141 116 132", width=4))
              + pair(flat(oval(98, 152, 9, 6), ROSE, 0.6)) + line("M119 159Q128 167 137 159", width=4))
     fringe = "M128 66C118 100 92 114 68 120C58 70 88 40 128 42"
-    strands = line("M66 140C64 162 48 168 52 186M84 176Q90 198 74 208", darker(GOLD, 0.35), 4.5)
+    plait = "".join(shape(oval(54 + 2 * step, 150 + 19 * step, 17 - step, 12), GOLD, 4.5) for step in range(4))
+    tie = shape("M58 224L40 214Q34 228 40 240ZM62 224L80 214Q86 228 80 240Z", DEEP_ROSE, 4) + shape(
+        oval(60, 226, 7), lighter(DEEP_ROSE, 0.2), 4)
+    crown_bow = centred(shape("M128 128L96 108Q84 128 96 148ZM128 128L160 108Q172 128 160 148Z", DEEP_ROSE, 9)
+                        + shape(oval(128, 128, 12), lighter(DEEP_ROSE, 0.2), 9), 184, 60, 0.5)
     return (shape(back, GOLD) + stand + pair(flat(fringe + "Z", GOLD) + line("M128 66C118 100 92 114 68 120", width=5)
-                                              + strands)
-            + gleam("M68 74Q78 48 102 40") + shape(star(180, 70, 22), TEAL, 4.5))
+                                              + plait + tie)
+            + gleam("M68 74Q78 48 102 40") + crown_bow)
 
 
 def dragon():

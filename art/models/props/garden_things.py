@@ -149,7 +149,7 @@ def _teddy():
 
 
 def _swing():
-    drop = 1.65
+    drop = 1.4
     model, top = prop("swing")
     rope = tube([(0.3, 0, 0), (0.3, 0, -drop)], 0.015, 5).paint("sand")
     flowers = join((blossom(0.06, value).move(y=-0.02)

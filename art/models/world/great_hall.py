@@ -49,7 +49,7 @@ def great_hall():
     scene.spot("QueenStart", -2.25, 1.75, 0, 52)
     scene.spot("QueenEnd", -1.15, 0.95, 0, 15)
     scene.spot("PresentDeploy", -0.7, 0.45, 0.95)
-    for index, (x, y) in enumerate(((-1.68, -0.45), (-0.98, -0.7), (0.98, -0.7), (1.68, -0.45))):
+    for index, (x, y) in enumerate(((-1.68, -0.45), (-0.88, -0.75), (0.88, -0.75), (1.68, -0.45))):
         scene.spot(f"Present{index + 1}", x, y, 0, -8 * x)
     scene.spot("Cake", 1.4, 1.2, TABLE_HEIGHT)
     scene.spot("Armour", 2.42, 1.6, 0, -20)

@@ -8,7 +8,7 @@ from . import furniture, layout, masonry, plants
 from .scene import Scene
 
 FOUNTAIN = (-0.15, 2.9)
-SWING_HOOK = (1.6, 1.7, 2.1)
+SWING_HOOK = (1.95, 1.7, 2.1)
 
 
 def party_garden():
@@ -44,13 +44,14 @@ def party_garden():
             2,
         ),
     )
-    scene.stand(_tea_table(), -3.0, 0.6)
+    scene.stand(_tea_table(), -3.35, 1.1)
 
     scene.view("Garden", (0, 0, 1.12), 11, 5.8)
     scene.spot("PrincessGarden", 0, -0.2)
     for index in range(3):
         scene.spot(f"Balloon{index + 1}", -1.98 + 0.66 * index, 0.05 - 0.1 * (index % 2))
-        scene.spot(f"FlowerPot{index + 1}", 0.76 + 0.55 * index, -0.65)
+        # A row that steps back as it goes right, so that the last pot stays above the next button on a 4:3 screen.
+        scene.spot(f"FlowerPot{index + 1}", 0.75 + 0.46 * index, -0.55 + 0.25 * index)
     scene.spot("Swing", *SWING_HOOK)
     scene.spot("Bird", 0.85, 1.7, 2.25, 20)
     scene.spot("WateringCan", -1.35, -0.95)

@@ -55,7 +55,7 @@ def stable_yard():
         for index in range(2):
             scene.spot(f"Rosette{horse}{index + 1}", (1.15 + 0.6 * index) * side, POSTS - 0.12, 2.2)
     scene.spot("Hen", -1.85, -0.55, BALE_HEIGHT * 0.7, 30)
-    scene.spot("Bucket", 1.85, -0.5)
+    scene.spot("Bucket", 1.75, 0.05)
     scene.spot("WeatherVane", 2.35, 0.85, 1.4)
     return scene
 

@@ -45,9 +45,9 @@ def bedroom():
 
     scene.stand(furniture.round_table(0.33, 0.58, "cream"), -1.5, 0.9)
     scene.stand(furniture.chest_of_drawers(0.85, 0.72, "teal"), 1.75, 1.35, -30)
-    scene.stand(_bookcase(), -2.55, 0.55, 72)
+    scene.stand(_bookcase(), -2.8, 0.65, 72)
     scene.stand(_toy_blocks(), 2.45, -0.3, -20, shadow=0.35)
-    scene.stand(furniture.potted_tree(1.35, "rose"), 2.58, 0.6, -20, shadow=0.35)
+    scene.stand(furniture.potted_tree(1.35, "rose"), 2.65, 0.3, -20, shadow=0.35)
 
     scene.view("Bedroom", distance=5.2)
     scene.spot("Bed", 0, 0.45)
@@ -78,7 +78,7 @@ def dressing_room():
     scene.stand(_hat_boxes(), -1.75, 0.3, shadow=0.5)
     scene.stand(_folding_screen(), -2.3, 1.15, 58, shadow=0.6)
     scene.stand(
-        furniture.round_table(0.3, 0.6, "cream") + furniture.vase_of_flowers("teal").move(z=0.6), 2.5, -0.55, -20
+        furniture.round_table(0.3, 0.6, "cream") + furniture.vase_of_flowers("teal").move(z=0.6), 2.7, 0.3, -20
     )
 
     scene.view("Dressing", (0.1, 0, 1.0), 11, 5.1)
