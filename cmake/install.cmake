@@ -6,3 +6,5 @@ install(FILES cmake/wishing-day.desktop DESTINATION share/applications)
 
 # The typeface is copied into the game, and its licence asks to go along with it.
 install(FILES /usr/share/doc/fonts-quicksand/copyright DESTINATION share/doc/wishing-day RENAME typeface-licence OPTIONAL)
+# So is the sound font's, whose instruments play the tunes.
+install(FILES art/sounds/SOUND_FONT_LICENCE.txt DESTINATION share/doc/wishing-day RENAME sound-font-licence)

@@ -9,6 +9,7 @@ mv "$scratch/first" "$scratch/moved"
 cd "$scratch/moved"
 test -f share/applications/wishing-day.desktop
 test -f share/icons/hicolor/scalable/apps/wishing-day.svg
+test -f share/doc/wishing-day/sound-font-licence
 
 status=0
 output=$(XDG_DATA_HOME=$scratch/data bin/wishing-day --headless --frames 120 2>&1) || status=$?
