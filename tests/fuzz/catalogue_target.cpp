@@ -1,6 +1,7 @@
 // The content catalogue's reply, as the catalogue reads it at start-up: first the reply that the last run stored, then
 // the one that the server sent, here offline from the cache. The input holds the two apart by a line of "=====", or
-// serves as both. Withdrawn assets may be deleted from the cache, and from nowhere else.
+// serves as both. Withdrawn assets may be deleted from the cache, and from nowhere else. Then the assets are fetched
+// from the cache.
 
 #include "core/services/facades.h"
 #include "fuzz/fuzz_run.h"
@@ -11,11 +12,14 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/format.h"
+#include "support/make_zip.h"
 
 namespace {
 
 constexpr std::string_view SEPARATOR = "\n=====\n";
 constexpr char KEPT[] = "kept";
+// Only assets here are fetched, from the cache alone: the address leads nowhere, should anything try it.
+constexpr std::string_view NOWHERE = "http://127.0.0.1:9/";
 
 }  // namespace
 
@@ -31,6 +35,7 @@ std::string FuzzCatalogue(std::string_view input) {
   for (const TemporaryFolder* folder : {&run.content, &run.data}) folder->Write("private/kept.txt", KEPT);
   run.content.Write("a.txt", KEPT);
   run.data.Write("a.txt", "cached, and deleted once withdrawn");
+  run.data.Write("c.assetbundle", MakeZip({{"scenes/c.json", R"({"objects": [{"name": "C"}]})"}}));
   Preferences::SetInt("stickers", 3);
 
   SceneObject& object = SceneObject::Create("Catalogue");
@@ -38,7 +43,14 @@ std::string FuzzCatalogue(std::string_view input) {
   catalogue._isExtendInitToInitialQueryResult = true;
   FuzzCheck(run.WaitUntil([&] { return catalogue._pInitialisationState() == InitialisationState::FINISHED; }),
             "the catalogue finishes starting");
-  const std::string outcome = Format("{} assets", catalogue.dlcAssets.size());
+  int fetched = 0;
+  for (const auto& asset : catalogue.dlcAssets) {
+    if (!asset->requestUrl().starts_with(NOWHERE)) continue;
+    asset->doRemoteDownload = false;
+    fetched += catalogue.startDownload(asset);
+  }
+  FuzzCheck(run.WaitUntil([&] { return catalogue.getDownloadQueueLength() == 0; }), "the fetches end");
+  const std::string outcome = Format("{} assets, {} fetched", catalogue.dlcAssets.size(), fetched);
   for (const auto& asset : catalogue.dlcAssets) {
     FuzzCheck(!asset->hasLocalFile() || asset->localFilePath.starts_with(run.data.Path() + "/"),
               "an asset is cached in the writable folder");
