@@ -48,7 +48,7 @@ bool FuzzRun::StepUntil(const std::function<bool()>& isSo, int mostFrames) {
 bool FuzzRun::WaitUntil(const std::function<bool()>& isSo, int mostFrames) {
   for (int frame = 0; frame < mostFrames; ++frame) {
     if (isSo()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
     _engine->Step(0.001);
   }
   return isSo();

@@ -28,8 +28,9 @@ class FuzzRun {
   void Step(int frames = 1);
   // False when it is still not so after that many frames.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& isSo, int mostFrames = 600);
-  // For work outside the frame, such as a server or a thread: frames are a millisecond long and take that long.
-  [[nodiscard]] bool WaitUntil(const std::function<bool()>& isSo, int mostFrames = 10'000);
+  // For work outside the frame, such as a server or a thread: frames are a millisecond long on the clock, and a tenth
+  // of that in real time, which is plenty for a loopback server.
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& isSo, int mostFrames = 60'000);
 
   // Copies a file of the game's own content, such as "assets/scrambler_settings.json", into `content`.
   void UseShippedFile(std::string_view path);

@@ -82,8 +82,12 @@ std::string FuzzSaveGroups(std::string_view input) {
   Launch(run);
   const Listing restarted = Stored();
   for (const auto& [id, entries] : loaded) {
-    FuzzCheck(saved.contains(id) && saved.at(id) == entries, "saving keeps every group that was loaded");
-    FuzzCheck(restarted.contains(id) && restarted.at(id) == entries, "a restart keeps every group that was saved");
+    const auto saying = [&](const Listing& later) {
+      return Format("{}:\n{}then\n{}", id, entries, later.contains(id) ? later.at(id) : "nothing");
+    };
+    FuzzCheck(saved.contains(id) && saved.at(id) == entries, "saving keeps every group that was loaded", saying(saved));
+    FuzzCheck(restarted.contains(id) && restarted.at(id) == entries, "a restart keeps every group that was saved",
+              saying(restarted));
   }
   run.TakeErrors();
   return Format("{} groups", loaded.size());

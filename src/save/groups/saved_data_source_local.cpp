@@ -96,7 +96,11 @@ std::shared_ptr<SaveDataGroup> LoadGroup(const std::string& id) {
   auto group = std::make_shared<SaveDataGroup>(id);
   group->_lastSaveTime = {Prefs().GetLong(id + GROUP_TIME_STAMP_SUFFIX_ARRAY_KEY)};
   group->_savedDataVersion = Prefs().GetInt(id + GROUP_VERSION_SUFFIX_ARRAY_KEY);
+  const std::string ownPrefix = id + ENTRY_NAME_PART_SEPERATOR;
   for (const std::string& key : ReadList(id)) {
+    // A damaged list can name another group's preference, whose value is not this group's to take: saved under this
+    // group's own key, it would copy the other's value, or never reach the disk where this group has that key.
+    if (!key.starts_with(ownPrefix)) continue;
     if (auto entry = SavedDataSource_Local::LoadEntry(key)) group->_saveDataEntries.push_back(std::move(*entry));
   }
   return group;
