@@ -54,7 +54,9 @@ TEST(FuzzCases, Bundle) { Replay("bundle", {}); }
 TEST(FuzzCases, CachedHeaders) { Replay("cached_headers", {}); }
 TEST(FuzzCases, Catalogue) { Replay("catalogue", {}); }
 TEST(FuzzCases, DatabaseReply) { Replay("database_reply", {}); }
-TEST(FuzzCases, SaveGroups) { Replay("save_groups", {{"foreign_key_in_list.txt", "2 groups"}}); }
+TEST(FuzzCases, SaveGroups) {
+  Replay("save_groups", {{"entry_key_as_group.txt", "2 groups"}, {"foreign_key_in_list.txt", "2 groups"}});
+}
 TEST(FuzzCases, Scramblers) { Replay("scramblers", {}); }
 
 }  // namespace

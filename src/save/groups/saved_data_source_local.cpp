@@ -23,6 +23,10 @@ PlayerPrefsFacade& Prefs() { return *PlayerPrefsFacade::_pInstance(); }
 
 bool Contains(const Ids& ids, const std::string& id) { return std::ranges::find(ids, id) != ids.end(); }
 
+// A damaged list of groups can name what is no group: an id that holds "~" is an entry's stored key, and saving such a
+// group would write its list over that entry.
+bool IsGroupId(const std::string& id) { return id.find(ENTRY_NAME_PART_SEPERATOR) == std::string::npos; }
+
 // A missing list reads as one empty id, which is why the stored list of groups ends in a comma.
 Ids ReadList(const std::string& key) { return Text::Split(Prefs().GetString(key), ARRAY_ENTRY_SEPERATOR); }
 
@@ -128,7 +132,7 @@ std::optional<SaveDataEntry> SavedDataSource_Local::LoadEntry(const std::string&
 void SavedDataSource_Local::LoadData(const Ids& groupIds, LoadCallback onLoaded) {
   SaveDataGroups groups;
   for (const std::string& id : ReadList(GROUP_NAMES_ARRAY_KEY)) {
-    if (Contains(groupIds, id)) groups.push_back(LoadGroup(id));
+    if (Contains(groupIds, id) && IsGroupId(id)) groups.push_back(LoadGroup(id));
   }
   _pHasInitialised(true);
   onLoaded(*this, groups, true);
