@@ -8,6 +8,7 @@ namespace {
 constexpr std::array TARGETS = {
     FuzzTarget{"json", FuzzJson},
     FuzzTarget{"flow", FuzzFlow},
+    FuzzTarget{"flow_scenes", FuzzFlowScenes},
     FuzzTarget{"scene", FuzzScene},
     FuzzTarget{"bundle", FuzzBundle},
     FuzzTarget{"cached_headers", FuzzCachedHeaders},

@@ -18,6 +18,7 @@ const FuzzTarget* FindFuzzTarget(std::string_view name);
 // One for each reader.
 std::string FuzzJson(std::string_view input);
 std::string FuzzFlow(std::string_view input);
+std::string FuzzFlowScenes(std::string_view input);
 std::string FuzzScene(std::string_view input);
 std::string FuzzBundle(std::string_view input);
 std::string FuzzCachedHeaders(std::string_view input);

@@ -49,6 +49,7 @@ void Replay(std::string_view targetName, const std::map<std::string, std::string
 
 TEST(FuzzCases, Json) { Replay("json", {}); }
 TEST(FuzzCases, Flow) { Replay("flow", {}); }
+TEST(FuzzCases, FlowScenes) { Replay("flow_scenes", {}); }
 TEST(FuzzCases, Scene) { Replay("scene", {}); }
 TEST(FuzzCases, Bundle) { Replay("bundle", {}); }
 TEST(FuzzCases, CachedHeaders) { Replay("cached_headers", {}); }
