@@ -23,6 +23,10 @@ PlayerPrefsFacade& Prefs() { return *PlayerPrefsFacade::_pInstance(); }
 
 bool Contains(const Ids& ids, const std::string& id) { return std::ranges::find(ids, id) != ids.end(); }
 
+// A damaged list of groups can name what is no group: an id that holds "~" is an entry's stored key, and saving such a
+// group would write its list over that entry.
+bool IsGroupId(const std::string& id) { return id.find(ENTRY_NAME_PART_SEPERATOR) == std::string::npos; }
+
 // A missing list reads as one empty id, which is why the stored list of groups ends in a comma.
 Ids ReadList(const std::string& key) { return Text::Split(Prefs().GetString(key), ARRAY_ENTRY_SEPERATOR); }
 
@@ -96,7 +100,11 @@ std::shared_ptr<SaveDataGroup> LoadGroup(const std::string& id) {
   auto group = std::make_shared<SaveDataGroup>(id);
   group->_lastSaveTime = {Prefs().GetLong(id + GROUP_TIME_STAMP_SUFFIX_ARRAY_KEY)};
   group->_savedDataVersion = Prefs().GetInt(id + GROUP_VERSION_SUFFIX_ARRAY_KEY);
+  const std::string ownPrefix = id + ENTRY_NAME_PART_SEPERATOR;
   for (const std::string& key : ReadList(id)) {
+    // A damaged list can name another group's preference, whose value is not this group's to take: saved under this
+    // group's own key, it would copy the other's value, or never reach the disk where this group has that key.
+    if (!key.starts_with(ownPrefix)) continue;
     if (auto entry = SavedDataSource_Local::LoadEntry(key)) group->_saveDataEntries.push_back(std::move(*entry));
   }
   return group;
@@ -124,7 +132,7 @@ std::optional<SaveDataEntry> SavedDataSource_Local::LoadEntry(const std::string&
 void SavedDataSource_Local::LoadData(const Ids& groupIds, LoadCallback onLoaded) {
   SaveDataGroups groups;
   for (const std::string& id : ReadList(GROUP_NAMES_ARRAY_KEY)) {
-    if (Contains(groupIds, id)) groups.push_back(LoadGroup(id));
+    if (Contains(groupIds, id) && IsGroupId(id)) groups.push_back(LoadGroup(id));
   }
   _pHasInitialised(true);
   onLoaded(*this, groups, true);
