@@ -5,12 +5,12 @@
 
 #include "core/data/json/json_access.h"
 #include "core/services/facades.h"
+#include "fuzz/flow_fuzzing.h"
 #include "fuzz/fuzz_run.h"
 #include "fuzz/fuzz_targets.h"
 #include "navigation/flow/flow_facade.h"
 #include "platform/content/scene_load.h"
 #include "platform/text/format.h"
-#include "platform/text/text.h"
 
 namespace {
 
@@ -34,18 +34,6 @@ void Prepare(FuzzRun& run) {
                     R"({"name": "Menu", "components": {"Panel": {}, "Widget": {}, "ScreenBase": {}}})");
 }
 
-void CollectLinks(const JsonNode& node, std::vector<std::string>& links, int depth = 0) {
-  if (depth > 32 || std::ssize(links) >= MOST_FOLLOWS) return;
-  if (node.Is(JsonType::Object)) {
-    for (const auto& [key, member] : node.Members()) {
-      if (key == "link" && member.Is(JsonType::String)) links.push_back(member.AsString());
-      CollectLinks(member, links, depth + 1);
-    }
-  } else if (node.Is(JsonType::Array)) {
-    for (const JsonNode& element : node.Elements()) CollectLinks(element, links, depth + 1);
-  }
-}
-
 }  // namespace
 
 std::string FuzzFlowScenes(std::string_view input) {
@@ -59,8 +47,7 @@ std::string FuzzFlowScenes(std::string_view input) {
   const Handle<FlowFacade> flow = Facades<FlowFacade>::Instance();
   FuzzCheck(flow && flow->_flowChart, "the flow starts");
 
-  std::vector<std::string> links;
-  CollectLinks(Extensions::TryLoadJson(input), links);
+  const std::vector<std::string> links = CollectLinks(Extensions::TryLoadJson(input), MOST_FOLLOWS);
   for (const std::string& link : links) {
     flow->FollowLink(link);
     run.Step(10);
@@ -72,9 +59,5 @@ std::string FuzzFlowScenes(std::string_view input) {
   run.Step(120);
   FuzzCheck(flow->CurrentLocation() == CHECK_LOCATION, "the flow still changes location", flow->CurrentLocation());
 
-  std::vector<std::string> errors = run.TakeErrors();
-  std::erase_if(errors, [](const std::string& error) { return Text::Contains(error, CHECK_LOCATION); });
-  std::ranges::sort(errors);
-  errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
-  return Text::Join(errors, "\n");
+  return DistinctErrors(run.TakeErrors(), CHECK_LOCATION);
 }

@@ -1,16 +1,14 @@
 // A flow document, as the FlowFacade builds its chart from one: the chart starts, and then follows every link that the
 // document names, going back now and then, with a handler that reads each location's data as a screen would.
 
-#include <algorithm>
-
 #include "core/data/json/json_access.h"
 #include "core/data/json/json_writing.h"
 #include "core/util/on_gui_forwarder.h"
+#include "fuzz/flow_fuzzing.h"
 #include "fuzz/fuzz_run.h"
 #include "fuzz/fuzz_targets.h"
 #include "navigation/flow/flow_chart.h"
 #include "platform/scene/scene_object.h"
-#include "platform/text/text.h"
 
 namespace {
 
@@ -32,18 +30,6 @@ struct ReadingHandler : Trackable, ILocationHandler {
   size_t written = 0;
 };
 
-void CollectLinks(const JsonNode& node, std::vector<std::string>& links, int depth = 0) {
-  if (depth > 32 || std::ssize(links) >= MOST_FOLLOWS) return;
-  if (node.Is(JsonType::Object)) {
-    for (const auto& [key, member] : node.Members()) {
-      if (key == "link" && member.Is(JsonType::String)) links.push_back(member.AsString());
-      CollectLinks(member, links, depth + 1);
-    }
-  } else if (node.Is(JsonType::Array)) {
-    for (const JsonNode& element : node.Elements()) CollectLinks(element, links, depth + 1);
-  }
-}
-
 }  // namespace
 
 std::string FuzzFlow(std::string_view input) {
@@ -51,8 +37,7 @@ std::string FuzzFlow(std::string_view input) {
   SelfNamingManager manager;
   manager.text = input;
   const JsonNode document = Extensions::LoadJsonOrLog(input);
-  std::vector<std::string> links;
-  CollectLinks(document, links);
+  const std::vector<std::string> links = CollectLinks(document, MOST_FOLLOWS);
 
   SceneObject& host = SceneObject::Create("FlowHost");
   ReadingHandler handler;
@@ -74,9 +59,5 @@ std::string FuzzFlow(std::string_view input) {
   }
   host.DestroyNow();
   run.Step();
-  std::vector<std::string> errors = run.TakeErrors();
-  std::erase_if(errors, [](const std::string& error) { return Text::Contains(error, CHECK_LOCATION); });
-  std::ranges::sort(errors);
-  errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
-  return Text::Join(errors, "\n");
+  return DistinctErrors(run.TakeErrors(), CHECK_LOCATION);
 }
