@@ -12,9 +12,10 @@ Clock& Clock::Current() {
 void Clock::BeginFrame(double realSeconds) {
   ++frame;
   realTime += realSeconds;
+  realDelta = static_cast<float>(realSeconds);
+  // Only game time is cut short: a stall must not throw the game forward, but what waits on real time waited.
   const double capped = std::min(realSeconds, LONGEST_FRAME);
-  realDelta = static_cast<float>(capped);
-  delta = _frameDelta = realDelta * scale;
+  delta = _frameDelta = static_cast<float>(capped) * scale;
   time += capped * scale;
   _fixedStepBacklog += capped * scale;
 }

@@ -7,7 +7,8 @@ namespace Time {
 float Now();
 float Delta();
 
-// Real time ignores the scale, and is above 0 from the first frame on. After a stall both deltas are at most 1/3 s.
+// Real time ignores the scale, and is above 0 from the first frame on. Its delta is the time that really passed, of
+// which game time takes at most 1/3 s, so that a stall does not throw the game forward.
 float RealNow();
 float RealDelta();
 

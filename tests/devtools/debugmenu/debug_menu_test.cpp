@@ -59,6 +59,18 @@ TEST_F(DebugMenuTest, OnlyThreeFingersForThreeRealSecondsOpenIt) {
   EXPECT_THAT(Gui::ShownTexts(), IsEmpty());
 }
 
+// A frame longer than the game lets its own time move still counts in full.
+TEST_F(DebugMenuTest, TheHoldCountsTheRealTimeOfLongFrames) {
+  AddManager();
+  for (int finger = 0; finger < 3; ++finger) Player().FingerDown(finger, {100 + finger, 700});
+  for (int frame = 1; frame <= 5; ++frame) {
+    Engine::Current().Step(0.5);
+    EXPECT_THAT(Gui::ShownTexts(), IsEmpty()) << frame;
+  }
+  Engine::Current().Step(0.5);
+  EXPECT_THAT(Gui::ShownTexts(), Contains("MAIN DEBUG MENU"));
+}
+
 TEST_F(DebugMenuTest, F12StandsInForTheFingersInEditorModeOnly) {
   for (const bool isEditor : {false, true}) {
     options.isEditor = isEditor;

@@ -1,5 +1,8 @@
 #include "online/downloads/download_request.h"
 
+#include <atomic>
+
+#include "platform/base/scope_exit.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/text.h"
@@ -165,6 +168,27 @@ TEST_F(DownloadRequestTest, AStallIsRetriedOnRealTimeAndThenFails) {
   server.Release();
   EXPECT_EQ(Outcome(), "a slow body");
   EXPECT_EQ(patient->numAttempts, 0);
+}
+
+TEST_F(DownloadRequestTest, ASilentServerTimesOutOnTheRealTimeOfLongFrames) {
+  const auto isAnswering = std::make_shared<std::atomic<bool>>(false);
+  server.On("/a.txt", [isAnswering](const LoopbackServer::Request&) {
+    isAnswering->wait(false);
+    return Reply{.body = "too late"};
+  });
+  const ScopeExit answer([&] {
+    *isAnswering = true;
+    isAnswering->notify_all();
+  });
+  const auto request = Make<DownloadRequest_RemoteOnly>("/a.txt");
+  request->maxAttempts = 0;
+  request->download();
+  for (int frame = 1; frame <= 5; ++frame) {
+    Engine::Current().Step(0.5);
+    EXPECT_THAT(outcomes, IsEmpty()) << frame;
+  }
+  Engine::Current().Step(0.5);
+  EXPECT_THAT(outcomes, ElementsAre("failed"));
 }
 
 TEST_F(DownloadRequestTest, NamesThatCannotBeCachedFailCleanly) {

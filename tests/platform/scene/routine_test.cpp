@@ -122,7 +122,7 @@ TEST_F(RoutineTest, DelayedCallsRunEarliestFirstAndCanCancelEachOther) {
   EXPECT_EQ(count, 4);
 }
 
-TEST_F(RoutineTest, AStallIsCappedAndFixedStepsKeepTheirLength) {
+TEST_F(RoutineTest, AStallIsCappedInGameTimeOnlyAndFixedStepsKeepTheirLength) {
   struct Stepper : Component {
     void FixedTick() override { elapsed += Time::Delta(); }
     float elapsed = 0;
@@ -131,6 +131,7 @@ TEST_F(RoutineTest, AStallIsCappedAndFixedStepsKeepTheirLength) {
   Step();
   Engine::Current().Step(10);
   EXPECT_FLOAT_EQ(Time::Delta(), 1 / 3.0f);
+  EXPECT_FLOAT_EQ(Time::RealDelta(), 10);
   EXPECT_GT(Time::RealNow(), 10);
   EXPECT_NEAR(stepper.elapsed, 17 * Time::FixedStep(), 1e-5);
 }
