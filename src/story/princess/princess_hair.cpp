@@ -13,14 +13,20 @@ void HairInstance::SetMaterial(const std::shared_ptr<Material>& material) const 
   }
 }
 
+// Every style of the type takes the colour, and so does the wig of each in the cabinet: whichever of them she puts on
+// next, she wears the colour that the child chose.
 void PrincessHair::SetColourIndex(int newColourIndex) {
-  const auto& materials = PrincessManager::_pInstance()->_hairMaterials;
-  newColourIndex = Math::Clamp(newColourIndex, 0, static_cast<int>(materials.size()) - 1);
-  if (std::exchange(_colourIndex, newColourIndex) == newColourIndex) return;
+  PrincessManager& manager = *PrincessManager::_pInstance();
+  newColourIndex = Math::Clamp(newColourIndex, 0, static_cast<int>(manager._hairMaterials.size()) - 1);
+  if (newColourIndex == _colourIndex) return;
 
-  const std::shared_ptr<Material>& material = materials.at(_colourIndex);
+  const std::shared_ptr<Material>& material = manager._hairMaterials.at(newColourIndex);
   for (const HairInstance& hair : *PrincessManager::_hairInstances) {
     if (hair._type == _type) hair.SetMaterial(material);
   }
-  _onHairMaterialChanged.Raise(material);
+  for (PrincessHair& style : manager._hairs) {
+    if (style._type == _type && std::exchange(style._colourIndex, newColourIndex) != newColourIndex) {
+      style._onHairMaterialChanged.Raise(material);
+    }
+  }
 }

@@ -26,7 +26,7 @@ struct HairInstance {
   std::vector<Handle<Renderer>> _renderers;
 };
 
-// A hair style and its present colour. The PrincessManager owns it.
+// A hair style and its present colour, which it shares with every style of its type. The PrincessManager owns it.
 class PrincessHair {
  public:
   static constexpr int NO_COLOUR = -1;
@@ -35,7 +35,7 @@ class PrincessHair {
     return _altWigCabinetHairPrefab ? _altWigCabinetHairPrefab : _hairPrefab;
   }
   int _pColourIndex() const { return _colourIndex; }
-  // Clamped to the manager's materials. It recolours all worn hair of this type, whatever its style.
+  // Clamped to the manager's materials. It recolours every style of this type and all worn hair of it.
   void SetColourIndex(int newColourIndex);
 
   Event<const std::shared_ptr<Material>&> _onHairMaterialChanged;

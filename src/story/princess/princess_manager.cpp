@@ -42,7 +42,7 @@ void PrincessManager::UnRegisterHair(SceneObject& hair) {
   std::erase_if(*_hairInstances, [&](const HairInstance& listed) { return listed._sceneObject.Get() == &hair; });
 }
 
-// Of several styles of one type, the last has the say.
+// The styles of a type share their colour. Before the first reset has given it one, none has it.
 void PrincessManager::ColourNewHair(const HairInstance& hair) const {
   const auto style = std::ranges::find(_hairs.rbegin(), _hairs.rend(), hair._type, &PrincessHair::_type);
   if (style == _hairs.rend() || style->_pColourIndex() == PrincessHair::NO_COLOUR) return;

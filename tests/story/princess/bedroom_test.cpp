@@ -37,7 +37,7 @@ std::string Bedroom() {
       {{"name": "Wardrobe", "components": {{"PrincessManager": {{
         "outfits": [{}, {}, {}], "lockedOutfits": [["DRESS_01", {}], ["DRESS_02", {}]],
         "hairs": [["HAIR_WITHOUT_CROWN", "@hair", null, 0], ["HAIR_WITH_CROWN", "@hair", null, 1],
-                  ["REALLY_LONG_HAIR", null, "@hair", 2]],
+                  ["REALLY_LONG_HAIR", null, "@hair", 2], ["HAIR_WITH_CROWN", "@hair", null, 1]],
         "hairMaterials": [{{"name": "wigRed"}}, {{"name": "wigGold"}}, {{"name": "wigBlue"}}],
         "wigCab": "/Corner/Cabinet", "dressRack": "/Corner/Rack"}}}}}},
       {{"name": "Cat", "position": [-6, -3, 0], "components": {{"InteractiveObject": {{}}}}}},
@@ -51,8 +51,8 @@ std::string Bedroom() {
            "numInteractionsToTrigger": 1, "bubbleRef": "DRESS", "leftDress": "Left/Held", "rightDress": "Right/Held",
            "leftDressRack": "Left", "rightDressRack": "Right"}}}}, "children": [{}, {}]}},
         {{"name": "Cabinet", "components": {{"WigCabinet": {{"interactiveInPhases": ["PHASE_1"], "isStoryObject": true,
-           "numInteractionsToTrigger": 1, "bubbleRef": "WIG", "dragWigs": ["Wig0", "Wig1", "Wig2"]}}}},
-          "children": [{}, {}, {}]}}]}},
+           "numInteractionsToTrigger": 1, "bubbleRef": "WIG", "dragWigs": ["Wig0", "Wig1", "Wig2", "Wig3"]}}}},
+          "children": [{}, {}, {}, {}]}}]}},
       {{"name": "Bed", "position": [0, 3, 0]}}, {{"name": "Rug", "position": [2, 3, 0]}},
       {{"name": "Sleeper", "components": {{"SphereCollider": {{"radius": 1}}, "ParticleSystem": {{"loops": true}},
         "Animator": {{"loop": ["SleepLoop", "Idle"], "clips": [
@@ -64,7 +64,7 @@ std::string Bedroom() {
           "outOfBedPosition": "/Rug"}}}}}}])",
       Outfit('a', "TROUSERS"), Outfit('b', "SKIRT"), Outfit('c', "BALLGOWN"), Outfit('d', "SKIRT"),
       Outfit('e', "SKIRT"), Slot("Left", -3, 0, "DressRackSide", R"("dressRack": "..", "isLeftHandSide": true)"),
-      Slot("Right", 3, -3, "DressRackSide", R"("dressRack": "..")"), wig(0), wig(1), wig(2));
+      Slot("Right", 3, -3, "DressRackSide", R"("dressRack": "..")"), wig(0), wig(1), wig(2), wig(3));
 }
 
 class BedroomTest : public StoryTest {
@@ -208,6 +208,26 @@ TEST_F(BedroomTest, ATapRecoloursAWigAndADragSwapsItForTheOneSheWears) {
   EXPECT_EQ(MaterialOf("Head/hair(Clone)"), "wigGold");
   EXPECT_EQ(MaterialOf("Long"), "wigBlue");
   EXPECT_EQ(PrincessManager::_hairInstances->size(), 2u);
+}
+
+// Wig1 and Wig3 are two styles with a crown: whichever she puts on, she wears the colour last chosen for either.
+TEST_F(BedroomTest, AColourBelongsToAllStylesOfItsType) {
+  WakeHer();
+  DragToHer("Wig0");
+  TapOn("Wig1");
+  EXPECT_EQ(MaterialOf("Wig1/Held/hair(Clone)"), "wigBlue");
+  EXPECT_EQ(MaterialOf("Wig3/Held/hair(Clone)"), "wigBlue");
+  EXPECT_EQ(MaterialOf("Head/hair(Clone)"), "wigRed") << "hers has no crown";
+  DragToHer("Wig1");
+  EXPECT_EQ(MaterialOf("Head/hair(Clone)"), "wigBlue");
+
+  TapOn("Wig3");
+  EXPECT_EQ(MaterialOf("Head/hair(Clone)"), "wigRed");
+  DragToHer("Wig3");
+  EXPECT_EQ(MaterialOf("Head/hair(Clone)"), "wigRed");
+  EXPECT_EQ(MaterialOf("Wig1/Held/hair(Clone)"), "wigRed");
+  EXPECT_EQ(MaterialOf("Wig0/Held/hair(Clone)"), "wigRed");
+  EXPECT_EQ(MaterialOf("Long"), "wigBlue");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "../story_test.h"
+#include "navigation/screens/screen_button.h"
 #include "platform/content/scene_load.h"
 #include "platform/engine/application.h"
+#include "platform/engine/engine.h"
 #include "platform/host/host.h"
 #include "platform/storage/files.h"
 #include "platform/text/encoding.h"
 #include "platform/time/time.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
 #include "story/screens/loading_screens.h"
 #include "story/story_sounds.h"
 #include "story/tutorials/pointer_tutorial.h"
@@ -121,6 +124,42 @@ TEST_F(ScreensTest, TheSettingsPauseTheStoryAndGiveItBackAsItWas) {
   EXPECT_EQ(Location(), "Settings");
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(Get<Sprite>("Mute").SpriteName(), "SoundOffIcon");
+}
+
+// A child's second tap lands where the first did: in the next frame, while the screen comes or goes, or just after.
+// So no button of the book or the settings may lie over one of the overlay's, nor close to it.
+TEST_F(ScreensTest, ADoubleTapOpensAndClosesTheBookAndTheSettingsOnceAtEveryShape) {
+  constexpr float LEAST_GAP = 0.03f;  // of the screen's height
+  StartStory();
+  Phases().OnPhaseComplete(Phase::PHASE_1);  // for the next button
+  const auto doubleTap = [&](std::string_view button, int framesBetween) {
+    const Vector2 point = Get<Widget>(button).ScreenRect().Center();
+    Tap(point);
+    Step(framesBetween);
+    Tap(point);
+    StepFor(0.7);
+  };
+  for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+    Engine::Current().SetSize(width, height);
+    Step();
+    for (const auto [opener, location, back] : {std::tuple("Controls/Book/Stickerbook", "Stickerbook", "Book/Back"),
+                                                std::tuple("Controls/Settings", "Settings", "Choices/Back")}) {
+      for (const int framesBetween : {0, 6, 15}) {
+        const std::string where = Format("{}x{}, {} frames apart", width, height, framesBetween);
+        doubleTap(opener, framesBetween);
+        ASSERT_EQ(Location(), location) << where;
+        Object(back).GetComponentInParents<ScreenBase>()->ForEachButton([&](ScreenButton& button) {
+          const Rect rect = button.GetComponent<Widget>()->ScreenRect().Grown(LEAST_GAP * height);
+          for (const char* below : {"Controls/Book/Stickerbook", "Controls/Settings", "Controls/Next"}) {
+            EXPECT_FALSE(rect.Overlaps(Get<Widget>(below).ScreenRect()))
+                << button.Name() << " and " << below << ", " << where;
+          }
+        });
+        doubleTap(back, framesBetween);
+        ASSERT_EQ(Location(), "Game") << where;
+      }
+    }
+  }
 }
 
 TEST_F(ScreensTest, EachPressOfTheBackKeyGoesOneStepOutOfTheStoryAndThenOutOfTheProgram) {
