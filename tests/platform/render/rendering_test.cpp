@@ -335,8 +335,9 @@ TEST_F(Rendering, APictureDrawnSmallLeavesOutTheMipmapsThatNoPixelReads) {
     return std::pair(Graphics::ReadScreen(), Graphics::LastFrame().textureBytes);
   };
   constexpr size_t LEVEL_0 = 256 * 256 * sizeof(Pixel), LEVEL_1 = LEVEL_0 / 4;
-  const std::pair<float, size_t> cases[] = {
-      {1.2f, 0}, {1.5f, LEVEL_0}, {2, LEVEL_0}, {2.9f, LEVEL_0 + LEVEL_1}, {6, LEVEL_0 + LEVEL_1}};
+  // Level 1 is read from sqrt(2) texels a pixel on, and level 2 from 2 sqrt(2); level 2 is the coarsest it starts at.
+  const std::pair<float, size_t> cases[] = {{1.2f, 0},       {1.42f, LEVEL_0},           {2, LEVEL_0},
+                                            {2.8f, LEVEL_0}, {2.84f, LEVEL_0 + LEVEL_1}, {6, LEVEL_0 + LEVEL_1}};
   for (const auto& [texelsPerPixel, savedBytes] : cases) {
     const auto [whole, wholeBytes] = show(0, 256 / texelsPerPixel);
     const auto [lean, leanBytes] = show(texelsPerPixel, 256 / texelsPerPixel);
