@@ -63,8 +63,15 @@ std::string Texture::EncodePng() const {
   const auto append = [](void* file, void* bytes, int count) {
     static_cast<std::string*>(file)->append(static_cast<const char*>(bytes), count);
   };
+  // The writer turns the rows round itself, which spares two copies of a picture of the whole screen. Its switch for
+  // that is global, and pictures are encoded on the main thread alone.
+  std::vector<Pixel> unpacked;
+  if (!_packed.empty() || _readBack) unpacked = CopyPixels();
   std::string file;
-  stbi_write_png_to_func(append, &file, _width, _height, sizeof(Pixel), RowsFromTop().data(), 0);
+  stbi_flip_vertically_on_write(1);
+  stbi_write_png_to_func(append, &file, _width, _height, sizeof(Pixel),
+                         unpacked.empty() ? _pixels.data() : unpacked.data(), 0);
+  stbi_flip_vertically_on_write(0);
   return file;
 }
 
