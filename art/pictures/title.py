@@ -57,7 +57,7 @@ def icon():
     scene = (flat(tile, fade("#7CC6F5", "#FDE3F0")) + cloud(40, 96, 70) + cloud(226, 130, 60)
              + shape(oval(128, 262, 170, 60), GRASS, 4) + centred(castle(), 128, 132, 0.92)
              + centred(smiling_star(), 203, 52, 0.25, 14) + flat(sparkle(52, 46, 13) + sparkle(78, 30, 7), WHITE))
-    return Picture(clip(tile, scene) + line(tile, width=5), scale=2)
+    return Picture(clip(tile, scene) + line(tile, width=5), scale=0.5)
 
 
 def pictures():

@@ -38,7 +38,8 @@ struct DrawItem {
   };
 
   State state;
-  Bounds bounds;  // of a mesh, in the world
+  Bounds bounds;             // of a mesh, in the world
+  float texelsPerPixel = 0;  // as in TriangleBatch; kept out of the state, so that it joins nothing less
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
 

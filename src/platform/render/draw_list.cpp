@@ -118,6 +118,7 @@ void DrawList::Finish() {
     if (last && last->firstIndex + last->indexCount == item.firstIndex && last->state == item.state) {
       last->indexCount += item.indexCount;
       last->bounds.Include(item.bounds);
+      last->texelsPerPixel = std::min(last->texelsPerPixel, item.texelsPerPixel);
     } else {
       std::swap(_items[kept++], item);
     }
@@ -147,6 +148,7 @@ DrawItem& DrawList::AddGeometry(Stage stage, const TriangleBatch& batch) {
   item.state.texture = batch.texture;
   item.state.blend = batch.blend;
   item.state.scissor = batch.scissor;
+  item.texelsPerPixel = batch.texelsPerPixel;
   return item;
 }
 

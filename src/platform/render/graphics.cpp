@@ -23,6 +23,10 @@ void ShowAlone(std::span<const TriangleBatch> batches, Color background) {
 
 std::shared_ptr<Texture> Capture(Camera& camera) { return RenderDevice::Current().Capture(camera); }
 
+void Release(const Texture& texture) {
+  if (RenderBackend* backend = RenderDevice::Current().Backend()) backend->Release(texture);
+}
+
 std::shared_ptr<Texture> ReadScreen() {
   RenderBackend* backend = RenderDevice::Current().Backend();
   return backend ? backend->ReadPicture() : nullptr;

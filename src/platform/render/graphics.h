@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,16 +38,22 @@ void DrawOverlay(const TriangleBatch& batch);
 // For a loop that holds the frames up: shows just these, like overlays, at once.
 void ShowAlone(std::span<const TriangleBatch> batches, Color background);
 
-// What the camera sees now, running or not, in a picture of the screen's size. Null in a headless run.
+// What the camera sees now, running or not, in a picture of the screen's size. Null in a headless run. Its pixels stay
+// on the graphics device, for drawing, until they are asked for.
 std::shared_ptr<Texture> Capture(Camera& camera);
 // The picture that was last drawn. Null in a headless run.
 std::shared_ptr<Texture> ReadScreen();
 // The same as a PNG file. False, with an error logged, when it cannot be had or written.
 bool SaveScreen(const std::string& path);
 
+// Lets the graphics device free its copy of a texture that is no longer shown, such as a hidden screen's, after this
+// frame unless the frame draws it. It comes back when next drawn. Nothing happens in a headless run.
+void Release(const Texture& texture);
+
 struct Statistics {
   int triangles = 0;
   int drawCalls = 0;
+  size_t textureBytes = 0;  // what the graphics device holds for textures at the end of the frame
 };
 // Of the last frame that was drawn.
 Statistics LastFrame();

@@ -39,6 +39,7 @@ void RenderDevice::Draw() {
   if (isDrawing) {
     Submit(_overlay, nullptr);
     _backend->FinishPicture();
+    _statistics.textureBytes = _backend->TextureBytes();
   }
 }
 
@@ -54,6 +55,7 @@ void RenderDevice::ShowAlone(std::span<const TriangleBatch> batches, Color backg
   _backend->BeginPicture(background);
   Submit(_list, nullptr);
   _backend->FinishPicture();
+  _statistics.textureBytes = _backend->TextureBytes();
   _backend->ShowPicture();
 }
 
@@ -64,7 +66,7 @@ std::shared_ptr<Texture> RenderDevice::Capture(Camera& camera) {
   _backend->BeginPicture(Colors::BLACK);
   DrawCamera(camera);
   _backend->FinishPicture();
-  return _backend->ReadPicture();
+  return _backend->CapturePicture();
 }
 
 // By insertion, which keeps equals in order and, unlike std::stable_sort, does not allocate.

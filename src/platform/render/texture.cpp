@@ -49,12 +49,29 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::OnDevice(int width, int height,
+                                           std::function<std::vector<Pixel>(const Texture&)> readBack) {
+  auto texture = std::make_shared<Texture>();
+  texture->_pixels.clear();
+  texture->_width = Math::Clamp(width, 1, LARGEST_SIDE);
+  texture->_height = Math::Clamp(height, 1, LARGEST_SIDE);
+  texture->_readBack = std::move(readBack);
+  return texture;
+}
+
 std::string Texture::EncodePng() const {
   const auto append = [](void* file, void* bytes, int count) {
     static_cast<std::string*>(file)->append(static_cast<const char*>(bytes), count);
   };
+  // The writer turns the rows round itself, which spares two copies of a picture of the whole screen. Its switch for
+  // that is global, and pictures are encoded on the main thread alone.
+  std::vector<Pixel> unpacked;
+  if (!_packed.empty() || _readBack) unpacked = CopyPixels();
   std::string file;
-  stbi_write_png_to_func(append, &file, _width, _height, sizeof(Pixel), RowsFromTop().data(), 0);
+  stbi_flip_vertically_on_write(1);
+  stbi_write_png_to_func(append, &file, _width, _height, sizeof(Pixel),
+                         unpacked.empty() ? _pixels.data() : unpacked.data(), 0);
+  stbi_flip_vertically_on_write(0);
   return file;
 }
 
@@ -79,9 +96,10 @@ Color Texture::Sample(Vector2 uv) const {
 }
 
 std::span<const Pixel> Texture::Pixels() const {
-  if (!_packed.empty()) {
+  if (!_packed.empty() || _readBack) {
     _pixels = CopyPixels();
     std::string().swap(_packed);
+    _readBack = nullptr;
   }
   return _pixels;
 }
@@ -93,6 +111,12 @@ std::span<Pixel> Texture::EditPixels() {
 }
 
 std::vector<Pixel> Texture::CopyPixels() const {
+  if (_readBack) {
+    std::vector<Pixel> pixels = _readBack(*this);
+    if (pixels.size() == size_t(_width) * _height) return pixels;
+    Log::Error(Format("Cannot read the picture {} back from the graphics device", Name()), this);
+    return std::vector<Pixel>(size_t(_width) * _height, Pixel::From(Colors::BLACK));
+  }
   if (_packed.empty()) return _pixels;
   int width = 0, height = 0;
   stbi_uc* const rows = stbi_load_from_memory(AsBytes(_packed), static_cast<int>(_packed.size()), &width, &height,
@@ -110,5 +134,6 @@ void Texture::Reset(int width, int height, Color fill) {
   _height = Math::Clamp(height, 1, LARGEST_SIDE);
   _pixels.assign(size_t(_width) * _height, Pixel::From(fill));
   _packed.clear();
+  _readBack = nullptr;
   ++_revision;
 }

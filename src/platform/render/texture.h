@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +22,11 @@ class Texture : public Asset {
   // From a PNG or JPEG file's bytes; raises an Error when they are neither. It stays packed until its pixels are
   // asked for, and has mipmaps.
   static std::shared_ptr<Texture> Decode(std::string_view bytes);
+  // A picture that only the graphics device holds, such as a capture of the screen. Its pixels are read back from the
+  // device when they are first asked for, and are then kept here like any other picture's.
+  static std::shared_ptr<Texture> OnDevice(int width, int height,
+                                           std::function<std::vector<Pixel>(const Texture&)> readBack);
+  bool IsOnDeviceOnly() const { return static_cast<bool>(_readBack); }
   std::string EncodePng() const;
 
   int Width() const { return _width; }
@@ -54,7 +60,8 @@ class Texture : public Asset {
 
  private:
   mutable std::vector<Pixel> _pixels;
-  mutable std::string _packed;  // in place of the pixels
+  mutable std::string _packed;                                          // in place of the pixels
+  mutable std::function<std::vector<Pixel>(const Texture&)> _readBack;  // in place of the pixels too
   int _width = 0;
   int _height = 0;
   uint32_t _revision = 0;

@@ -31,4 +31,7 @@ struct TriangleBatch {
   std::shared_ptr<const Texture> texture;  // none counts as white
   BlendMode blend = BlendMode::ALPHA;
   std::optional<Rect> scissor;  // in screen pixels, from the bottom left
+  // The fewest texels of the texture that any pixel spans, when the maker knows; 0 when a pixel may span less than one.
+  // The device can then leave out the mipmaps that are finer than it will ever read.
+  float texelsPerPixel = 0;
 };

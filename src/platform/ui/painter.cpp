@@ -1,5 +1,8 @@
 #include "platform/ui/painter.h"
 
+#include <algorithm>
+#include <glm/gtc/constants.hpp>
+
 #include "platform/base/run_local.h"
 #include "platform/font/text_block.h"
 #include "platform/render/graphics.h"
@@ -8,6 +11,16 @@ namespace {
 
 // Empty between calls, and kept for its memory.
 RunLocal<TriangleBatch> batch;
+
+// A turned quad may be sampled as if it spanned fewer texels: a device can measure a pixel's footprint by its longer
+// side along the axes, which is as short as 1/sqrt(2) of its true length.
+float TexelsPerPixel(const Texture& picture, const Rect& area, const Rect& uvs, const ScreenMap& toScreen) {
+  const Vector2 pixels = area.Size() * Vector2(glm::length(toScreen.right), glm::length(toScreen.up));
+  const Vector2 texels = glm::abs(uvs.Size()) * picture.Size();
+  const float texelsPerPixel = std::max(texels.x / pixels.x, texels.y / pixels.y);
+  const bool isUpright = std::abs(toScreen.right.y) < Math::TINY_LENGTH && std::abs(toScreen.up.x) < Math::TINY_LENGTH;
+  return isUpright ? texelsPerPixel : texelsPerPixel * glm::one_over_root_two<float>();
+}
 
 }  // namespace
 
@@ -37,6 +50,8 @@ void Painter::AddQuad(const std::shared_ptr<Texture>& picture, const Rect& area,
   const Rect shown = area.Intersection(clip.value_or(area));
   if (shown.width <= 0 || shown.height <= 0 || color.a <= 0) return;
   if (batch->texture != picture) Flush();
+  const float texelsPerPixel = picture ? TexelsPerPixel(*picture, area, uvs, toScreen) : 0;
+  batch->texelsPerPixel = batch->IsEmpty() ? texelsPerPixel : std::min(batch->texelsPerPixel, texelsPerPixel);
   batch->texture = picture;
 
   const auto corner = [&, pixel = Pixel::From(color)](float x, float y) {

@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/painter.h"
 
 namespace {
@@ -28,6 +29,10 @@ void Sprite::SetSpriteName(std::string_view name) {
   _picture = Resources::Load<Texture>(name);
   if (!_picture && !name.empty())
     Log::Error(Format("Going on without pictures/{}.png, which cannot be loaded", name), this);
+}
+
+void Sprite::OnDisabled() {
+  if (_picture) Graphics::Release(*_picture);
 }
 
 Vector2 Sprite::Size() const {

@@ -29,6 +29,10 @@ class Sprite : public Widget {
   Vector2 Size() const override;
   void Paint(Painter& painter) const override;
 
+ protected:
+  // Its picture leaves the graphics device with it, as when a screen is hidden, unless something else still shows it.
+  void OnDisabled() override;
+
  private:
   std::shared_ptr<Texture> _picture;
   float _border = 0;  // pixels of the picture

@@ -312,6 +312,40 @@ TEST_F(Rendering, APictureShownAloneCanBeSavedAtANewSize) {
   EXPECT_EQ(saved->GetPixel(50, 25), BLUE);
 }
 
+// Noise, so that every level of its mipmaps differs from the next.
+std::shared_ptr<Texture> MakeNoise(int side) {
+  auto noise = std::make_shared<Texture>(side, side);
+  uint32_t state = 1;
+  for (Pixel& pixel : noise->EditPixels()) {
+    state = state * 1664525u + 1013904223u;
+    pixel = {uint8_t(state >> 24), uint8_t(state >> 16), uint8_t(state >> 8), uint8_t(128 + (state >> 25))};
+  }
+  noise->SetHasMipmaps(true);
+  return noise;
+}
+
+TEST_F(Rendering, APictureDrawnSmallLeavesOutTheMipmapsThatNoPixelReads) {
+  Graphics::SetSkipsDrawing(false);
+  const auto show = [](float texelsPerPixel, float side) {
+    TriangleBatch batch;
+    batch.texture = MakeNoise(256);
+    batch.texelsPerPixel = texelsPerPixel;
+    batch.AddRect({10.25f, 12.5f, side, side});
+    Graphics::ShowAlone(std::array{batch}, BLUE);
+    return std::pair(Graphics::ReadScreen(), Graphics::LastFrame().textureBytes);
+  };
+  constexpr size_t LEVEL_0 = 256 * 256 * sizeof(Pixel), LEVEL_1 = LEVEL_0 / 4;
+  // Level 1 is read from sqrt(2) texels a pixel on, and level 2 from 2 sqrt(2); level 2 is the coarsest it starts at.
+  const std::pair<float, size_t> cases[] = {{1.2f, 0},       {1.42f, LEVEL_0},           {2, LEVEL_0},
+                                            {2.8f, LEVEL_0}, {2.84f, LEVEL_0 + LEVEL_1}, {6, LEVEL_0 + LEVEL_1}};
+  for (const auto& [texelsPerPixel, savedBytes] : cases) {
+    const auto [whole, wholeBytes] = show(0, 256 / texelsPerPixel);
+    const auto [lean, leanBytes] = show(texelsPerPixel, 256 / texelsPerPixel);
+    EXPECT_EQ(wholeBytes - leanBytes, savedBytes) << texelsPerPixel << " texels a pixel";
+    EXPECT_TRUE(std::ranges::equal(lean->Pixels(), whole->Pixels())) << texelsPerPixel << " texels a pixel";
+  }
+}
+
 class RealModels : public PictureTest {
  protected:
   RealModels() {
@@ -382,6 +416,20 @@ TEST_F(Transitions, TheDreamClearsFromTheMiddle) {
   EXPECT_GT(AtCenter().b, AtCenter().r + 0.5f);
   EXPECT_GT(At({2, 2}).r, At({2, 2}).b + 0.5f);
   ExpectToEndWithoutAJump();
+}
+
+TEST_F(Transitions, TheOldPictureIsKeptOnceOnTheDevice) {
+  Look();
+  const size_t bytesBefore = Graphics::LastFrame().textureBytes;
+  const auto picture = Graphics::Capture(*transition.fromCamera);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->IsOnDeviceOnly());
+  EXPECT_EQ(picture->Size(), Vector2(320, 240));
+  Look();
+  EXPECT_EQ(Graphics::LastFrame().textureBytes, bytesBefore + 320 * 240 * sizeof(Pixel));
+
+  EXPECT_EQ(picture->GetPixel(300, 200), RED) << "read back when asked for";
+  EXPECT_FALSE(picture->IsOnDeviceOnly());
 }
 
 TEST_F(Transitions, DrawingAnUnchangedSceneAllocatesNothing) {

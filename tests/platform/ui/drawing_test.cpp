@@ -99,6 +99,49 @@ TEST_F(UiDrawingTest, TextStandsInTheSceneAndTheGuiLiesOverIt) {
   EXPECT_THAT(At({25, 615}), LooksLike(BLACK));
 }
 
+// At 960x720 a picture of 240 pixels shows across 160, so that no pixel reads its finest level, until the window is
+// half as large again.
+TEST_F(UiDrawingTest, APictureComesWithTheMipmapsThatItsSizeOnTheScreenNeeds) {
+  content.Write("pictures/square.png", Texture(240, 240, RED).EncodePng());
+  Load(R"({"name": "Square", "components": {"Sprite": {"picture": "square"}}})");
+  Look();
+  const size_t leanBytes = Graphics::LastFrame().textureBytes;
+  EXPECT_THAT(FromMiddle(75, 75), LooksLike(RED));
+  EXPECT_THAT(FromMiddle(85, 85), LooksLike(BLACK));
+
+  Engine::Current().SetSize(1440, 1080);
+  Look("larger");
+  EXPECT_EQ(Graphics::LastFrame().textureBytes, leanBytes + 240 * 240 * sizeof(Pixel));
+  EXPECT_THAT(At({720 + 115, 540 + 115}), LooksLike(RED));
+
+  Engine::Current().SetSize(960, 720);
+  Look("smaller again");
+  EXPECT_EQ(Graphics::LastFrame().textureBytes, leanBytes + 240 * 240 * sizeof(Pixel)) << "kept for the next time";
+}
+
+TEST_F(UiDrawingTest, AHiddenPictureLeavesTheDeviceAndIsBackInItsFirstFrameShown) {
+  Load(R"({"name": "Shown", "components": {"Sprite": {"picture": "frame", "size": [20, 20]}}, "position": [-200, 0, 0]},
+          {"name": "Twin", "components": {"Sprite": {"picture": "frame"}}},
+          {"name": "Other", "components": {"Sprite": {"picture": "white", "size": [20, 20]}}, "position": [200, 0, 0]})");
+  SceneObject &shown = Get<Sprite>("Shown").Owner(), &twin = Get<Sprite>("Twin").Owner(),
+              &other = Get<Sprite>("Other").Owner();
+  Look();
+  const size_t allBytes = Graphics::LastFrame().textureBytes;
+
+  twin.SetActive(false);
+  Look("twin hidden");
+  EXPECT_EQ(Graphics::LastFrame().textureBytes, allBytes) << "the other sprite still shows the picture";
+  shown.SetActive(false);
+  other.SetActive(false);
+  Look("all hidden");
+  EXPECT_LT(Graphics::LastFrame().textureBytes, allBytes / 10);
+
+  twin.SetActive(true);
+  Look("twin shown");
+  EXPECT_THAT(AtCenter(), LooksLike(RED));
+  EXPECT_THAT(FromMiddle(-15, 0), LooksLike(BLUE));
+}
+
 TEST_F(UiDrawingTest, ASteadyScreenAllocatesNothing) {
   Load(R"({"name": "Play", "components": {"Sprite": {"picture": "frame", "border": 15}, "Button": {}, "Anchor": {}}},
           {"name": "Word", "components": {"Label": {"text": "Once upon a time", "size": [80, 40], "overflow": "SHRINK"}}})");

@@ -2,9 +2,13 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
+#include "platform/render/gl/gl_picture.h"
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/mesh.h"
 #include "platform/render/quality_settings.h"
@@ -48,17 +52,59 @@ void UploadIndices(const Mesh& mesh) {
   }
 }
 
+// Never more, so that a picture that grows on the screen is uploaded again no more than this many times.
+constexpr int MOST_SKIPPED_LEVELS = 2;
+
+int LevelCount(const Texture& texture) {
+  return texture.HasMipmaps() ? std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height()))) : 1;
+}
+
+int LevelSide(int side, int level) { return std::max(1, side >> level); }
+
+size_t BytesOf(const Texture& texture, int firstLevel) {
+  size_t bytes = 0;
+  for (int level = firstLevel; level < LevelCount(texture); ++level) {
+    bytes += size_t(LevelSide(texture.Width(), level)) * LevelSide(texture.Height(), level) * sizeof(Pixel);
+  }
+  return bytes;
+}
+
 // Multiplying the alpha in keeps the colour of clear pixels from bleeding into outlines when they are filtered.
-void UploadPixels(const Texture& texture) {
+std::vector<Pixel> PremultipliedPixels(const Texture& texture) {
   std::vector<Pixel> pixels = texture.CopyPixels();
   for (Pixel& pixel : pixels) {
     if (pixel.a == 255) continue;
     for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
-  if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  return pixels;
+}
+
+// Makes the mipmaps from the whole picture, as ever, and copies in only the coarse ones: they are then exactly what
+// a whole upload would have drawn with. The whole picture is on the device only for the moment.
+void UploadCoarseLevels(GLuint name, const Texture& texture, int firstLevel) {
+  const int width = texture.Width(), height = texture.Height(), levels = LevelCount(texture);
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  {
+    GlTexture whole;
+    glBindTexture(GL_TEXTURE_2D, whole);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 PremultipliedPixels(texture).data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glFinish();  // the software renderer would otherwise copy some levels before it has finished drawing them
+
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, levels - firstLevel, GL_RGBA8, LevelSide(width, firstLevel),
+                   LevelSide(height, firstLevel));
+    GlFramebuffer reader;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    for (int level = firstLevel; level < levels; ++level) {
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, level);
+      glCopyTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, 0, 0, 0, 0, LevelSide(width, level),
+                          LevelSide(height, level));
+    }
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
 }
 
 }  // namespace
@@ -90,13 +136,103 @@ void GlAssets::Bind(const Mesh& mesh) {
   UploadIndices(mesh);
 }
 
-void GlAssets::Bind(const Texture* texture, int unit) {
+void GlAssets::Bind(const Texture* texture, int unit, float texelsPerPixel) {
   if (!texture) texture = &_white;
   Image& image = _textures[texture->Id()];
+  image.isReleasing = false;
   glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, image.name);
-  if (std::exchange(image.revision, texture->Revision()) != texture->Revision()) UploadPixels(*texture);
+  const int firstLevel = std::min(image.firstLevel, FirstLevelFor(*texture, texelsPerPixel));
+  if (std::exchange(image.revision, texture->Revision()) != texture->Revision() || firstLevel < image.firstLevel) {
+    Upload(image, *texture, firstLevel);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, *image.name);
+  }
   SetSampling(image, *texture);
+}
+
+std::shared_ptr<Texture> GlAssets::Capture(const GlPicture& picture) {
+  auto texture = Texture::OnDevice(picture.Width(), picture.Height(),
+                                   [this, isAlive = std::weak_ptr(_isAlive)](const Texture& captured) {
+                                     return isAlive.expired() ? std::vector<Pixel>() : ReadBack(captured);
+                                   });
+  Image& image = _textures[texture->Id()];
+  image.name.emplace();
+  image.revision = texture->Revision();
+  image.firstLevel = 0;
+  image.isCapture = true;
+  glBindTexture(GL_TEXTURE_2D, *image.name);
+  picture.CopyInto(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  image.bytes = size_t(texture->Width()) * texture->Height() * sizeof(Pixel);
+  return texture;
+}
+
+void GlAssets::Release(const Texture& texture) {
+  const auto found = _textures.find(texture.Id());
+  if (found != _textures.end() && !found->second.isCapture) found->second.isReleasing = true;
+}
+
+void GlAssets::FinishPicture() {
+  std::erase_if(_textures, [](const auto& entry) { return entry.second.isReleasing; });
+}
+
+size_t GlAssets::TextureBytes() const {
+  size_t bytes = 0;
+  for (const auto& [id, image] : _textures) bytes += image.bytes;
+  return bytes;
+}
+
+void GlAssets::Upload(Image& image, const Texture& texture, int firstLevel) const {
+  // A texture with coarse levels only has fixed storage; one of level 0 is filled in place.
+  if (!image.name || firstLevel > 0 || image.firstLevel > 0) {
+    image.name.emplace();
+    image.wrap.reset();
+    image.anisotropy = 1;
+  }
+  if (firstLevel > 0) {
+    UploadCoarseLevels(*image.name, texture, firstLevel);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, *image.name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 PremultipliedPixels(texture).data());
+    if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  image.firstLevel = firstLevel;
+  image.bytes = BytesOf(texture, firstLevel);
+  image.isCapture = false;
+}
+
+// A pixel reads level ceil(lambda + 1/2) - 1 of the nearest mipmap when lambda = log2(texels per pixel) is above
+// 1/2, and level 0 below that: the finer ones are never read.
+int GlAssets::FirstLevelFor(const Texture& texture, float texelsPerPixel) const {
+  if (!texture.HasMipmaps() || AnisotropyFor(texture) > 1) return 0;  // it reads finer levels than that
+  const float lambda = std::log2(std::min(texelsPerPixel, 65536.0f));
+  if (!(lambda > 0.5f)) return 0;
+  const int level = static_cast<int>(std::ceil(lambda + 0.5f)) - 1;
+  return std::min({level, MOST_SKIPPED_LEVELS, LevelCount(texture) - 1});
+}
+
+std::vector<Pixel> GlAssets::ReadBack(const Texture& texture) const {
+  const auto found = _textures.find(texture.Id());
+  if (found == _textures.end() || found->second.firstLevel != 0) return {};
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  std::vector<Pixel> pixels(size_t(texture.Width()) * texture.Height());
+  {
+    GlFramebuffer reader;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *found->second.name, 0);
+    glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+  return pixels;
+}
+
+// No texture asks for it by itself, so merely enabling it changes nothing.
+float GlAssets::AnisotropyFor(const Texture& texture) const {
+  const bool isForced = QualitySettings::Anisotropy() == AnisotropicFiltering::ForceEnable;
+  return isForced && texture.HasMipmaps() ? _mostAnisotropy : 1;
 }
 
 void GlAssets::SetSampling(Image& image, const Texture& texture) const {
@@ -105,9 +241,7 @@ void GlAssets::SetSampling(Image& image, const Texture& texture) const {
       glTexParameteri(GL_TEXTURE_2D, axis, image.wrap == Texture::Wrap::CLAMP ? GL_CLAMP_TO_EDGE : GL_REPEAT);
     }
   }
-  // No texture asks for it by itself, so merely enabling it changes nothing.
-  const bool isForced = QualitySettings::Anisotropy() == AnisotropicFiltering::ForceEnable;
-  const float anisotropy = isForced && texture.HasMipmaps() ? _mostAnisotropy : 1;
+  const float anisotropy = AnisotropyFor(texture);
   if (std::exchange(image.anisotropy, anisotropy) != anisotropy) {
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
   }

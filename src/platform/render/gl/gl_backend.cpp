@@ -119,7 +119,10 @@ void GlBackend::Draw(const DrawList& list, const Camera* camera) {
   for (const DrawItem& item : list.Items()) DrawItemIn(view, item);
 }
 
-void GlBackend::FinishPicture() { _picture.Finish(); }
+void GlBackend::FinishPicture() {
+  _picture.Finish();
+  _assets.FinishPicture();
+}
 
 void GlBackend::ShowPicture() {
   _picture.CopyToWindow();
@@ -135,7 +138,7 @@ void GlBackend::DrawItemIn(const View& view, const DrawItem& item) {
   Scissor(view.area, state.scissor.value_or(view.area));
   SetRasterState(state);
 
-  const GlProgram::Uniforms& uniforms = UseProgramFor(state);
+  const GlProgram::Uniforms& uniforms = UseProgramFor(item);
   Set(uniforms.toClip, isInPixels                  ? ScreenToClip()
                        : state.stage == Stage::SKY ? SkyToClip(view.worldToClip, view.eye)
                                                    : view.worldToClip * state.toWorld);
@@ -152,14 +155,15 @@ void GlBackend::DrawItemIn(const View& view, const DrawItem& item) {
                  reinterpret_cast<void*>(item.firstIndex * sizeof(uint32_t)));
 }
 
-const GlProgram::Uniforms& GlBackend::UseProgramFor(const DrawItem::State& state) {
+const GlProgram::Uniforms& GlBackend::UseProgramFor(const DrawItem& item) {
+  const DrawItem::State& state = item.state;
   int features = 0;
   if (state.isLit) features |= GlProgram::LIT | (state.isDoubleSided ? GlProgram::LIT_BEHIND : 0);
   // An atlas shader that was given one plain texture has meshes without areas.
   if (state.tilesAtlas && state.texture && !state.mesh->Data().colors.empty()) features |= GlProgram::TILES_ATLAS;
   if (state.texture || state.lightmap) {
     features |= GlProgram::TEXTURED;
-    _assets.Bind(state.texture.get(), GlProgram::MAIN_UNIT);
+    _assets.Bind(state.texture.get(), GlProgram::MAIN_UNIT, item.texelsPerPixel);
   }
   if (state.lightmap) {
     features |= GlProgram::LIGHTMAPPED;

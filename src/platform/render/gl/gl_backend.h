@@ -22,7 +22,10 @@ class GlBackend : public RenderBackend {
   void Draw(const DrawList& list, const Camera* camera) override;
   void FinishPicture() override;
   std::shared_ptr<Texture> ReadPicture() override { return _picture.Read(); }
+  std::shared_ptr<Texture> CapturePicture() override { return _assets.Capture(_picture); }
   void ShowPicture() override;
+  void Release(const Texture& texture) override { _assets.Release(texture); }
+  size_t TextureBytes() const override { return _assets.TextureBytes(); }
 
  private:
   // What all items of a list share.
@@ -33,7 +36,7 @@ class GlBackend : public RenderBackend {
   };
 
   void DrawItemIn(const View& view, const DrawItem& item);
-  const GlProgram::Uniforms& UseProgramFor(const DrawItem::State& state);
+  const GlProgram::Uniforms& UseProgramFor(const DrawItem& item);
   void SetLight(const GlProgram::Uniforms& uniforms, const DrawItem& item) const;
   void LimitQueuedFrames();
 

@@ -28,6 +28,11 @@ std::shared_ptr<Texture> GlPicture::Read() const {
   return texture;
 }
 
+void GlPicture::CopyInto(GLenum target) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Finished());
+  glCopyTexImage2D(target, 0, GL_RGB8, 0, 0, std::max(1, _width), std::max(1, _height), 0);
+}
+
 void GlPicture::CopyToWindow() const { Copy(Finished(), 0); }
 
 void GlPicture::Allocate() {

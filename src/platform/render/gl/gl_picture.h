@@ -16,6 +16,10 @@ class GlPicture {
   void Finish();
 
   std::shared_ptr<Texture> Read() const;
+  // Into the first level of the texture bound to the target, without the alpha that drawing has left: it is opaque.
+  void CopyInto(GLenum target) const;
+  int Width() const { return _width; }
+  int Height() const { return _height; }
   void CopyToWindow() const;
 
  private:
