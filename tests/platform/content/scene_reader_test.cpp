@@ -108,6 +108,7 @@ TEST_F(SceneReaderTest, AFaultNamesTheFileAndThePlaceAndChangesNothing) {
   const std::pair<std::string, std::string> cases[] = {
       {"{\n\"objects\": [,]}", "line 2"},
       {std::string(1000, '['), "nested too deeply"},
+      {std::string("{\"objects\": []}\0{\"objects\": [{}]}", 33), "NUL byte"},
       {R"({"objects": [{"name": "A", "name": "B"}]})", "given twice"},
       {R"({"objects": [{"name": "A", "colour": 1}]})", "objects[A].colour: unknown key"},
       {R"({"objects": [{"name": "A", "layer": "Attic"}]})", "unknown layer"},
