@@ -153,11 +153,14 @@ bool Transfer::TakeLength(std::string_view value) {
   return true;
 }
 
-bool Transfer::TakeBody(std::string_view bytes) {
+// Called from the back end's C code, which an exception must not cross.
+bool Transfer::TakeBody(std::string_view bytes) try {
   if (_body.size() + bytes.size() > MOST_BYTES) return Refuse(Format("The body is larger than {} bytes", MOST_BYTES));
   if (_body.empty() && _announcedBytes) _body.reserve(*_announcedBytes);  // memory that is not touched costs nothing
   Text::AppendWithin(_body, bytes, MOST_BYTES);
   return true;
+} catch (const std::bad_alloc&) {
+  return Refuse("There is no memory for the body");
 }
 
 bool Transfer::Refuse(std::string reason) {
