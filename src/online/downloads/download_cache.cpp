@@ -13,6 +13,11 @@ constexpr char MAX_AGE_KEY[] = "max-age";
 constexpr int EXPIRED = -1;
 constexpr size_t LONGEST_NAME = 225;  // leaves room for the suffixes of the header file and its temporary
 
+// Earlier builds kept the status line among the headers. It is no header, and no request needs it from a file.
+bool IsStatusLine(std::string_view name, std::string_view value) {
+  return name == "STATUS" && value.starts_with("HTTP/");
+}
+
 }  // namespace
 
 std::string FileNameOf(std::string_view url) {
@@ -47,7 +52,7 @@ void ReadHeaders(std::string_view text, Headers& headers) {
       name = pieces[i];
       continue;
     }
-    if (!headers.Contains(name)) headers[name] = pieces[i];
+    if (!headers.Contains(name) && !IsStatusLine(name, pieces[i])) headers[name] = pieces[i];
     name.clear();
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/base/error.h"
 #include "platform/storage/files.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -21,14 +22,20 @@ Archive Open(std::string_view bytes) {
 std::string Unpack(zip_t* archive, zip_uint64_t index, size_t room) {
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), zip_fclose);
   std::string bytes;
+  zip_stat_t facts;
+  if (zip_stat_index(archive, index, 0, &facts) == 0 && (facts.valid & ZIP_STAT_SIZE)) {
+    bytes.reserve(std::min<zip_uint64_t>(facts.size, room));
+  }
   char block[1 << 14];
   while (true) {
     const zip_int64_t count = file ? zip_fread(file.get(), block, sizeof block) : -1;
     if (count < 0) throw Error("one of its files is damaged");
-    if (count == 0) return bytes;
+    if (count == 0) break;
     if (bytes.size() + count > room) throw Error("it is too large when unpacked");
-    bytes.append(block, count);
+    Text::AppendWithin(bytes, {block, static_cast<size_t>(count)}, room);
   }
+  if (bytes.capacity() > bytes.size()) bytes.shrink_to_fit();  // the bundle keeps it, and its directory lied
+  return bytes;
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 
 DocumentNode::Json DocumentNode::Parse(std::string_view text) {
   constexpr int DEEPEST = 100;
+  // The library takes a NUL byte for the end, and would pass over whatever a damaged file holds after it.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    throw Error(Format("there is a NUL byte at byte {}", nul));
+  }
   std::vector<std::set<std::string>> openObjects;
   const auto check = [&](int depth, Json::parse_event_t event, Json& value) {
     if (depth > DEEPEST) throw Error("it is nested too deeply");

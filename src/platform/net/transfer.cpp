@@ -1,24 +1,25 @@
 #include "platform/net/transfer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
+#include "platform/base/error.h"
 #include "platform/base/run_local.h"
+#include "platform/net/remote_client.h"
 #include "platform/storage/files.h"
+#include "platform/storage/modules.h"
 #include "platform/text/encoding.h"
 #include "platform/text/text.h"
 
 namespace {
 
-constexpr const char* REMOTE_PROTOCOLS = "http,https";
-constexpr long MOST_REDIRECTS = 10;
+constexpr size_t MOST_HEADERS = 1000;
 
 struct Transfers {
   std::vector<std::weak_ptr<Transfer>> waiting;
-  // Made for the first remote transfer. Connections share it, since they may outlive the run.
-  std::shared_ptr<CURLM> multi;
+  // Loaded for the first remote transfer. Connections share it, since they may outlive the run.
+  std::shared_ptr<RemoteClient> client;
 };
 RunLocal<Transfers> transfers;
 
@@ -33,94 +34,46 @@ bool HasControlCharacter(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-std::string EncodeForm(const TransferRequest& request) {
-  std::vector<std::string> fields;
-  for (const auto& [key, value] : request.form) fields.push_back(Text::EscapeUrl(key) + "=" + Text::EscapeUrl(value));
-  return Text::Join(fields, "&");
+std::shared_ptr<RemoteClient> Client() {
+  if (!transfers->client) {
+    const auto make = Modules::Entry<decltype(MakeRemoteClient)>("http_client.so", "MakeRemoteClient");
+    transfers->client.reset(make());
+  }
+  return transfers->client;
+}
+
+RemoteRequest ToRemote(const TransferRequest& request) {
+  RemoteRequest remote{.url = request.url};
+  if (!request.form.empty()) {
+    std::vector<std::string> fields;
+    for (const auto& [key, value] : request.form) fields.push_back(Text::EscapeUrl(key) + "=" + Text::EscapeUrl(value));
+    remote.form = Text::Join(fields, "&");
+  }
+  for (const auto& [name, value] : request.headers) remote.headerLines.push_back(Format("{}: {}", name, value));
+  return remote;
 }
 
 }  // namespace
 
-// The libcurl side of a remote transfer.
-class Transfer::Connection {
+// A remote transfer's link to the back end.
+class Transfer::Connection final : public RemoteReceiver {
  public:
-  explicit Connection(Transfer& transfer) {
-    if (!transfers->multi) transfers->multi.reset(curl_multi_init(), curl_multi_cleanup);
-    _multi = transfers->multi;
-    const TransferRequest& request = transfer._request;
-    for (const auto& [name, value] : request.headers) {
-      _headers = curl_slist_append(_headers, Format("{}: {}", name, value).c_str());
-    }
-    if (!request.form.empty()) Set(CURLOPT_COPYPOSTFIELDS, EncodeForm(request).c_str());
-    Set(CURLOPT_URL, request.url.c_str());
-    Set(CURLOPT_HTTPHEADER, _headers);
-    Set(CURLOPT_PROTOCOLS_STR, REMOTE_PROTOCOLS);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, REMOTE_PROTOCOLS);
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
-    Set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-    Set(CURLOPT_QUICK_EXIT, 1L);  // an abort must not wait for a name look-up
-    Set(CURLOPT_WRITEFUNCTION, &OnBody);
-    Set(CURLOPT_HEADERFUNCTION, &OnHeader);
-    for (const CURLoption option : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA}) Set(option, &transfer);
-    curl_multi_add_handle(_multi.get(), _easy);
-  }
+  explicit Connection(Transfer& transfer)
+      : _transfer(transfer), _client(Client()), _remote(_client->Open(ToRemote(transfer._request), *this)) {}
 
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
+  bool TakeHeaderLine(std::string_view line) override { return _transfer.TakeHeaderLine(line); }
+  bool TakeBody(std::string_view bytes) override { return _transfer.TakeBody(bytes); }
 
-  ~Connection() {
-    curl_multi_remove_handle(_multi.get(), _easy);
-    curl_easy_cleanup(_easy);
-    curl_slist_free_all(_headers);
-  }
-
-  // 0 or less while unknown.
-  double ExpectedBytes() const {
-    curl_off_t length = 0;
-    curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    return static_cast<double>(length);
-  }
-
-  static void FinishCompleted(CURLM* multi) {
-    int remaining = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
-      Transfer* transfer = nullptr;
-      long status = 0;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-      curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-      if (message->data.result != CURLE_OK) {
-        transfer->Finish(curl_easy_strerror(message->data.result));
-      } else {
-        transfer->Finish(status >= 400 ? std::optional(Format("HTTP status {}", status)) : std::nullopt);
-      }
-    }
+  void Finish(std::optional<std::string> problem, int status) override {
+    if (_transfer._refusal) problem = _transfer._refusal;
+    if (!problem && status >= 400) problem = Format("HTTP status {}", status);
+    _transfer.Finish(std::move(problem));  // drops this
   }
 
  private:
-  void Set(CURLoption option, auto value) { curl_easy_setopt(_easy, option, value); }
-
-  static size_t OnBody(char* data, size_t, size_t count, void* transfer) {
-    std::string& body = static_cast<Transfer*>(transfer)->_body;
-    if (body.size() + count > MOST_BYTES) return 0;
-    body.append(data, count);
-    return count;
-  }
-
-  static size_t OnHeader(char* data, size_t, size_t count, void* transfer) {
-    constexpr size_t MOST_HEADERS = 1000;
-    auto& headers = static_cast<Transfer*>(transfer)->_responseHeaders;
-    const std::string_view line(data, count);
-    if (line.starts_with("HTTP/")) {
-      headers = {{"STATUS", Text::Trim(line)}};
-    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
-      headers[Text::ToUpper(line.substr(0, colon))] = Text::Trim(line.substr(colon + 1));
-    }
-    return headers.size() <= MOST_HEADERS ? count : 0;
-  }
-
-  std::shared_ptr<CURLM> _multi;
-  CURL* _easy = curl_easy_init();
-  curl_slist* _headers = nullptr;
+  Transfer& _transfer;
+  std::shared_ptr<RemoteClient> _client;
+  std::unique_ptr<RemoteConnection> _remote;  // dropped before its client
 };
 
 Transfer::Transfer(TransferRequest request) : _request(std::move(request)) {}
@@ -138,25 +91,81 @@ void Transfer::AdvanceAll() {
   for (const auto& waiting : std::exchange(transfers->waiting, {})) {
     if (const auto transfer = waiting.lock()) transfer->Begin();
   }
-  if (CURLM* multi = transfers->multi.get()) {
-    int running = 0;
-    curl_multi_perform(multi, &running);
-    Connection::FinishCompleted(multi);
-  }
+  if (const std::shared_ptr<RemoteClient> client = transfers->client) client->Advance();
 }
 
 void Transfer::Begin() {
-  if (const std::optional<std::string> path = LocalPath(_request.url)) {
-    std::optional<std::string> bytes = Files::Read(*path);
-    if (!bytes) return Finish("Cannot read the file " + *path);
-    _body = std::move(*bytes);
-    return Finish(std::nullopt);
-  }
+  if (const std::optional<std::string> path = LocalPath(_request.url)) return ReadLocal(*path);
   const auto isBroken = [](const auto& header) { return HasControlCharacter(header.first + header.second); };
   if (HasControlCharacter(_request.url) || std::ranges::any_of(_request.headers, isBroken)) {
     return Finish("The address or a header holds a control character");
   }
-  _connection = std::make_unique<Connection>(*this);
+  try {
+    _connection = std::make_unique<Connection>(*this);
+  } catch (const Error& error) {
+    Finish(Format("Cannot load the transfers' back end: {}", error.what()));
+  }
+}
+
+void Transfer::ReadLocal(const std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::file_size(path, ignored) > MOST_BYTES && !ignored) {
+    return Finish(Format("The file {} is larger than {} bytes", path, MOST_BYTES));
+  }
+  std::optional<std::string> bytes = Files::Read(path);
+  if (!bytes) return Finish("Cannot read the file " + path);
+  _body = std::move(*bytes);
+  Finish(std::nullopt);
+}
+
+bool Transfer::TakeHeaderLine(std::string_view line) {
+  // Each response starts afresh, so a redirect's headers, or an interim reply's, are not the body's.
+  if (line.starts_with("HTTP/")) {
+    const std::vector<std::string> words = Text::Split(Text::Trim(line), ' ');
+    _status = words.size() > 1 ? Text::ParseInt(words[1]).value_or(0) : 0;
+    _responseHeaders.Clear();
+    _announcedBytes.reset();
+    return true;
+  }
+  const size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return true;
+  std::string name = Text::ToUpper(line.substr(0, colon));
+  std::string value = Text::Trim(line.substr(colon + 1));
+  if (name == "CONTENT-LENGTH" && !TakeLength(value)) return false;
+  _responseHeaders[std::move(name)] = std::move(value);
+  return _responseHeaders.size() <= MOST_HEADERS || Refuse("The reply has too many headers");
+}
+
+// A reply that gives two lengths cannot be trusted to end where either says, and one that is too large is refused
+// before its body comes.
+bool Transfer::TakeLength(std::string_view value) {
+  for (const std::string& piece : Text::Split(value, ',')) {
+    const std::optional<int64_t> length = Text::ParseLong(piece);
+    if (!length || *length < 0) continue;  // the back end judges what is no length at all
+    if (_announcedBytes && *_announcedBytes != static_cast<size_t>(*length)) {
+      return Refuse("The reply gives two different lengths");
+    }
+    if (static_cast<size_t>(*length) > MOST_BYTES) {
+      return Refuse(Format("The reply announces {} bytes, more than {}", *length, MOST_BYTES));
+    }
+    _announcedBytes = static_cast<size_t>(*length);
+  }
+  return true;
+}
+
+// Called from the back end's C code, which an exception must not cross.
+bool Transfer::TakeBody(std::string_view bytes) try {
+  if (_body.size() + bytes.size() > MOST_BYTES) return Refuse(Format("The body is larger than {} bytes", MOST_BYTES));
+  if (_body.empty() && _announcedBytes) _body.reserve(*_announcedBytes);  // memory that is not touched costs nothing
+  Text::AppendWithin(_body, bytes, MOST_BYTES);
+  return true;
+} catch (const std::bad_alloc&) {
+  return Refuse("There is no memory for the body");
+}
+
+bool Transfer::Refuse(std::string reason) {
+  _refusal = std::move(reason);
+  return false;
 }
 
 void Transfer::Finish(std::optional<std::string> problem) {
@@ -168,9 +177,8 @@ void Transfer::Finish(std::optional<std::string> problem) {
 float Transfer::Progress() const {
   if (!_connection) return _isDone ? 1 : 0;
   const auto received = static_cast<double>(_body.size());
-  const double expected = _connection->ExpectedBytes();
   // Without a length, a slow curve that a float can follow all the way to the largest body.
-  const double share = expected > 0 ? received / expected : std::sqrt(received / MOST_BYTES);
+  const double share = _announcedBytes.value_or(0) > 0 ? received / *_announcedBytes : std::sqrt(received / MOST_BYTES);
   return std::min(static_cast<float>(share), std::nextafter(1.0f, 0.0f));
 }
 

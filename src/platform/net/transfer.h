@@ -20,6 +20,7 @@ struct TransferRequest {
 // It has no time-out of its own: watch Progress.
 class Transfer {
  public:
+  // The largest body, remote or local. A body never takes more memory than this on its way in.
   static constexpr size_t MOST_BYTES = 512 << 20;
 
   // Never done before the next frame, even for a local file or a wrong address.
@@ -36,24 +37,35 @@ class Transfer {
   bool IsDone() const { return _isDone; }
   // Grows whenever bytes arrive, with or without a known length, and is 1 only when done.
   float Progress() const;
-  // None unless it failed. A status of 400 or more is a failure, and so is a body that was cut short.
+  // None unless it failed. A status of 400 or more is a failure, and so are a body that was cut short, one larger
+  // than MOST_BYTES, and a reply that gives two lengths.
   const std::optional<std::string>& Problem() const { return _problem; }
   const std::string& Bytes() const { return _body; }
   // Without a byte order mark.
   std::string BodyText() const;
-  // Those of the last response, with upper-case names; its status line is under "STATUS".
+  // The status code of the last response: 0 for a local file, and until the status line has arrived.
+  int Status() const { return _status; }
+  // The headers of the last response, with upper-case names.
   const OrderedMap<std::string, std::string>& ResponseHeaders() const { return _responseHeaders; }
 
  private:
   class Connection;
 
   void Begin();
+  void ReadLocal(const std::string& path);
+  bool TakeHeaderLine(std::string_view line);
+  bool TakeLength(std::string_view value);
+  bool TakeBody(std::string_view bytes);
+  bool Refuse(std::string reason);
   void Finish(std::optional<std::string> problem);
 
   TransferRequest _request;
   std::unique_ptr<Connection> _connection;
   std::string _body;
   OrderedMap<std::string, std::string> _responseHeaders;
+  std::optional<size_t> _announcedBytes;  // by the last response
+  int _status = 0;
+  std::optional<std::string> _refusal;  // why this side aborted, which says more than the back end would
   std::optional<std::string> _problem;
   bool _isDone = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +36,8 @@ std::optional<std::string> Read(const std::string& path) {
   const File file(Exists(path) ? std::fopen(path.c_str(), "rbe") : nullptr, std::fclose);
   if (!file) return std::nullopt;
   std::string bytes;
+  struct stat facts {};
+  if (fstat(fileno(file.get()), &facts) == 0 && facts.st_size > 0) bytes.reserve(facts.st_size);  // else it may double
   char block[1 << 16];
   while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
   if (std::ferror(file.get())) return std::nullopt;

@@ -44,9 +44,15 @@ TEST_F(JsonTest, MalformedAndHostileTextsRaise) {
   const auto nested = [](int depth) {
     return std::string(depth - 1, '[') + R"({"a":1})" + std::string(depth - 1, ']');
   };
-  const std::string cases[] = {
-      R"({"a":1)",      R"({"a":1} x)",     R"({"a":9223372036854775808})",        R"({"a":-9223372036854775809})",
-      R"({"a":1e999})", "{\"a\":\"\xFF\"}", nested(JsonMapperLite::MAX_DEPTH + 1), std::string(1'000'000, '[')};
+  const std::string cases[] = {R"({"a":1)",
+                               R"({"a":1} x)",
+                               R"({"a":9223372036854775808})",
+                               R"({"a":-9223372036854775809})",
+                               R"({"a":1e999})",
+                               "{\"a\":\"\xFF\"}",
+                               nested(JsonMapperLite::MAX_DEPTH + 1),
+                               std::string(1'000'000, '['),
+                               std::string("{\"a\":1}\0{\"b\":2}", 15)};
   for (const std::string& text : cases) EXPECT_THROW(LoadJson(text), Error) << text.substr(0, 40);
   EXPECT_EQ(Compact(LoadJson(nested(JsonMapperLite::MAX_DEPTH))), nested(JsonMapperLite::MAX_DEPTH));
 

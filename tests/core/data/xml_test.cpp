@@ -29,8 +29,15 @@ TEST_F(XmlTest, MalformedAndHostileTextsRaise) {
     opening += "<a>";
     closing += "</a>";
   }
-  const std::string cases[] = {
-      "", "text", "<a>", "<a></b>", "<a/><b/>", "<a/>x", "<a n='1' n='2'/>", opening + closing};
+  const std::string cases[] = {"",
+                               "text",
+                               "<a>",
+                               "<a></b>",
+                               "<a/><b/>",
+                               "<a/>x",
+                               "<a n='1' n='2'/>",
+                               opening + closing,
+                               std::string("<a/>\0<b/>", 9)};
   for (const std::string& text : cases) EXPECT_THROW(Xml::Load(text), Error) << text.substr(0, 20);
   EXPECT_EQ(Xml::Load("<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///secret'>]><a>&e;</a>")._pText(), "&e;");
 }

@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "platform/time/time.h"
 #include "support/loopback_server.h"
+#include "support/raw_server.h"
 #include "support/run_test.h"
 
 using namespace testing;
@@ -116,6 +117,28 @@ TEST_F(DownloadRequestTest, ACopyIsUsedUntilItExpires) {
   const auto localOnly = Make<DownloadRequest_LocalOnly>("/a.txt");
   EXPECT_EQ(Fetch(localOnly), "failed");
   EXPECT_EQ(localOnly->_pCurrentStatus(), FAILED);
+}
+
+TEST_F(DownloadRequestTest, TheHeaderFileHoldsTheRepliesHeadersAlone) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Date: Tue, 29 Dec 2026 04:00:00 GMT\r\nCache-Control: max-age=60\r\n",
+       "{\r\n\t\"DATE\":\"Tue, 29 Dec 2026 04:00:00 GMT\",\r\n\t\"CACHE-CONTROL\":\"max-age=60\"\r\n}"},
+      {"", "\r\n}"}};
+  for (const auto& [head, file] : cases) {
+    const RawServer raw("HTTP/1.1 200 OK\r\n" + head + "\r\nbody");
+    const auto request = Make<DownloadRequest_RemoteWCaching>("/a.txt");
+    request->requestUrl(raw.Url("/a.txt"));
+    EXPECT_EQ(Fetch(request), "body");
+    EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), file);
+  }
+}
+
+TEST_F(DownloadRequestTest, AHeaderFileWithTheStatusLineOfEarlierBuildsStillReads) {
+  data.Write("a.txt", "cached");
+  data.Write("a_headerInfo.txt", "{\r\n\t\"STATUS\":\"HTTP/1.1 200 OK\",\r\n\t\"CACHE-CONTROL\":\"max-age=0\"\r\n}");
+  server.On("/a.txt", {.body = "remote"});
+  EXPECT_EQ(Fetch(Make("/a.txt")), "remote") << "its CACHE-CONTROL still counts";
+  EXPECT_THAT(*Files::Read(data / "a_headerInfo.txt"), Not(HasSubstr("STATUS")));
 }
 
 TEST_F(DownloadRequestTest, AStalePackagedCopyIsFetchedAfresh) {
@@ -244,6 +267,10 @@ TEST(DownloadCacheTest, HeaderFilesKeepTheirForm) {
   EXPECT_EQ(HeaderPathFor("/a.b/level1"), "/a.b/level1_headerInfo.txt");
   EXPECT_EQ(WriteHeaders({{"DATE", "today"}, {"AGE", "1"}}), "{\r\n\t\"DATE\":\"today\",\r\n\t\"AGE\":\"1\"\r\n}");
   EXPECT_EQ(WriteHeaders({}), "\r\n}");
+
+  Headers earlier;  // as builds that kept the status line among them wrote it
+  ReadHeaders("{\r\n\t\"STATUS\":\"HTTP/1.1 200 OK\",\r\n\t\"DATE\":\"today\"\r\n}", earlier);
+  EXPECT_THAT(std::vector(earlier.begin(), earlier.end()), ElementsAre(Pair("DATE", "today")));
 
   Headers headers{{"AGE", "kept"}};
   ReadHeaders(WriteHeaders({{"AGE", "1"}, {"ETAG", "\"x\""}, {"ODD", "{a\tb}"}}) + "\"LONE\"", headers);

@@ -108,6 +108,7 @@ TEST_F(SceneReaderTest, AFaultNamesTheFileAndThePlaceAndChangesNothing) {
   const std::pair<std::string, std::string> cases[] = {
       {"{\n\"objects\": [,]}", "line 2"},
       {std::string(1000, '['), "nested too deeply"},
+      {std::string("{\"objects\": []}\0{\"objects\": [{}]}", 33), "NUL byte"},
       {R"({"objects": [{"name": "A", "name": "B"}]})", "given twice"},
       {R"({"objects": [{"name": "A", "colour": 1}]})", "objects[A].colour: unknown key"},
       {R"({"objects": [{"name": "A", "layer": "Attic"}]})", "unknown layer"},
@@ -167,8 +168,11 @@ TEST_F(SceneReaderTest, PropertiesAreReachedByName) {
 }
 
 TEST_F(SceneReaderTest, ABundleAddsContentButReplacesNone) {
-  const auto bundle = ContentBundle::FromBytes(
-      MakeZip({{"scenes/extra.json", R"({"objects": [{"name": "Extra"}]})"}, {"assets/cake.json", R"({"eggs": 9})"}}));
+  const std::string large(100'003, 'l');
+  const auto bundle = ContentBundle::FromBytes(MakeZip({{"scenes/extra.json", R"({"objects": [{"name": "Extra"}]})"},
+                                                        {"assets/cake.json", R"({"eggs": 9})"},
+                                                        {"texts/large.txt", large}}));
+  EXPECT_EQ(bundle->Files().Find("texts/large.txt")->capacity(), large.size()) << "it holds no room to spare";
   Resources::Mount(bundle);
   EXPECT_TRUE(SceneLoad::Now("extra", LoadMode::ADDITIVE));
   EXPECT_EQ(Resources::Load<Recipe>("cake")->eggs, 3);

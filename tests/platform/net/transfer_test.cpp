@@ -1,10 +1,13 @@
 #include "platform/net/transfer.h"
 
+#include "platform/text/format.h"
 #include "support/loopback_server.h"
+#include "support/raw_server.h"
 #include "support/run_test.h"
 
 namespace {
 
+using testing::HasSubstr;
 using Reply = LoopbackServer::Reply;
 
 class TransferTest : public RunTest {
@@ -28,6 +31,8 @@ TEST_F(TransferTest, PostsAFormWithHeadersAndReportsOnlyTheLastResponse) {
   EXPECT_EQ(transfer->BodyText(), "hello");
   EXPECT_EQ(*transfer->ResponseHeaders().Find("CACHE-CONTROL"), "max-age=5");
   EXPECT_FALSE(transfer->ResponseHeaders().Contains("X-OLD"));
+  EXPECT_FALSE(transfer->ResponseHeaders().Contains("STATUS")) << "the status line is no header";
+  EXPECT_EQ(transfer->Status(), 200);
   const LoopbackServer::Request request = server.Requests().back();
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.fields.at("a b"), "1&2=é");
@@ -42,6 +47,8 @@ TEST_F(TransferTest, ReadsLocalFilesInEveryForm) {
 
 TEST_F(TransferTest, FailsOnErrorsShortBodiesAndForbiddenAddresses) {
   data.Write("secret", "local");
+  data.Write("huge", "local");
+  std::filesystem::resize_file(data / "huge", Transfer::MOST_BYTES + 1);  // sparse, so it costs no disk
   server.On("/short", Reply{.body = "0123456789", .ending = Reply::Ending::CUT_SHORT});
   server.On("/to-file", Reply{.status = 302, .headers = {{"Location", "file://" + data / "secret"}}});
   server.On("/loop", Reply{.status = 302, .headers = {{"Location", "/loop"}}});
@@ -49,12 +56,42 @@ TEST_F(TransferTest, FailsOnErrorsShortBodiesAndForbiddenAddresses) {
   const TransferRequest requests[] = {
       {server.Url("/missing")}, {server.Url("/short")}, {server.Url("/to-file")},
       {server.Url("/loop")},    {"ftp://127.0.0.1/x"},  {""},
-      {data / "missing"},       {data.Path()},          {server.Url("/fine"), {}, {{"A", "b\r\nInjected: c"}}}};
+      {data / "missing"},       {data.Path()},          {server.Url("/fine"), {}, {{"A", "b\r\nInjected: c"}}},
+      {data / "huge"}};
   for (const TransferRequest& request : requests) {
     const auto transfer = Fetch(request);
     EXPECT_TRUE(transfer->Problem()) << request.url;
     EXPECT_NE(transfer->Bytes(), "local");
   }
+}
+
+TEST_F(TransferTest, RefusesRepliesThatAreTooLargeOrGiveTwoLengths) {
+  const std::string huge = ToText(Transfer::MOST_BYTES + 1);
+  const std::pair<std::string, std::string> cases[] = {
+      {"Content-Length: " + huge, "announces " + huge + " bytes"},
+      {"Content-Length: 4\r\nContent-Length: 5", "two different lengths"},
+      {"Content-Length: 5, 4", "two different lengths"},
+      {"Content-Length: 5\r\nContent-Length: 5", ""},
+  };
+  for (const auto& [head, problem] : cases) {
+    const RawServer raw("HTTP/1.1 200 OK\r\n" + head + "\r\n\r\nabcde");
+    const auto transfer = Fetch({raw.Url("/")});
+    if (problem.empty()) {
+      EXPECT_EQ(transfer->Problem(), std::nullopt) << head;
+      EXPECT_EQ(transfer->Bytes(), "abcde") << head;
+    } else {
+      EXPECT_THAT(transfer->Problem().value_or(""), HasSubstr(problem)) << head;
+      EXPECT_EQ(transfer->Bytes(), "") << head << ": refused before its body";
+    }
+  }
+}
+
+TEST_F(TransferTest, ABodyOfAStatedLengthTakesNoMoreRoomThanThat) {
+  const std::string body(1'000'003, 'b');
+  server.On("/large", Reply{.body = body});
+  const auto transfer = Fetch({server.Url("/large")});
+  EXPECT_EQ(transfer->Bytes(), body);
+  EXPECT_EQ(transfer->Bytes().capacity(), body.size());
 }
 
 TEST_F(TransferTest, FramesGoOnDuringAStallAndProgressMovesWithOrWithoutALength) {

@@ -126,6 +126,8 @@ class TreeBuilder {
 }  // namespace
 
 JsonNode ToObject(std::string_view json) {
+  // The library takes a NUL byte for the end, and would pass over whatever a damaged file holds after it.
+  if (const size_t nul = json.find('\0'); nul != std::string_view::npos) Reject(Format("a NUL byte at byte {}", nul));
   TreeBuilder builder;
   nlohmann::json::sax_parse(json, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                             /*ignore_comments=*/true);

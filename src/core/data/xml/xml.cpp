@@ -52,6 +52,8 @@ std::shared_ptr<XmlElement> Build(pugi::xml_node node, OpenElements& open) {
 std::shared_ptr<XmlElement> Parse(std::string_view xml) {
   // As a fragment, because the parser would otherwise pass over text outside the root in silence.
   constexpr unsigned OPTIONS = pugi::parse_default | pugi::parse_fragment;
+  // The parser takes a NUL byte for the end, and would pass over whatever a damaged file holds after it.
+  if (const size_t nul = xml.find('\0'); nul != std::string_view::npos) Reject(Format("a NUL byte at byte {}", nul));
   const pugi::xml_parse_result result = parser->load_buffer(xml.data(), xml.size(), OPTIONS, pugi::encoding_utf8);
   if (!result) Reject(Format("{} at byte {}", result.description(), result.offset));
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The side of the transfers that speaks HTTP. It is a module that is loaded on the first remote transfer, because its
+// libraries would slow every start of a game that never makes one. Everything in it runs on the main thread.
+
+struct RemoteRequest {
+  std::string url;
+  std::optional<std::string> form{};  // encoded, for a POST
+  std::vector<std::string> headerLines{};
+};
+
+// Told what arrives, from inside RemoteClient::Advance. Answering false aborts the transfer, which then finishes.
+class RemoteReceiver {
+ public:
+  // Each line of each response's head, its status line first, with its line break.
+  virtual bool TakeHeaderLine(std::string_view line) = 0;
+  virtual bool TakeBody(std::string_view bytes) = 0;
+  // Once, unless the connection is dropped first. `problem` is none for a whole reply, whatever its status.
+  virtual void Finish(std::optional<std::string> problem, int status) = 0;
+
+ protected:
+  ~RemoteReceiver() = default;
+};
+
+// Dropping it aborts the transfer.
+class RemoteConnection {
+ public:
+  virtual ~RemoteConnection() = default;
+};
+
+// Connections must be dropped before their client.
+class RemoteClient {
+ public:
+  virtual ~RemoteClient() = default;
+
+  // Only HTTP and HTTPS, for the address and its redirects. The receiver must outlive the connection.
+  virtual std::unique_ptr<RemoteConnection> Open(const RemoteRequest& request, RemoteReceiver& receiver) = 0;
+  // Moves every connection on, without waiting.
+  virtual void Advance() = 0;
+};
+
+// What the module exports. The caller owns the result.
+extern "C" RemoteClient* MakeRemoteClient();
