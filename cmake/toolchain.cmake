@@ -7,7 +7,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Exact ties and zeros choose branches in the geometry, so products and sums are never fused.
-add_compile_options(-Wall -Wextra -ffp-contract=off -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# Every build treats warnings as errors, so that none is left to pile up in a build that is seldom read.
+add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # g++ 12 reports an overlap inside the standard library wherever a literal is added to a temporary string.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)

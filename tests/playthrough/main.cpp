@@ -18,6 +18,10 @@
 #include "navigation/flow/flow_facade.h"
 #include "photographer.h"
 #include "platform/engine/application.h"
+#include "platform/storage/folders.h"
+#include "platform/time/clock.h"
+#include "platform/time/date_time.h"
+#include "play_record.h"
 #include "player.h"
 #include "sticker_teller.h"
 #include "story/unlockables/stickerbook_manager.h"
@@ -31,6 +35,7 @@ struct CommandLine {
   int rounds = 1;
   int framesPerSecond = 60;
   std::string shots;
+  std::string recordFile;
   bool isTracing = false;
   bool isTellingStickers = false;
   double monkeySeconds = 0;
@@ -47,7 +52,15 @@ struct Figures {
   std::optional<Monkey> monkey;
   int restarts = 0;
   std::optional<int> unlockedAtQuit;  // by the last run that the monkey ended, until the next has shown its own
+  PlayRecord record;
+  std::string writableFolder;
+  // Where the next run's clock starts: where the last one stopped, and for the first a fixed day, so that what a seed
+  // plays never hangs on the day or the hour at which it is played.
+  DateTime date = DateTime::FromCalendar({.year = 2026, .month = 6, .day = 1, .hour = 9}).value();
 };
+
+void StartClock(const Figures& figures) { Clock::Current().SetManualDate(figures.date); }
+void StopClock(Figures& figures) { figures.date = Clock::Current().ManualDate().value_or(figures.date); }
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -116,8 +129,10 @@ bool Play(const CommandLine& line, Figures& figures) {
   // The player takes over from the monkey in its last run, wherever the game then stands.
   std::optional<Engine> engine;
   do {
+    if (engine) StopClock(figures);
     engine.reset();
     engine.emplace(options);
+    StartClock(figures);
     if (!LoadFirstScene(FIRST_SCENE)) return false;
   } while (figures.monkey && Romp(*engine, *figures.monkey, line.framesPerSecond, line.isTracing, figures));
 
@@ -157,6 +172,10 @@ bool Play(const CommandLine& line, Figures& figures) {
     std::fprintf(stderr, "The most triangles were drawn at %s\n", photographer->BusiestSight().c_str());
   }
   figures.unlocked = Player::UnlockedCount();
+  figures.record.ReadScene();
+  figures.record.ReadStickers();
+  figures.writableFolder = Folders::Writable();
+  StopClock(figures);
   return true;
 }
 
@@ -165,6 +184,7 @@ std::optional<int> UnlockedAfterRestart(const CommandLine& line, Figures& figure
   EngineOptions options = line.engine;
   options.onLog = [&figures](const LogEntry& entry) { Count(figures, entry); };
   Engine engine(options);
+  StartClock(figures);
   if (!LoadFirstScene(FIRST_SCENE)) return std::nullopt;
   constexpr int MOST_FRAMES = 600;
   for (int frame = 0; frame < MOST_FRAMES; ++frame) {
@@ -176,12 +196,31 @@ std::optional<int> UnlockedAfterRestart(const CommandLine& line, Figures& figure
   return std::nullopt;
 }
 
+// What the seed played, for comparison with another run: in full in the file, if one is named, and in short in the
+// report.
+void Record(const CommandLine& line, Figures& figures) {
+  PlayRecord& record = figures.record;
+  record.frames = figures.frames;
+  record.gestures = figures.monkey ? figures.monkey->Gestures() : 0;
+  record.restarts = figures.restarts;
+  record.rounds = figures.rounds;
+  record.ReadPreferences(figures.writableFolder);
+  if (line.recordFile.empty()) return;
+  std::FILE* file = std::fopen(line.recordFile.c_str(), "w");
+  if (!file || std::fputs(record.Text().c_str(), file) < 0 || std::fclose(file) != 0) {
+    std::fprintf(stderr, "Error: could not write %s\n", line.recordFile.c_str());
+    ++figures.errors;
+  }
+}
+
 void Report(const Figures& figures) {
   std::string line =
       fmt::format(R"({{"rounds": {}, "frames": {}, "errors": {}, "unlocked": {}, "logic_us_median": {:.1f}, )"
                   R"("allocations_median": {})",
                   figures.rounds, figures.frames, figures.errors, figures.unlocked, figures.logicMicroseconds.Median(),
                   figures.allocations.Median());
+  line += fmt::format(R"(, "scene_digest": "{:016x}", "preferences_digest": "{:016x}")",
+                      PlayRecord::Digest(figures.record.scene), PlayRecord::Digest(figures.record.preferences));
   if (const auto& monkey = figures.monkey) {
     line += fmt::format(R"(, "monkey_seconds": {:.0f}, "monkey_gestures": {}, "monkey_restarts": {})",
                         monkey->Seconds(), monkey->Gestures(), figures.restarts);
@@ -206,6 +245,10 @@ int main(int argc, char** argv) try {
   parser.add_option("--monkey", line.monkeySeconds, "Plays that many seconds as a toddler would before the rounds")
       ->type_name("SECONDS")
       ->check(CLI::NonNegativeNumber);
+  parser
+      .add_option("--record", line.recordFile,
+                  "Writes what was played there, which the same seed and options must repeat exactly")
+      ->type_name("FILE");
   parser.add_flag("--trace", line.isTracing, "Tells on standard error what it does");
   parser.add_flag("--tell-stickers", line.isTellingStickers,
                   "Tells on standard error the stickers found at the start, and each one once it is stored");
@@ -227,6 +270,7 @@ int main(int argc, char** argv) try {
     ++figures.errors;
   }
   figures.unlocked = unlockedAfter.value_or(0);
+  Record(line, figures);
   Report(figures);
   return figures.errors == 0 && figures.rounds >= line.rounds ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -64,5 +64,10 @@ void VeltoDebugMenu::DrawButtons(VeltoDebugMenuManager& manager) {
 
 void VeltoDebugMenu::DrawInfoText(const VeltoDebugMenuManager& manager) {
   if (!_hasTextDefined) return;
-  Gui::ScrollingText(manager.InfoTextDisplayArea(), scrollPosition, _debugText, manager.InfoTextStyle());
+  DrawInfoColumn(manager, manager.InfoTextDisplayArea(), scrollPosition, _debugText);
+}
+
+void VeltoDebugMenu::DrawInfoColumn(const VeltoDebugMenuManager& manager, const Rect& area, Vector2& scroll,
+                                    std::string_view text) {
+  Gui::ScrollingText(area, scroll, text, manager.InfoTextStyle(), VeltoDebugMenuManager::TEXT_AREA_PADDING);
 }

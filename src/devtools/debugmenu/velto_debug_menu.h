@@ -50,6 +50,9 @@ class VeltoDebugMenu {
 
   virtual void DrawButtons(VeltoDebugMenuManager& manager);
   virtual void DrawInfoText(const VeltoDebugMenuManager& manager);
+  // A text that scrolls within the area, and keeps clear of the scroll bar by the padding as well.
+  static void DrawInfoColumn(const VeltoDebugMenuManager& manager, const Rect& area, Vector2& scroll,
+                             std::string_view text);
 
   std::string _debugText;
   bool _hasTextDefined = false;

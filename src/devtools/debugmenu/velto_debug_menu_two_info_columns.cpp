@@ -1,7 +1,6 @@
 #include "devtools/debugmenu/velto_debug_menu_two_info_columns.h"
 
 #include "devtools/debugmenu/velto_debug_menu_manager.h"
-#include "platform/gui/gui.h"
 
 void VeltoDebugMenu_TwoInfoColumns::AddInfoTextFunction(TextFunction leftTextFunction, TextFunction rightTextFunction,
                                                         bool addRefreshButton) {
@@ -21,8 +20,8 @@ void VeltoDebugMenu_TwoInfoColumns::DrawInfoText(const VeltoDebugMenuManager& ma
   if (!_hasTextDefined) return;
   Rect side = manager.InfoTextDisplayArea();
   side.width /= 2;
-  Gui::ScrollingText(side, _leftScrollPosition, _debugText, manager.InfoTextStyle());
+  DrawInfoColumn(manager, side, _leftScrollPosition, _debugText);
   if (!_hasDefinedSecondColoumn) return;
   side.x += side.width;
-  Gui::ScrollingText(side, _rightScrollPosition, _secondColumnDebugInfo, manager.InfoTextStyle());
+  DrawInfoColumn(manager, side, _rightScrollPosition, _secondColumnDebugInfo);
 }

@@ -118,8 +118,8 @@ void BeginScrollView(const Rect& area, Vector2& scroll, const Rect& content) {
 
 void EndScrollView() { State().PopView(); }
 
-void ScrollingText(const Rect& area, Vector2& scroll, std::string_view text, const GuiStyle& style) {
-  const float width = area.width - Skin().scrollBarWidth;
+void ScrollingText(const Rect& area, Vector2& scroll, std::string_view text, const GuiStyle& style, float gap) {
+  const float width = area.width - Skin().scrollBarWidth - gap;
   const Rect content{0, 0, width, TextHeight(text, style, width)};
   BeginScrollView(area, scroll, content);
   Label(content, text, style);

@@ -41,8 +41,8 @@ bool TextField(const Rect& area, std::string& text);
 // or by the bar, and so does the wheel; `scroll` is kept within bounds.
 void BeginScrollView(const Rect& area, Vector2& scroll, const Rect& content);
 void EndScrollView();
-// A scroll view that holds one text.
-void ScrollingText(const Rect& area, Vector2& scroll, std::string_view text, const GuiStyle& style);
+// A scroll view that holds one text, which keeps `gap` pixels further from the scroll bar than the bar's width.
+void ScrollingText(const Rect& area, Vector2& scroll, std::string_view text, const GuiStyle& style, float gap = 0);
 
 // The room that a text needs, padding included: unwrapped, and at a given width.
 Vector2 TextSize(std::string_view text, const GuiStyle& style);

@@ -79,8 +79,9 @@ struct Type {
   std::shared_ptr<void> (*create)() = nullptr;
   void (*assign)(void* to, const void* from) = nullptr;
 
-  // INTEGER and ENUM. Setting fails for a number out of range.
+  // INTEGER and ENUM. Setting fails for a number out of range; an unsigned 64-bit one above it reads as negative.
   bool (*setInteger)(void*, int64_t) = nullptr;
+  int64_t (*getInteger)(const void*) = nullptr;
   std::span<const Enumerator> enumerators;
 
   // LIST and OPTIONAL

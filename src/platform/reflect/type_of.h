@@ -115,12 +115,14 @@ void Describe(Type& type, T*) {
       *static_cast<T*>(value) = static_cast<T>(number);
       return true;
     };
+    type.getInteger = [](const void* value) { return static_cast<int64_t>(*static_cast<const T*>(value)); };
   } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) {
     type.kind = TypeKind::INTEGER;
     type.setInteger = [](void* value, int64_t number) {
       if (std::in_range<T>(number)) *static_cast<T*>(value) = static_cast<T>(number);
       return std::in_range<T>(number);
     };
+    type.getInteger = [](const void* value) { return static_cast<int64_t>(*static_cast<const T*>(value)); };
   } else if constexpr (requires { typename T::Reflected; }) {
     DescribeClass<T>(type);
   } else {

@@ -144,7 +144,16 @@ void SaveDataFacade::Proceed() {
     const Handle<IPersistent> object = _objects[_pobjIt++];
     _stage = ObjectStage::STARTING;
     bool hasBegun = false;
+// Under the undefined-behaviour sanitizer, g++ 12 takes a temporary of its own in this member-pointer call for
+// uninitialised.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     if (object) Guarded(this, [&] { hasBegun = (this->*_step)(*object); });
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     if (hasBegun && _stage == ObjectStage::STARTING) {
       _stage = ObjectStage::AWAITED;
       return;

@@ -145,6 +145,21 @@ TEST_F(DebugMenuTest, TwoColumnsRefreshTogetherAndNeedTheLeftOne) {
   EXPECT_THAT(Gui::ShownTexts(), ElementsAre("RIGHT", "..."));
 }
 
+TEST_F(DebugMenuTest, TheInfoTextKeepsClearOfTheScrollBarByThePadding) {
+  // Inside its padding the info area is 1270 pixels wide, and on a screen 720 pixels high the bar is 18.
+  Register("ONE")->AddInfoTextFunction([] { return "one"; }, false);
+  Register<VeltoDebugMenu_TwoInfoColumns>("TWO")->AddInfoTextFunction([] { return "left"; }, [] { return "right"; },
+                                                                      false);
+  AddManager();
+  Open();
+  Press("ONE");
+  EXPECT_EQ(Gui::FindText("one").value().width, 1270 - 18 - 5);
+  Press("...");
+  Press("TWO");
+  EXPECT_EQ(Gui::FindText("left").value().width, 635 - 18 - 5);
+  EXPECT_EQ(Gui::FindText("right").value().width, 635 - 18 - 5);
+}
+
 TEST_F(DebugMenuTest, TheBuiltInPagesAndTheFontsFollowTheRun) {
   content.Write("texts/BuildInfo.txt", "APP_NAME=Wish\nBAMBOO_VERSION=7\n");
   VeltoDebugMenuManager& manager = AddManager();
