@@ -139,11 +139,11 @@ TEST_F(ScreensTest, ADoubleTapOpensAndClosesTheBookAndTheSettingsOnceAtEveryShap
     Tap(point);
     StepFor(0.7);
   };
-  for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+  for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
     Engine::Current().SetSize(width, height);
     Step();
-    for (const auto [opener, location, back] : {std::tuple("Controls/Book/Stickerbook", "Stickerbook", "Book/Back"),
-                                                std::tuple("Controls/Settings", "Settings", "Choices/Back")}) {
+    for (const auto& [opener, location, back] : {std::tuple("Controls/Book/Stickerbook", "Stickerbook", "Book/Back"),
+                                                 std::tuple("Controls/Settings", "Settings", "Choices/Back")}) {
       for (const int framesBetween : {0, 6, 15}) {
         const std::string where = Format("{}x{}, {} frames apart", width, height, framesBetween);
         doubleTap(opener, framesBetween);
