@@ -119,7 +119,7 @@ void GlBackend::Draw(const DrawList& list, const Camera* camera) {
   for (const DrawItem& item : list.Items()) DrawItemIn(view, item);
 }
 
-void GlBackend::FinishPicture() { _picture.Finish(); }
+void GlBackend::FinishPicture() {}
 
 void GlBackend::ShowPicture() {
   _picture.CopyToWindow();
