@@ -48,6 +48,6 @@ class GlBackend : public RenderBackend {
   GlAssets _assets;
   std::array<std::optional<GlProgram>, GlProgram::VARIANT_COUNT> _programs;
   Lighting _lighting;
-  std::vector<GLsync> _queuedFrames;  // oldest first
+  std::vector<GLsync> _queuedFrames;                     // oldest first
   std::unordered_map<ObjectId, PlainWhite> _plainWhite;  // of small pictures
 };
