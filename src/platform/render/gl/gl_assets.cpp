@@ -19,38 +19,38 @@ void Describe(GLuint attribute, int count, GLenum type, size_t stride, size_t of
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
 }
 
-// Every mesh has its vertices in one interleaved layout, whatever lists it has. The software renderer compiles a
-// vertex shader anew for each layout that it is drawn with, at some 80 ms each; missing values are filled in as
-// OpenGL would have given them. Baked light is rare, and is added at the end only where there is some.
+// Every mesh has its vertices in one interleaved layout, whatever lists it has, since the software renderer compiles a
+// vertex shader anew for each layout that it is drawn with, at some 80 ms each. Missing values are filled in as OpenGL
+// would have given them. Only textured programs read texture coordinates, so a mesh without them leaves them off the
+// end, and only baked light reads the second set.
 struct MeshVertex {
   Vector3 position;
   Vector3 normal;
   Color color;
-  Vector2 uv;
 };
-static_assert(sizeof(MeshVertex) == 12 * sizeof(float));
+static_assert(sizeof(MeshVertex) == 10 * sizeof(float));
 
 void UploadVertices(const MeshData& data) {
   const bool hasLightmap = !data.lightmapUvs.empty();
-  const size_t stride = sizeof(MeshVertex) + (hasLightmap ? sizeof(Vector2) : 0);
+  const bool hasUvs = hasLightmap || !data.uvs.empty();
+  const size_t uvOffset = sizeof(MeshVertex), lightmapOffset = uvOffset + sizeof(Vector2);
+  const size_t stride = hasLightmap ? lightmapOffset + sizeof(Vector2) : hasUvs ? lightmapOffset : uvOffset;
   std::vector<std::byte> vertices(data.positions.size() * stride);
   for (size_t i = 0; i < data.positions.size(); ++i) {
     const MeshVertex vertex{data.positions[i], data.normals.empty() ? Math::UP : data.normals[i],
-                            data.colors.empty() ? Colors::WHITE : data.colors[i],
-                            data.uvs.empty() ? Vector2() : data.uvs[i]};
-    std::memcpy(&vertices[i * stride], &vertex, sizeof vertex);
-    if (hasLightmap) std::memcpy(&vertices[i * stride + sizeof vertex], &data.lightmapUvs[i], sizeof(Vector2));
+                            data.colors.empty() ? Colors::WHITE : data.colors[i]};
+    std::byte* place = &vertices[i * stride];
+    std::memcpy(place, &vertex, sizeof vertex);
+    const Vector2 uv = data.uvs.empty() ? Vector2() : data.uvs[i];
+    if (hasUvs) std::memcpy(place + uvOffset, &uv, sizeof uv);
+    if (hasLightmap) std::memcpy(place + lightmapOffset, &data.lightmapUvs[i], sizeof(Vector2));
   }
   glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), GL_STATIC_DRAW);
   Describe(POSITION, 3, GL_FLOAT, stride, offsetof(MeshVertex, position));
   Describe(NORMAL, 3, GL_FLOAT, stride, offsetof(MeshVertex, normal));
   Describe(COLOR, 4, GL_FLOAT, stride, offsetof(MeshVertex, color));
-  Describe(UV, 2, GL_FLOAT, stride, offsetof(MeshVertex, uv));
-  if (hasLightmap) {
-    Describe(LIGHTMAP_UV, 2, GL_FLOAT, stride, sizeof(MeshVertex));
-  } else {
-    glDisableVertexAttribArray(LIGHTMAP_UV);
-  }
+  hasUvs ? Describe(UV, 2, GL_FLOAT, stride, uvOffset) : glDisableVertexAttribArray(UV);
+  hasLightmap ? Describe(LIGHTMAP_UV, 2, GL_FLOAT, stride, lightmapOffset) : glDisableVertexAttribArray(LIGHTMAP_UV);
 }
 
 void UploadIndices(const Mesh& mesh) {
