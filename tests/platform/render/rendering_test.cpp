@@ -283,6 +283,24 @@ TEST_F(Rendering, BatchesGoByOrderAndOverlaysOverEverything) {
   EXPECT_EQ(CountPixels(WHITE), 20 * 30);
 }
 
+// A plain white picture is left unsampled, which must neither change the tint nor hide a later change to the picture.
+TEST_F(Rendering, ABatchIsTintedThroughAWhitePictureAndShowsItOnceItChanges) {
+  const auto picture = std::make_shared<Texture>(8, 8, WHITE);
+  TriangleBatch batch = MakeBatch(Display::Area(), Color(1, 0.5f, 0));
+  batch.texture = picture;
+  const auto lookWithOverlay = [&](std::string_view name) {
+    Graphics::SetSkipsDrawing(false);
+    Graphics::DrawOverlay(batch);
+    Look(name);
+  };
+  lookWithOverlay("white");
+  EXPECT_EQ(CountPixels(Color(1, 0.5f, 0)), 320 * 240);
+
+  std::ranges::fill(picture->EditPixels(), Pixel::From(CYAN));
+  lookWithOverlay("cyan");
+  EXPECT_EQ(CountPixels(Color(0, 0.5f, 0)), 320 * 240);
+}
+
 TEST_F(Rendering, RequestsAndImmediateShapesLastOneFrame) {
   Graphics::SetSkipsDrawing(false);
   const Matrix4 onTheLeft = Math::ComposeMatrix({-2, 0, 3}, Math::IDENTITY, Math::ONE);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "platform/render/gl/gl_picture.h"
 #include "platform/render/gl/gl_program.h"
@@ -22,24 +23,38 @@ void Describe(GLuint attribute, int count, GLenum type, size_t stride, size_t of
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
 }
 
-// One list after another, as the mesh keeps them.
+// Every mesh has its vertices in one interleaved layout, whatever lists it has, since the software renderer compiles a
+// vertex shader anew for each layout that it is drawn with, at some 80 ms each. Missing values are filled in as OpenGL
+// would have given them. Only textured programs read texture coordinates, so a mesh without them leaves them off the
+// end, and only baked light reads the second set.
+struct MeshVertex {
+  Vector3 position;
+  Vector3 normal;
+  Color color;
+};
+static_assert(sizeof(MeshVertex) == 10 * sizeof(float));
+
 void UploadVertices(const MeshData& data) {
-  const auto forEachList = [&](auto visit) {
-    visit(POSITION, std::span(data.positions));
-    visit(NORMAL, std::span(data.normals));
-    visit(COLOR, std::span(data.colors));
-    visit(UV, std::span(data.uvs));
-    visit(LIGHTMAP_UV, std::span(data.lightmapUvs));
-  };
-  size_t size = 0, offset = 0;
-  forEachList([&](GLuint, auto values) { size += values.size_bytes(); });
-  glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_STATIC_DRAW);
-  forEachList([&](GLuint attribute, auto values) {
-    if (values.empty()) return glDisableVertexAttribArray(attribute);
-    glBufferSubData(GL_ARRAY_BUFFER, offset, values.size_bytes(), values.data());
-    Describe(attribute, sizeof(values[0]) / sizeof(float), GL_FLOAT, 0, offset);
-    offset += values.size_bytes();
-  });
+  const bool hasLightmap = !data.lightmapUvs.empty();
+  const bool hasUvs = hasLightmap || !data.uvs.empty();
+  const size_t uvOffset = sizeof(MeshVertex), lightmapOffset = uvOffset + sizeof(Vector2);
+  const size_t stride = hasLightmap ? lightmapOffset + sizeof(Vector2) : hasUvs ? lightmapOffset : uvOffset;
+  std::vector<std::byte> vertices(data.positions.size() * stride);
+  for (size_t i = 0; i < data.positions.size(); ++i) {
+    const MeshVertex vertex{data.positions[i], data.normals.empty() ? Math::UP : data.normals[i],
+                            data.colors.empty() ? Colors::WHITE : data.colors[i]};
+    std::byte* place = &vertices[i * stride];
+    std::memcpy(place, &vertex, sizeof vertex);
+    const Vector2 uv = data.uvs.empty() ? Vector2() : data.uvs[i];
+    if (hasUvs) std::memcpy(place + uvOffset, &uv, sizeof uv);
+    if (hasLightmap) std::memcpy(place + lightmapOffset, &data.lightmapUvs[i], sizeof(Vector2));
+  }
+  glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), GL_STATIC_DRAW);
+  Describe(POSITION, 3, GL_FLOAT, stride, offsetof(MeshVertex, position));
+  Describe(NORMAL, 3, GL_FLOAT, stride, offsetof(MeshVertex, normal));
+  Describe(COLOR, 4, GL_FLOAT, stride, offsetof(MeshVertex, color));
+  hasUvs ? Describe(UV, 2, GL_FLOAT, stride, uvOffset) : glDisableVertexAttribArray(UV);
+  hasLightmap ? Describe(LIGHTMAP_UV, 2, GL_FLOAT, stride, lightmapOffset) : glDisableVertexAttribArray(LIGHTMAP_UV);
 }
 
 void UploadIndices(const Mesh& mesh) {

@@ -104,6 +104,7 @@ GlBackend::~GlBackend() {
 
 void GlBackend::BeginPicture(Color background) {
   _assets.FreeUnused();
+  std::erase_if(_plainWhite, [](const auto& entry) { return !Trackable::IsAlive(entry.first); });
   _picture.Begin(Display::Width(), Display::Height(), QualitySettings::SampleCount());
   Clear(Display::Area(), background);
 }
@@ -119,10 +120,7 @@ void GlBackend::Draw(const DrawList& list, const Camera* camera) {
   for (const DrawItem& item : list.Items()) DrawItemIn(view, item);
 }
 
-void GlBackend::FinishPicture() {
-  _picture.Finish();
-  _assets.FinishPicture();
-}
+void GlBackend::FinishPicture() { _assets.FinishPicture(); }
 
 void GlBackend::ShowPicture() {
   _picture.CopyToWindow();
@@ -161,9 +159,13 @@ const GlProgram::Uniforms& GlBackend::UseProgramFor(const DrawItem& item) {
   if (state.isLit) features |= GlProgram::LIT | (state.isDoubleSided ? GlProgram::LIT_BEHIND : 0);
   // An atlas shader that was given one plain texture has meshes without areas.
   if (state.tilesAtlas && state.texture && !state.mesh->Data().colors.empty()) features |= GlProgram::TILES_ATLAS;
-  if (state.texture || state.lightmap) {
+  // A batch has neither glow nor fog, so a white picture, such as that of a shade over the whole screen, would be
+  // sampled in every pixel only to multiply by one.
+  const Texture* texture = state.texture.get();
+  if (texture && !state.mesh && IsPlainWhite(*texture)) texture = nullptr;
+  if (texture || state.lightmap) {
     features |= GlProgram::TEXTURED;
-    _assets.Bind(state.texture.get(), GlProgram::MAIN_UNIT, item.texelsPerPixel);
+    _assets.Bind(texture, GlProgram::MAIN_UNIT, item.texelsPerPixel);
   }
   if (state.lightmap) {
     features |= GlProgram::LIGHTMAPPED;
@@ -172,6 +174,20 @@ const GlProgram::Uniforms& GlBackend::UseProgramFor(const DrawItem& item) {
   std::optional<GlProgram>& program = _programs[features];
   if (!program) program.emplace(features);
   return program->Use();
+}
+
+bool GlBackend::IsPlainWhite(const Texture& texture) {
+  constexpr int MOST_PIXELS = 64 * 64;  // a plain picture need not be large, and a large one is not unpacked for this
+  if (texture.Width() * texture.Height() > MOST_PIXELS) return false;
+  auto [place, isNew] = _plainWhite.try_emplace(texture.Id());
+  PlainWhite& known = place->second;
+  if (isNew || known.revision != texture.Revision()) {
+    const std::vector<Pixel> pixels = texture.CopyPixels();
+    known = {texture.Revision(), std::ranges::all_of(pixels, [](Pixel pixel) {
+               return pixel == Pixel{255, 255, 255, 255};
+             })};
+  }
+  return known.isWhite;
 }
 
 void GlBackend::SetLight(const GlProgram::Uniforms& uniforms, const DrawItem& item) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/gl/gl_assets.h"
@@ -34,9 +35,14 @@ class GlBackend : public RenderBackend {
     Matrix4 worldToClip;
     Vector3 eye;
   };
+  struct PlainWhite {
+    uint32_t revision = 0;
+    bool isWhite = false;
+  };
 
   void DrawItemIn(const View& view, const DrawItem& item);
   const GlProgram::Uniforms& UseProgramFor(const DrawItem& item);
+  bool IsPlainWhite(const Texture& texture);
   void SetLight(const GlProgram::Uniforms& uniforms, const DrawItem& item) const;
   void LimitQueuedFrames();
 
@@ -45,5 +51,6 @@ class GlBackend : public RenderBackend {
   GlAssets _assets;
   std::array<std::optional<GlProgram>, GlProgram::VARIANT_COUNT> _programs;
   Lighting _lighting;
-  std::vector<GLsync> _queuedFrames;  // oldest first
+  std::vector<GLsync> _queuedFrames;                     // oldest first
+  std::unordered_map<ObjectId, PlainWhite> _plainWhite;  // of small pictures
 };

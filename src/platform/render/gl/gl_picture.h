@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/render/gl/gl_object.h"
 
@@ -12,28 +13,36 @@ class GlPicture {
  public:
   // Directs drawing into it. It is made anew when its size or number of samples has changed.
   void Begin(int width, int height, int sampleCount);
-  // Averages the samples.
-  void Finish();
 
   std::shared_ptr<Texture> Read() const;
   // Into the first level of the texture bound to the target, without the alpha that drawing has left: it is opaque.
   void CopyInto(GLenum target) const;
   int Width() const { return _width; }
   int Height() const { return _height; }
-  void CopyToWindow() const;
+  // Averages the samples on the way, where there are several.
+  void CopyToWindow();
 
  private:
+  // A single-sampled copy, which takes averaged samples only in the same format.
+  struct Averaged {
+    Averaged(int width, int height, GLenum format);
+
+    GlFramebuffer frame;
+    GlRenderbuffer color;
+  };
+
   void Allocate();
   void Copy(GLuint from, GLuint to) const;
   bool IsMultisampled() const { return _sampleCount > 1; }
-  GLuint Finished() const { return IsMultisampled() ? _averaged : _canvas; }
 
   GlFramebuffer _canvas;
   GlRenderbuffer _canvasColor;
   GlRenderbuffer _canvasDepth;
-  GlFramebuffer _averaged;
-  GlRenderbuffer _averagedColor;
+  // Only for a window that takes no averaged samples from the canvas.
+  std::optional<Averaged> _averaged;
   int _width = 0;
   int _height = 0;
   int _sampleCount = 0;
+  GLenum _colorFormat = GL_RGBA8;
+  bool _isWindowChecked = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_program.h"
 
+#include <bit>
 #include <string>
 
 #include "platform/base/error.h"
@@ -32,11 +33,13 @@ uniform vec3 lightAmounts[MOST_LIGHTS];
 vec3 Brightness(vec3 point, vec3 facing) {
   float grazing = 1.0 - max(dot(facing, normalize(eye - point)), 0.0);
   vec3 light = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + rimLight * grazing * grazing * grazing;
+  // Masking the index, which changes nothing, keeps the driver from unrolling the loop for the length of the arrays:
+  // the software renderer compiles the rolled one a quarter faster.
   for (int i = 0; i < lightCount; ++i) {
-    vec4 place = lightPlaces[i];
+    vec4 place = lightPlaces[i & (MOST_LIGHTS - 1)];
     vec3 toLight = place.w > 0.0 ? place.xyz - point : place.xyz;
     float reach = max(1.0 - length(toLight) * place.w, 0.0);
-    light += lightAmounts[i] * reach * reach * max(dot(facing, normalize(toLight)), 0.0);
+    light += lightAmounts[i & (MOST_LIGHTS - 1)] * reach * reach * max(dot(facing, normalize(toLight)), 0.0);
   }
   return pow(light, vec3(1.0 / 2.2));
 }
@@ -120,6 +123,7 @@ void main() {
 )";
 
 std::string Preamble(int features, bool isVertexShader) {
+  static_assert(std::has_single_bit(unsigned{Lighting::MOST_PER_OBJECT}), "the shader masks indices of lights");
   std::string text = Format("#version 300 es\nprecision highp float;\n#define MOST_LIGHTS {}\n#define PASSED {}\n",
                             Lighting::MOST_PER_OBJECT, isVertexShader ? "out" : "in");
   for (const char* feature : {"LIT", "LIT_BEHIND", "TEXTURED", "TILES_ATLAS", "LIGHTMAPPED"}) {
