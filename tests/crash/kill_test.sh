@@ -1,9 +1,9 @@
 #!/bin/bash
 # kill_test.sh PLAYTHROUGH KILLS SEED: plays on one data folder, and kills the player with SIGKILL after a random time
 # (chosen by SEED), KILLS times over; then lets one more run play a round to its end. Every run must start without an
-# error or a warning, and every run that reaches the splash screen must find each sticker that an earlier run told it
-# had stored. Once a run finds the book full, the preferences are removed, so that the next run stores stickers again.
-# Prints its figures at the end.
+# error, a warning or a sanitizer's report (a killed run leaves no exit status to show one), and every run that reaches
+# the splash screen must find each sticker that an earlier run told it had stored. Once a run finds the book full, the
+# preferences are removed, so that the next run stores stickers again. Prints its figures at the end.
 set -eu
 player=$1
 kills=$2
@@ -23,7 +23,7 @@ fail() {
 
 # Checks what the run printed, and adds the stickers that it stored.
 look_at_run() {
-  if grep -E '^(Error|Exception|Stuck)|^Warning' "$folder/run.txt" | grep -v 'FIDELITY SET TO'; then
+  if grep -E '^(Error|Exception|Stuck)|^Warning|Sanitizer' "$folder/run.txt" | grep -v 'FIDELITY SET TO'; then
     fail "logged a problem"
   fi
   local found
