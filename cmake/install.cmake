@@ -2,7 +2,7 @@
 install(TARGETS wishing-day DESTINATION bin)
 install(DIRECTORY content ${GENERATED_DIR} DESTINATION share/wishing-day PATTERN *.so EXCLUDE)
 # The modules are built for one architecture, and so belong apart from the content.
-install(TARGETS movie_decoder http_client LIBRARY DESTINATION lib/wishing-day)
+install(TARGETS movie_decoder http_client zip_reader LIBRARY DESTINATION lib/wishing-day)
 install(FILES art/pictures/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME wishing-day.svg)
 install(FILES cmake/wishing-day.desktop DESTINATION share/applications)
 # So that software centres list the game, under the desktop entry's name.

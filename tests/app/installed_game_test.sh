@@ -12,12 +12,13 @@ test -f share/icons/hicolor/scalable/apps/wishing-day.svg
 test -f share/doc/wishing-day/sound-font-licence
 appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info share/metainfo/wishing-day.metainfo.xml
 
-# The modules are built for one architecture, so they sit under lib/ and the game links neither of their libraries.
+# The modules are built for one architecture, so they sit under lib/ and the game links none of their libraries.
 test -f lib/wishing-day/movie_decoder.so
 test -f lib/wishing-day/http_client.so
+test -f lib/wishing-day/zip_reader.so
 test -z "$(find share -name '*.so')"
 linked=$(ldd bin/wishing-day)
-if grep -E 'libcurl|libavformat' <<<"$linked"; then exit 1; fi
+if grep -E 'libcurl|libavformat|libzip|libcrypto' <<<"$linked"; then exit 1; fi
 # A test program put beside the game finds them there, as the game does.
 cp "$1/platform_tests" bin/
 bin/platform_tests --gtest_filter='ModulesTest.*' >/dev/null

@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/base/error.h"
 #include "platform/content/resources.h"
@@ -24,6 +25,13 @@ bool HasFallenBackOnNoDisplay() {
 void OpenInBrowser(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(Format("Cannot open {}: {}", url, SDL_GetError()));
 }
+
+// Decoded pictures, their uploads and copies of the whole screen are large and short-lived. The C library gives such
+// blocks pages of their own and returns them when they are freed, but by default it raises that bar to the size of
+// each one freed, so that the next ones land in the heap, which keeps their pages: 4 MiB on the splash screen, 6 over a
+// round. Fixing the bar at its first value keeps them out of the heap; only the driver's blocks of 64 KiB, reused in
+// every frame, stay under it.
+void KeepLargeBlocksOutOfTheHeap() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
 
 }  // namespace
 
@@ -78,6 +86,7 @@ void Window::SwapBuffers(int refreshes) {
 }
 
 void Window::Open() {
+  KeepLargeBlocksOutOfTheHeap();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

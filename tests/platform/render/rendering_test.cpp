@@ -331,8 +331,8 @@ TEST_F(Rendering, APictureShownAloneCanBeSavedAtANewSize) {
 }
 
 // Noise, so that every level of its mipmaps differs from the next.
-std::shared_ptr<Texture> MakeNoise(int side) {
-  auto noise = std::make_shared<Texture>(side, side);
+std::shared_ptr<Texture> MakeNoise(int width, int height) {
+  auto noise = std::make_shared<Texture>(width, height);
   uint32_t state = 1;
   for (Pixel& pixel : noise->EditPixels()) {
     state = state * 1664525u + 1013904223u;
@@ -344,11 +344,11 @@ std::shared_ptr<Texture> MakeNoise(int side) {
 
 TEST_F(Rendering, APictureDrawnSmallLeavesOutTheMipmapsThatNoPixelReads) {
   Graphics::SetSkipsDrawing(false);
-  const auto show = [](float texelsPerPixel, float side) {
+  const auto show = [](float texelsPerPixel, float side, int height = 256) {
     TriangleBatch batch;
-    batch.texture = MakeNoise(256);
+    batch.texture = MakeNoise(256, height);
     batch.texelsPerPixel = texelsPerPixel;
-    batch.AddRect({10.25f, 12.5f, side, side});
+    batch.AddRect({10.25f, 12.5f, side, side * height / 256});
     Graphics::ShowAlone(std::array{batch}, BLUE);
     return std::pair(Graphics::ReadScreen(), Graphics::LastFrame().textureBytes);
   };
@@ -361,6 +361,13 @@ TEST_F(Rendering, APictureDrawnSmallLeavesOutTheMipmapsThatNoPixelReads) {
     const auto [lean, leanBytes] = show(texelsPerPixel, 256 / texelsPerPixel);
     EXPECT_EQ(wholeBytes - leanBytes, savedBytes) << texelsPerPixel << " texels a pixel";
     EXPECT_TRUE(std::ranges::equal(lean->Pixels(), whole->Pixels())) << texelsPerPixel << " texels a pixel";
+  }
+  // Odd sides are halved down, as every level is made from the one before.
+  for (const float texelsPerPixel : {2.0f, 6.0f}) {
+    const auto [whole, wholeBytes] = show(0, 256 / texelsPerPixel, 75);
+    const auto [lean, leanBytes] = show(texelsPerPixel, 256 / texelsPerPixel, 75);
+    EXPECT_LT(leanBytes, wholeBytes);
+    EXPECT_TRUE(std::ranges::equal(lean->Pixels(), whole->Pixels())) << texelsPerPixel << " texels a pixel, 256x75";
   }
 }
 

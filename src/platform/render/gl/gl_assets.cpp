@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/render/gl/gl_picture.h"
@@ -94,32 +95,47 @@ std::vector<Pixel> PremultipliedPixels(const Texture& texture) {
   return pixels;
 }
 
-// Makes the mipmaps from the whole picture, as ever, and copies in only the coarse ones: they are then exactly what
-// a whole upload would have drawn with. The whole picture is on the device only for the moment.
+// Makes the coarse levels as mipmapping makes every level, each from the one before at half its size, so that they are
+// exactly what a whole upload would have drawn with. No more than two of those levels are on the device at once, and
+// the whole picture only for the moment, instead of the whole picture with all its levels.
 void UploadCoarseLevels(GLuint name, const Texture& texture, int firstLevel) {
   const int width = texture.Width(), height = texture.Height(), levels = LevelCount(texture);
-  GLint reading = 0;
+  GLint reading = 0, drawing = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  const bool isScissored = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
   {
-    GlTexture whole;
-    glBindTexture(GL_TEXTURE_2D, whole);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 PremultipliedPixels(texture).data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glFinish();  // the software renderer would otherwise copy some levels before it has finished drawing them
-
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels - firstLevel, GL_RGBA8, LevelSide(width, firstLevel),
-                   LevelSide(height, firstLevel));
-    GlFramebuffer reader;
+    GlFramebuffer reader, writer;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
-    for (int level = firstLevel; level < levels; ++level) {
-      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, level);
-      glCopyTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, 0, 0, 0, 0, LevelSide(width, level),
-                          LevelSide(height, level));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, writer);
+    std::optional<GlTexture> halves[2];
+    {
+      const std::vector<Pixel> pixels = PremultipliedPixels(texture);  // before the storage, which it outlives
+      glBindTexture(GL_TEXTURE_2D, halves[0].emplace());
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    for (int level = 1; level <= firstLevel; ++level) {
+      std::optional<GlTexture>& source = halves[(level - 1) % 2];
+      std::optional<GlTexture>& halved = halves[level % 2];
+      const bool isLast = level == firstLevel;
+      glBindTexture(GL_TEXTURE_2D, isLast ? name : GLuint(halved.emplace()));
+      glTexStorage2D(GL_TEXTURE_2D, isLast ? levels - firstLevel : 1, GL_RGBA8, LevelSide(width, level),
+                     LevelSide(height, level));
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *source, 0);
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, isLast ? name : *halved, 0);
+      glBlitFramebuffer(0, 0, LevelSide(width, level - 1), LevelSide(height, level - 1), 0, 0, LevelSide(width, level),
+                        LevelSide(height, level), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+      source.reset();
     }
   }
+  glBindTexture(GL_TEXTURE_2D, name);
+  glFinish();  // the software renderer would otherwise make the next levels before it has finished drawing the first
+  glGenerateMipmap(GL_TEXTURE_2D);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
+  if (isScissored) glEnable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
