@@ -22,13 +22,15 @@ std::unique_ptr<AudioOutput> OpenOutput(EngineOptions::Audio kind) {
   return std::make_unique<SilentOutput>();
 }
 
-std::shared_ptr<Asset> DecodeClip(std::string_view bytes) { return std::make_shared<AudioClip>(std::string(bytes)); }
+std::shared_ptr<Asset> KeepClip(std::string bytes, const std::string& pathOnDisk) {
+  return std::make_shared<AudioClip>(std::move(bytes), pathOnDisk);
+}
 
 }  // namespace
 
 void RegisterAudioTypes() {
   Types::Register<AudioClip, AudioListener, AudioMixerGroup, AudioSource>();
-  Resources::AddAssetFormat(typeid(AudioClip), {"sounds", {".ogg", ".wav"}, DecodeClip});
+  Resources::AddAssetFormat(typeid(AudioClip), {"sounds", {".ogg", ".wav"}, nullptr, KeepClip});
 }
 
 void AddAudioOutput(Engine& engine) { engine.AddDevice(OpenOutput(engine.Options().audio)); }

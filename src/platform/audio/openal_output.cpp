@@ -6,12 +6,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/base/error.h"
 
-namespace {
-
-constexpr float LONGEST_DECODED_CLIP = 8;  // seconds
-
-}  // namespace
-
 OpenALOutput::OpenALOutput(void* device, std::vector<int> attributes) : _device(device) {
   if (!device) throw Error("there is no sound device");
   // The sounds are balanced as they are, and must not be coloured for headphones.
@@ -33,7 +27,7 @@ OpenALOutput::~OpenALOutput() {
 }
 
 std::unique_ptr<Voice> OpenALOutput::Play(const AudioClip& clip, const VoiceSettings& settings) {
-  if (clip.Length() > LONGEST_DECODED_CLIP) return Play(clip.Open(), settings);
+  if (clip.Length() > AudioClip::LONGEST_DECODED) return Play(clip.Open(), settings);
   return std::make_unique<OpenALVoice>(BufferOf(clip), settings);
 }
 

@@ -39,15 +39,31 @@ struct Loaded {
 };
 RunLocal<Loaded> loaded;
 
-// Null when the file is missing. `decode` fills the entry, which other loads can already see.
+struct FoundFile {
+  std::string bytes;
+  bool isOnDisk;
+};
+
+std::optional<FoundFile> Find(std::string_view path) {
+  if (!Files::StaysInside(path)) return std::nullopt;
+  for (const std::string& folder : {Folders::Packaged(), Folders::Generated()}) {
+    if (auto bytes = Files::Read(Format("{}/{}", folder, path))) return FoundFile{std::move(*bytes), true};
+  }
+  for (const auto& bundle : loaded->bundles) {
+    if (const std::string* bytes = bundle->Files().Find(std::string(path))) return FoundFile{*bytes, false};
+  }
+  return std::nullopt;
+}
+
+// Null when the file is missing. `decode` fills the entry, which other loads can already see, and may take the bytes.
 template <class Entry, class Decode>
 Entry* LoadOnce(std::map<std::string, Entry>& cache, const std::string& path, Decode decode) {
   if (const auto known = cache.find(path); known != cache.end()) return &known->second;
-  const std::optional<std::string> bytes = ReadFile(path);
-  if (!bytes) return nullptr;
+  std::optional<FoundFile> file = Find(path);
+  if (!file) return nullptr;
   Entry& entry = cache[path];
   try {
-    decode(*bytes, entry);
+    decode(*file, entry);
   } catch (const std::exception& error) {
     entry = {};
     Log::Error(Format("Cannot load {}: {}", path, error.what()));
@@ -61,8 +77,8 @@ struct ModelName {
   }
 
   const Model* Load() const {
-    return LoadOnce(loaded->models, Format("models/{}", file), [&](std::string_view bytes, Model& model) {
-      model = AllDecoders().model(bytes);
+    return LoadOnce(loaded->models, Format("models/{}", file), [&](const FoundFile& found, Model& model) {
+      model = AllDecoders().model(found.bytes);
       model.root->SetName(std::filesystem::path(file).stem());
     });
   }
@@ -92,14 +108,9 @@ std::shared_ptr<Asset> FindInModel(const std::type_info& type, const ModelName& 
 bool IsInModel(std::string_view name) { return ModelName(name).file.ends_with(".glb"); }
 
 std::optional<std::string> ReadFile(std::string_view path) {
-  if (!Files::StaysInside(path)) return std::nullopt;
-  for (const std::string& folder : {Folders::Packaged(), Folders::Generated()}) {
-    if (auto bytes = Files::Read(Format("{}/{}", folder, path))) return bytes;
-  }
-  for (const auto& bundle : loaded->bundles) {
-    if (const std::string* bytes = bundle->Files().Find(std::string(path))) return *bytes;
-  }
-  return std::nullopt;
+  std::optional<FoundFile> file = Find(path);
+  if (!file) return std::nullopt;
+  return std::move(file->bytes);
 }
 
 std::optional<std::string> LoadText(std::string_view name) {
@@ -119,9 +130,9 @@ Handle<SceneObject> LoadTemplate(std::string_view name) {
     return modelName.part.empty() ? model->root : model->root->Find(Format("**/{}", modelName.part));
   }
   const auto* root = LoadOnce(loaded->templates, Format("templates/{}.json", name),
-                              [&](std::string_view text, Handle<SceneObject>& entry) {
+                              [&](const FoundFile& found, Handle<SceneObject>& entry) {
                                 entry = World::Current().CreateOutside(std::filesystem::path(name).filename());
-                                SceneReader::ReadTemplate(Format("templates/{}.json", name), text, *entry);
+                                SceneReader::ReadTemplate(Format("templates/{}.json", name), found.bytes, *entry);
                               });
   return root ? *root : nullptr;
 }
@@ -130,8 +141,8 @@ std::shared_ptr<Asset> LoadAsset(const std::type_info& type, std::string_view na
   if (IsInModel(name)) return FindInModel(type, ModelName(name));
 
   const auto loadWith = [&](const std::string& path, const auto& decode) {
-    return LoadOnce(loaded->assets, path, [&](std::string_view bytes, std::shared_ptr<Asset>& asset) {
-      asset = decode(bytes);
+    return LoadOnce(loaded->assets, path, [&](FoundFile& found, std::shared_ptr<Asset>& asset) {
+      asset = decode(path, found);
       if (asset->Name().empty()) asset->SetName(std::filesystem::path(name).filename());
     });
   };
@@ -140,11 +151,17 @@ std::shared_ptr<Asset> LoadAsset(const std::type_info& type, std::string_view na
     if (formatType != type && !namesFolder) continue;
     const std::string stem = namesFolder ? std::string(name) : Format("{}/{}", format.folder, name);
     for (const std::string& extension : format.extensions) {
-      if (const auto* asset = loadWith(stem + extension, format.decode)) return *asset;
+      const auto decode = [&](const std::string& path, FoundFile& found) {
+        if (!format.keep) return format.decode(found.bytes);
+        return format.keep(std::move(found.bytes), found.isOnDisk ? path : std::string());
+      };
+      if (const auto* asset = loadWith(stem + extension, decode)) return *asset;
     }
   }
   const std::string path = Format("assets/{}.json", name);
-  const auto* asset = loadWith(path, [&](std::string_view text) { return SceneReader::ReadAsset(path, text, type); });
+  const auto* asset = loadWith(path, [&](const std::string&, const FoundFile& found) {
+    return SceneReader::ReadAsset(path, found.bytes, type);
+  });
   return asset ? *asset : nullptr;
 }
 

@@ -48,6 +48,9 @@ struct AssetFormat {
   std::string folder;                   // "pictures"
   std::vector<std::string> extensions;  // ".png"
   std::function<std::shared_ptr<Asset>(std::string_view bytes)> decode;
+  // Instead of decode, for a format whose assets keep their file: it takes the bytes, and is given the path when the
+  // file is on disk, where ReadFile finds it again, else an empty one.
+  std::function<std::shared_ptr<Asset>(std::string bytes, const std::string& pathOnDisk)> keep = nullptr;
 };
 void AddAssetFormat(const std::type_info& type, AssetFormat format);
 

@@ -4,9 +4,11 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/loopback_output.h"
+#include "platform/content/content_bundle.h"
 #include "platform/content/resources.h"
 #include "platform/time/time.h"
 #include "support/allocation_counter.h"
+#include "support/make_zip.h"
 #include "support/run_test.h"
 #include "support/sound.h"
 
@@ -186,6 +188,34 @@ TEST_F(SoundTest, ADamagedFileIsNamedAndTheRunGoesOn) {
   EXPECT_FALSE(Resources::Load<AudioClip>("broken"));
   EXPECT_THAT(TakeErrors(), OneWith("sounds/broken.ogg"));
   EXPECT_EQ(Resources::Load<AudioClip>("whole")->Length(), 0.25f);
+}
+
+TEST_F(SoundTest, ALongClipOnDiskHoldsNoneOfItsFileAndReadsItWhenPlayed) {
+  Use(Audio::LOOPBACK);
+  const std::string file = MakeTone(TONE, 9, 2);
+  content.Write("sounds/long.wav", file);
+  content.Write("sounds/short.wav", MakeTone(TONE, 1));
+  Resources::Mount(ContentBundle::FromBytes(MakeZip({{"sounds/bundled.wav", file}})));
+  const std::shared_ptr<AudioClip> clip = Resources::Load<AudioClip>("long");
+  ASSERT_TRUE(clip);
+  EXPECT_FALSE(clip->HoldsFile());
+  EXPECT_EQ(clip->Length(), 9.0f);
+  EXPECT_TRUE(Resources::Load<AudioClip>("short")->HoldsFile());
+  EXPECT_TRUE(Resources::Load<AudioClip>("bundled")->HoldsFile());  // it outlives the bundle's unmounting
+
+  std::vector<int16_t> expected(2 * 10 * LoopbackOutput::SAMPLE_RATE), read(expected.size());
+  expected.resize(AudioClip(file).Open()->Read(expected));
+  read.resize(clip->Open()->Read(read));
+  EXPECT_EQ(read, expected);
+  AudioSource& source = Add<AudioSource>();
+  source.clip = clip;
+  source.Play();
+  EXPECT_THAT(Hear(), IsLevel(FULL, FULL));
+
+  std::filesystem::remove(content / "sounds/long.wav");
+  source.Play();
+  EXPECT_THAT(TakeErrors(), OneWith("sounds/long.wav"));
+  EXPECT_EQ(Hear(), Vector2());
 }
 
 TEST_F(SoundTest, FramesWithSoundsPlayingAllocateNothing) {
