@@ -1,10 +1,13 @@
 #include "bench_support.h"
 #include "platform/content/resources.h"
+#include "platform/engine/application.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
 #include "platform/render/quality_settings.h"
 #include "platform/scene/scene.h"
+#include "platform/time/time.h"
 
 namespace {
 
@@ -33,5 +36,30 @@ void DrawCastle(benchmark::State& state, const char* view) {
 }
 BENCHMARK_CAPTURE(DrawCastle, Island, "ViewFront")->Arg(0)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawCastle, Hall, "ViewHall")->Arg(0)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The castle's front under a shade over the whole screen, as under the sticker book, at the game's quality level. With
+// the argument 1 the game is paused and the castle's picture held.
+void DrawCastleUnderAShade(benchmark::State& state) {
+  BenchRun run(EngineOptions::Video::OFFSCREEN);
+  QualitySettings::SetLevel(2);
+  BuildCastle();
+  Scene::FindObject("ViewFront")->AddComponent<Camera>().SetFieldOfView(35);
+  Camera& screens = SceneObject::Create("Screens").AddComponent<Camera>();
+  screens.SetDepth(10);
+  screens.SetClearMode(Camera::ClearMode::DEPTH_ONLY);
+  screens.SetCullingMask({});
+  TriangleBatch shade;
+  shade.AddRect(Display::Area(), Colors::WHITE.WithAlpha(0.5f));
+  screens.OnDraw().Add([&](DrawList& list) { list.AddScreenBatch(shade); });
+  if (state.range(0) == 1) {
+    Time::SetScale(0);
+    Graphics::HoldBelow(screens.Depth());
+  }
+  for (int frame = 0; frame < 5; ++frame) run.Step();
+
+  MeasureWithAllocations(state, [&] { run.Step(); });
+  state.counters["drawCalls"] = Graphics::LastFrame().drawCalls;
+}
+BENCHMARK(DrawCastleUnderAShade)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,6 +23,9 @@ void ShowAlone(std::span<const TriangleBatch> batches, Color background) {
 
 std::shared_ptr<Texture> Capture(Camera& camera) { return RenderDevice::Current().Capture(camera); }
 
+void HoldBelow(float depth) { RenderDevice::Current().HoldBelow(depth); }
+void ReleaseHold() { RenderDevice::Current().ReleaseHold(); }
+
 void Release(const Texture& texture) {
   if (RenderBackend* backend = RenderDevice::Current().Backend()) backend->Release(texture);
 }

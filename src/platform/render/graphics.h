@@ -46,6 +46,13 @@ std::shared_ptr<Texture> ReadScreen();
 // The same as a PNG file. False, with an error logged, when it cannot be had or written.
 bool SaveScreen(const std::string& path);
 
+// While the game is paused, what the cameras below the depth see cannot change, as under a screen that paused it: the
+// picture that they drew in the first frame is kept and begins the later frames in their place. They draw again once
+// the game runs, the window changes size or those cameras change or move, and for good once the hold is let go. The
+// first camera above them must clear the depth, which is not kept.
+void HoldBelow(float depth);
+void ReleaseHold();
+
 // Lets the graphics device free its copy of a texture that is no longer shown, such as a hidden screen's, after this
 // frame unless the frame draws it. It comes back when next drawn. Nothing happens in a headless run.
 void Release(const Texture& texture);

@@ -14,10 +14,15 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
 
-  virtual void BeginPicture(Color background) = 0;
+  // Begins it cleared to the background or, where asked and a picture of this size was kept, with that picture. Says
+  // whether it began with the kept one.
+  virtual bool BeginPicture(Color background, bool isFromKept) = 0;
   // Clears as the camera says, if there is one, and draws the finished list.
   virtual void Draw(const DrawList& list, const Camera* camera) = 0;
   virtual void FinishPicture() = 0;
+  // Keeps what the picture holds so far for later pictures to begin with. False where the device cannot.
+  virtual bool KeepPicture() = 0;
+  virtual void ForgetKeptPicture() = 0;
 
   virtual std::shared_ptr<Texture> ReadPicture() = 0;
   // The same as a texture for drawing, which keeps its pixels on the device until they are read.

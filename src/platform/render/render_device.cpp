@@ -13,6 +13,7 @@
 #include "platform/render/immediate.h"
 #include "platform/render/mesh.h"
 #include "platform/render/skybox.h"
+#include "platform/time/time.h"
 
 RenderDevice& RenderDevice::Current() { return *Engine::Current().FindDevice<RenderDevice>(); }
 
@@ -27,15 +28,25 @@ void RenderDevice::Draw() {
   if (Application::IsEditor()) Gizmos::RunPass();
 
   const bool isDrawing = IsDrawing();
+  SortCameras();
+  const bool canHold = CanHold();
+  if (!canHold) ReleaseHeldPicture();
+  const bool holds = isDrawing && canHold;
+  bool isRestored = false;
   if (isDrawing) {
     _statistics = {};
-    _backend->BeginPicture(Colors::BLACK);
+    isRestored = _backend->BeginPicture(Colors::BLACK, holds && IsHeldPictureCurrent());
   }
-  SortCameras();
+  bool isKept = !holds || isRestored;  // the held cameras' picture, which is kept before any other camera draws
   for (const Handle<Camera>& camera : _cameras) {
     if (camera) Guarded(camera.Get(), [&] { camera->OnBeforeRender().Raise(); });
-    if (camera && isDrawing) DrawCamera(*camera);
+    if (!camera || !isDrawing) continue;
+    const bool isHeld = holds && IsHeld(*camera);
+    if (isHeld && isRestored) continue;
+    if (!isHeld && !std::exchange(isKept, true)) KeepHeldPicture();
+    DrawCamera(*camera);
   }
+  if (!isKept) KeepHeldPicture();
   if (isDrawing) {
     Submit(_overlay, nullptr);
     _backend->FinishPicture();
@@ -52,7 +63,7 @@ void RenderDevice::ShowAlone(std::span<const TriangleBatch> batches, Color backg
   _list.Begin(nullptr);
   for (const TriangleBatch& batch : batches) _list.AddScreenBatch(batch);
   _statistics = {};
-  _backend->BeginPicture(background);
+  _backend->BeginPicture(background, false);
   Submit(_list, nullptr);
   _backend->FinishPicture();
   _statistics.textureBytes = _backend->TextureBytes();
@@ -63,10 +74,56 @@ std::shared_ptr<Texture> RenderDevice::Capture(Camera& camera) {
   camera.OnBeforeRender().Raise();
   if (!_backend) return nullptr;
   const ScopeExit keepStatistics([this, statistics = _statistics] { _statistics = statistics; });
-  _backend->BeginPicture(Colors::BLACK);
+  _backend->BeginPicture(Colors::BLACK, false);
   DrawCamera(camera);
   _backend->FinishPicture();
   return _backend->CapturePicture();
+}
+
+void RenderDevice::ReleaseHold() {
+  _heldBelow.reset();
+  _cannotKeep = false;
+  ReleaseHeldPicture();
+}
+
+void RenderDevice::ReleaseHeldPicture() {
+  if (_heldCameras.empty()) return;
+  _heldCameras.clear();
+  _backend->ForgetKeptPicture();
+}
+
+bool RenderDevice::IsHeld(const Camera& camera) const { return _heldBelow && camera.Depth() < *_heldBelow; }
+
+// Only a paused game stands still. The first camera over the held ones must clear the depth, which is not kept.
+bool RenderDevice::CanHold() const {
+  if (!_heldBelow || _cannotKeep || Time::Scale() > 0) return false;
+  bool isAnyHeld = false;
+  for (const Handle<Camera>& camera : _cameras) {  // by depth, so the held ones first
+    if (camera && IsHeld(*camera)) isAnyHeld = true;
+    if (camera && !IsHeld(*camera)) return isAnyHeld && camera->GetClearMode() != Camera::ClearMode::NOTHING;
+  }
+  return isAnyHeld;
+}
+
+// The same cameras in the same order, looking the same way.
+bool RenderDevice::IsHeldPictureCurrent() const {
+  auto held = _heldCameras.begin();
+  for (const Handle<Camera>& camera : _cameras) {
+    if (!camera || !IsHeld(*camera)) continue;
+    if (held == _heldCameras.end() || held->camera.Get() != camera.Get()) return false;
+    if (held->worldToClip != camera->WorldToClip() || held->area != camera->PixelRect()) return false;
+    ++held;
+  }
+  return !_heldCameras.empty() && held == _heldCameras.end();
+}
+
+void RenderDevice::KeepHeldPicture() {
+  _heldCameras.clear();
+  _cannotKeep = !_backend->KeepPicture();
+  if (_cannotKeep) return;
+  for (const Handle<Camera>& camera : _cameras) {
+    if (camera && IsHeld(*camera)) _heldCameras.push_back({camera, camera->WorldToClip(), camera->PixelRect()});
+  }
 }
 
 // By insertion, which keeps equals in order and, unlike std::stable_sort, does not allocate.

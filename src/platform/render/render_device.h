@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/device.h"
@@ -28,9 +29,16 @@ class RenderDevice : public Device {
   DrawList& Overlay() { return _overlay; }
   void ShowAlone(std::span<const TriangleBatch> batches, Color background);
   std::shared_ptr<Texture> Capture(Camera& camera);
+  void HoldBelow(float depth) { _heldBelow = depth; }
+  void ReleaseHold();
 
  private:
   void SortCameras();
+  bool IsHeld(const Camera& camera) const;
+  bool CanHold() const;
+  bool IsHeldPictureCurrent() const;
+  void KeepHeldPicture();
+  void ReleaseHeldPicture();
   void DrawCamera(Camera& camera);
   void GatherRequests(const Camera& camera);
   void GatherImmediateShapes();
@@ -43,5 +51,13 @@ class RenderDevice : public Device {
   DrawList _overlay;
   TriangleBatch _batch;
   Graphics::Statistics _statistics;
+  std::optional<float> _heldBelow;
+  struct HeldCamera {
+    Handle<Camera> camera;
+    Matrix4 worldToClip;
+    Rect area;
+  };
+  std::vector<HeldCamera> _heldCameras;  // as they drew the kept picture; empty while there is none
+  bool _cannotKeep = false;
   bool _skipsDrawing = false;
 };

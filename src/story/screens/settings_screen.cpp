@@ -8,7 +8,6 @@
 #include "platform/storage/folders.h"
 #include "platform/text/encoding.h"
 #include "platform/text/text.h"
-#include "platform/time/time.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween.h"
@@ -35,7 +34,7 @@ void SettingsScreen::OnShowScreen() {
   _panelTween->SetFactor(0);
   _panelTween->SetEnabled(false);
   ShowContent(/*isSettings=*/true);
-  Time::SetScale(0);
+  Pause();
 }
 
 void SettingsScreen::Tick() {

@@ -34,7 +34,7 @@ void StickerbookScreen::OnCreated() {
 }
 
 void StickerbookScreen::OnShowScreen() {
-  Time::SetScale(0);
+  Pause();
   EnsureObjects();
   _newObjectEffect->SetActive(false);
 

@@ -1,6 +1,10 @@
 #include "story/screens/story_screen.h"
 
+#include "core/services/facades.h"
+#include "navigation/screens/screen_facade.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/time/time.h"
 #include "story/camera/camera_manager.h"
 #include "story/phases/phase_manager.h"
@@ -21,8 +25,15 @@ void StoryScreen::ClickAndNavigate(const std::string& link) {
   Navigate(link);
 }
 
+void StoryScreen::Pause() {
+  Time::SetScale(0);
+  const Handle<ScreenFacade> screens = Facades<ScreenFacade>::Instance();
+  if (screens && screens->_uiCamera) Graphics::HoldBelow(screens->_uiCamera->Depth());
+}
+
 void StoryScreen::ResumeAndNavigate(const std::string& link) {
   if (_pIsTweening()) return;
   Time::SetScale(1);
+  Graphics::ReleaseHold();
   ClickAndNavigate(link);
 }

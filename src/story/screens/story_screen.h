@@ -13,6 +13,9 @@ class StoryScreen : public ScreenBase {
   static void RestartStory();
 
   void ClickAndNavigate(const std::string& link);
+  // Stops the game's time. The world behind the screens then stands still, so its picture is kept rather than drawn
+  // again in every frame.
+  static void Pause();
   // For a screen that paused the game. Does nothing while it is tweening, when it could not leave.
   void ResumeAndNavigate(const std::string& link);
 

@@ -10,6 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/srgb.h"
+#include "platform/time/time.h"
 #include "support/allocation_counter.h"
 
 namespace {
@@ -328,6 +329,73 @@ TEST_F(Rendering, APictureShownAloneCanBeSavedAtANewSize) {
   EXPECT_EQ(saved->Size(), Vector2(100, 50));
   EXPECT_EQ(saved->GetPixel(50, 5), GREEN);
   EXPECT_EQ(saved->GetPixel(50, 25), BLUE);
+}
+
+// The world behind a screen that paused the game: a tilted square, whose edges are averaged from several samples,
+// under a half-clear one that a camera above the depth draws.
+TEST_F(Rendering, APausedWorldBelowTheDepthIsDrawnOnceAndKeptToTheSample) {
+  MeshRenderer& world = AddSquare({0, 0, 3}, RED);
+  world.Owner().SetEulerAngles({0, 0, 30});
+  world.Owner().SetLocalScale({4, 4, 1});
+  camera.SetCullingMask(LayerMask::Of(0));
+  Camera& screen = AddCamera(BLACK);
+  screen.SetDepth(10);
+  screen.SetClearMode(Camera::ClearMode::DEPTH_ONLY);
+  screen.SetCullingMask(LayerMask::Of(5));
+  MeshRenderer& glass = AddSquare({1.5f, 1, 3}, BLUE.WithAlpha(0.5f), "Transparent/Unlit");
+  glass.Owner().SetLayer(5);
+  glass.Owner().SetLocalScale({3, 3, 1});
+  Camera& below = AddCamera(GREEN);
+  below.SetDepth(5);
+  below.SetClearMode(Camera::ClearMode::NOTHING);
+  below.SetCullingMask({});
+  below.Owner().SetActive(false);
+  const auto look = [&](std::string_view name) {
+    const std::vector<Pixel> pixels = Look(name).CopyPixels();
+    return std::pair(pixels, Graphics::LastFrame().drawCalls);
+  };
+  const auto [drawn, allCalls] = look("drawn");
+  ASSERT_EQ(allCalls, 2);
+
+  Time::SetScale(0);
+  Graphics::HoldBelow(10);
+  EXPECT_EQ(look("kept").second, 2);
+  const auto [held, heldCalls] = look("held");
+  EXPECT_EQ(heldCalls, 1);
+  EXPECT_TRUE(held == drawn);
+  world.Owner().SetPosition({-1, 0, 3});  // which a paused game would not do
+  EXPECT_TRUE(look("moved").first == drawn);
+
+  // Each draws the world again; the picture of a new size or of other cameras or views is then kept in its turn.
+  struct Change {
+    const char* name;
+    std::function<void()> make, undo;
+    bool isKeptAgain;
+  };
+  const auto turn = [&](float degrees) { camera.Owner().SetEulerAngles({0, 0, degrees}); };
+  const auto narrow = [&](float width) { camera.SetViewport({0, 0, width, 1}); };
+  const auto clearOver = [&](Camera::ClearMode mode) { screen.SetClearMode(mode); };
+  const Change changes[] = {
+      {"running", [] { Time::SetScale(1); }, [] { Time::SetScale(0); }, false},
+      {"resized", [] { Engine::Current().SetSize(200, 150); }, [] { Engine::Current().SetSize(320, 240); }, true},
+      {"another camera below", [&] { below.Owner().SetActive(true); }, [&] { below.Owner().SetActive(false); }, true},
+      {"the camera turned", [&] { turn(10); }, [&] { turn(0); }, true},
+      {"a narrower view", [&] { narrow(0.5f); }, [&] { narrow(1); }, true},
+      {"the depth not cleared over it", [&] { clearOver(Camera::ClearMode::NOTHING); },
+       [&] { clearOver(Camera::ClearMode::DEPTH_ONLY); }, false},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    EXPECT_EQ(look(change.name).second, 2) << change.name;
+    EXPECT_EQ(look(change.name).second, change.isKeptAgain ? 1 : 2) << change.name;
+    change.undo();
+    look("");
+    EXPECT_EQ(look("").second, 1) << "held again after " << change.name;
+  }
+  EXPECT_FALSE(look("").first == drawn) << "the world where it was moved to";
+
+  Graphics::ReleaseHold();
+  for (const char* name : {"let go", "let go, later"}) EXPECT_EQ(look(name).second, 2) << name;
 }
 
 // Noise, so that every level of its mipmaps differs from the next.

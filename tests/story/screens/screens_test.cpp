@@ -4,6 +4,11 @@
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/host/host.h"
+#include "platform/render/graphics.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/shader.h"
 #include "platform/storage/files.h"
 #include "platform/text/encoding.h"
 #include "platform/time/time.h"
@@ -186,6 +191,55 @@ TEST_F(ScreensTest, EachPressOfTheBackKeyGoesOneStepOutOfTheStoryAndThenOutOfThe
   EXPECT_FALSE(Application::IsQuitRequested());
   PressBackKey();
   EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// Drawn in a small window, with a square in the world ahead of the camera.
+class DrawnScreensTest : public StoryTest {
+ protected:
+  DrawnScreensTest() {
+    options.video = EngineOptions::Video::OFFSCREEN;
+    options.width = 320;
+    options.height = 240;
+    Restart();
+  }
+
+  void AddSquare() {
+    MeshData square;
+    square.positions = {{-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}, {2, -2, 0}};
+    square.submeshes = {{0, 1, 2, 0, 2, 3}};
+    square.CalculateNormals();
+    MeshRenderer& renderer = Add<MeshRenderer>("Square");
+    renderer.SetSharedMesh(std::make_shared<Mesh>(square));
+    renderer.SetSharedMaterial(std::make_shared<Material>(*Shader::Find("Unlit")));
+    renderer.Owner().SetEulerAngles({0, 180, 30});
+  }
+
+  static std::vector<Pixel> Picture() { return Graphics::ReadScreen()->CopyPixels(); }
+  static int DrawCalls() { return Graphics::LastFrame().drawCalls; }
+};
+
+// The world stands still behind a screen that paused the game, and its picture is kept, to the pixel, until it closes.
+TEST_F(DrawnScreensTest, TheBookAndTheSettingsDrawTheWorldBehindThemOnce) {
+  StartStory();
+  Step();
+  const int bareCalls = DrawCalls();
+  AddSquare();
+  Step();
+  ASSERT_EQ(DrawCalls(), bareCalls + 1) << "the square is in sight";
+
+  for (const auto& [opener, back] :
+       {std::pair("Controls/Book/Stickerbook", "Book/Back"), std::pair("Controls/Settings", "Choices/Back")}) {
+    PressButton(opener);
+    const std::vector<Pixel> held = Picture();
+    const int heldCalls = DrawCalls();
+    Graphics::ReleaseHold();
+    Step();
+    EXPECT_EQ(DrawCalls(), heldCalls + 1) << opener;
+    EXPECT_TRUE(Picture() == held) << opener;
+
+    PressButton(back);
+    EXPECT_EQ(DrawCalls(), bareCalls + 1) << back;
+  }
 }
 
 TEST_F(ScreensTest, TheShippedGameReachesItsSplashScreenAndOpensThePackagedPrivacyPage) {

@@ -102,11 +102,13 @@ GlBackend::~GlBackend() {
   for (const GLsync frame : _queuedFrames) glDeleteSync(frame);
 }
 
-void GlBackend::BeginPicture(Color background) {
+bool GlBackend::BeginPicture(Color background, bool isFromKept) {
   _assets.FreeUnused();
   std::erase_if(_plainWhite, [](const auto& entry) { return !Trackable::IsAlive(entry.first); });
   _picture.Begin(Display::Width(), Display::Height(), QualitySettings::SampleCount());
-  Clear(Display::Area(), background);
+  const bool isRestored = isFromKept && _picture.Restore();
+  Clear(Display::Area(), isRestored ? std::nullopt : std::optional(background));
+  return isRestored;
 }
 
 void GlBackend::Draw(const DrawList& list, const Camera* camera) {

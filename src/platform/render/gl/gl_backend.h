@@ -19,9 +19,11 @@ class GlBackend : public RenderBackend {
   explicit GlBackend(Window& window);
   ~GlBackend() override;
 
-  void BeginPicture(Color background) override;
+  bool BeginPicture(Color background, bool isFromKept) override;
   void Draw(const DrawList& list, const Camera* camera) override;
   void FinishPicture() override;
+  bool KeepPicture() override { return _picture.Keep(); }
+  void ForgetKeptPicture() override { _picture.Forget(); }
   std::shared_ptr<Texture> ReadPicture() override { return _picture.Read(); }
   std::shared_ptr<Texture> CapturePicture() override { return _assets.Capture(_picture); }
   void ShowPicture() override;

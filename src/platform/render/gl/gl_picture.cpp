@@ -1,5 +1,7 @@
 #include "platform/render/gl/gl_picture.h"
 
+#include <GLES3/gl32.h>
+
 #include <algorithm>
 
 #include "platform/render/texture.h"
@@ -13,6 +15,18 @@ GLenum WindowFormat() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
   return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+bool CanCopyImages() {
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return major > 3 || (major == 3 && minor >= 2);
+}
+
+void ForgetErrors() {
+  for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+  }
 }
 
 }  // namespace
@@ -72,13 +86,31 @@ void GlPicture::CopyToWindow() {
     return Copy(_averaged->frame, 0);
   }
   if (_isWindowChecked) return Copy(_canvas, 0);
-  for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
-  }
+  ForgetErrors();
   Copy(_canvas, 0);
   _isWindowChecked = true;
   if (glGetError() == GL_NO_ERROR) return;
   _averaged.emplace(_width, _height, _colorFormat);
   CopyToWindow();
+}
+
+bool GlPicture::Keep() {
+  if (_width == 0 || !CanCopyImages()) return false;
+  if (!_kept) {
+    glBindRenderbuffer(GL_RENDERBUFFER, _kept.emplace());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _canvasSamples, _colorFormat, _width, _height);
+  }
+  ForgetErrors();
+  CopyColor(_canvasColor, *_kept);
+  if (glGetError() == GL_NO_ERROR) return true;
+  _kept.reset();
+  return false;
+}
+
+bool GlPicture::Restore() {
+  if (!_kept) return false;
+  CopyColor(*_kept, _canvasColor);
+  return true;
 }
 
 void GlPicture::Allocate() {
@@ -89,13 +121,19 @@ void GlPicture::Allocate() {
   };
   GLint mostSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-  const int samples = IsMultisampled() ? std::min(_sampleCount, mostSamples) : 0;
+  _canvasSamples = IsMultisampled() ? std::min(_sampleCount, mostSamples) : 0;
   _averaged.reset();
+  _kept.reset();
   _isWindowChecked = !IsMultisampled();
   _colorFormat = IsMultisampled() ? WindowFormat() : GL_RGBA8;
   glBindFramebuffer(GL_FRAMEBUFFER, _canvas);
-  attach(GL_COLOR_ATTACHMENT0, _canvasColor, _colorFormat, samples);
-  attach(GL_DEPTH_ATTACHMENT, _canvasDepth, GL_DEPTH_COMPONENT24, samples);
+  attach(GL_COLOR_ATTACHMENT0, _canvasColor, _colorFormat, _canvasSamples);
+  attach(GL_DEPTH_ATTACHMENT, _canvasDepth, GL_DEPTH_COMPONENT24, _canvasSamples);
+}
+
+// Every sample, unlike a blit, which cannot draw into a multisampled buffer.
+void GlPicture::CopyColor(GLuint from, GLuint to) const {
+  glCopyImageSubData(from, GL_RENDERBUFFER, 0, 0, 0, 0, to, GL_RENDERBUFFER, 0, 0, 0, 0, _width, _height, 1);
 }
 
 void GlPicture::Copy(GLuint from, GLuint to) const {

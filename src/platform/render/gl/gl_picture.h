@@ -22,6 +22,13 @@ class GlPicture {
   // Averages the samples on the way, where there are several.
   void CopyToWindow();
 
+  // Keeps a copy of what was drawn so far, every sample of it, for a later picture of the same size to begin with.
+  // Copying a multisampled picture needs OpenGL ES 3.2: without it nothing is kept, and it says so.
+  bool Keep();
+  // Puts the copy in place of what was drawn. False, changing nothing, when there is none of this size.
+  bool Restore();
+  void Forget() { _kept.reset(); }
+
  private:
   // A single-sampled copy, which takes averaged samples only in the same format.
   struct Averaged {
@@ -33,6 +40,7 @@ class GlPicture {
 
   void Allocate();
   void Copy(GLuint from, GLuint to) const;
+  void CopyColor(GLuint fromRenderbuffer, GLuint toRenderbuffer) const;
   bool IsMultisampled() const { return _sampleCount > 1; }
 
   GlFramebuffer _canvas;
@@ -40,9 +48,11 @@ class GlPicture {
   GlRenderbuffer _canvasDepth;
   // Only for a window that takes no averaged samples from the canvas.
   std::optional<Averaged> _averaged;
+  std::optional<GlRenderbuffer> _kept;
   int _width = 0;
   int _height = 0;
   int _sampleCount = 0;
+  int _canvasSamples = 0;  // what the device gave, which may be fewer
   GLenum _colorFormat = GL_RGBA8;
   bool _isWindowChecked = false;
 };
