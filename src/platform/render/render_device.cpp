@@ -105,13 +105,14 @@ bool RenderDevice::CanHold() const {
   return isAnyHeld;
 }
 
-// The same cameras in the same order, looking the same way.
+// The same cameras in the same order, looking the same way at the same layers.
 bool RenderDevice::IsHeldPictureCurrent() const {
   auto held = _heldCameras.begin();
   for (const Handle<Camera>& camera : _cameras) {
     if (!camera || !IsHeld(*camera)) continue;
     if (held == _heldCameras.end() || held->camera.Get() != camera.Get()) return false;
     if (held->worldToClip != camera->WorldToClip() || held->area != camera->PixelRect()) return false;
+    if (held->sees != camera->CullingMask()) return false;
     ++held;
   }
   return !_heldCameras.empty() && held == _heldCameras.end();
@@ -122,7 +123,8 @@ void RenderDevice::KeepHeldPicture() {
   _cannotKeep = !_backend->KeepPicture();
   if (_cannotKeep) return;
   for (const Handle<Camera>& camera : _cameras) {
-    if (camera && IsHeld(*camera)) _heldCameras.push_back({camera, camera->WorldToClip(), camera->PixelRect()});
+    if (!camera || !IsHeld(*camera)) continue;
+    _heldCameras.push_back({camera, camera->WorldToClip(), camera->PixelRect(), camera->CullingMask()});
   }
 }
 

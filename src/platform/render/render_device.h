@@ -8,6 +8,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/graphics.h"
 #include "platform/render/render_backend.h"
+#include "platform/scene/layers.h"
 
 // Takes the cameras in turn, gathers what each sees and hands that to the back end. Every engine owns one; in a
 // headless run it has no back end and gathers nothing. Game code goes through Graphics.
@@ -56,6 +57,7 @@ class RenderDevice : public Device {
     Handle<Camera> camera;
     Matrix4 worldToClip;
     Rect area;
+    LayerMask sees;
   };
   std::vector<HeldCamera> _heldCameras;  // as they drew the kept picture; empty while there is none
   bool _cannotKeep = false;

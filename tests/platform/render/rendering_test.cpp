@@ -374,6 +374,7 @@ TEST_F(Rendering, APausedWorldBelowTheDepthIsDrawnOnceAndKeptToTheSample) {
   };
   const auto turn = [&](float degrees) { camera.Owner().SetEulerAngles({0, 0, degrees}); };
   const auto narrow = [&](float width) { camera.SetViewport({0, 0, width, 1}); };
+  const auto sees = [&](int alsoLayer) { camera.SetCullingMask(LayerMask::Of(0) | LayerMask::Of(alsoLayer)); };
   const auto clearOver = [&](Camera::ClearMode mode) { screen.SetClearMode(mode); };
   const Change changes[] = {
       {"running", [] { Time::SetScale(1); }, [] { Time::SetScale(0); }, false},
@@ -381,6 +382,7 @@ TEST_F(Rendering, APausedWorldBelowTheDepthIsDrawnOnceAndKeptToTheSample) {
       {"another camera below", [&] { below.Owner().SetActive(true); }, [&] { below.Owner().SetActive(false); }, true},
       {"the camera turned", [&] { turn(10); }, [&] { turn(0); }, true},
       {"a narrower view", [&] { narrow(0.5f); }, [&] { narrow(1); }, true},
+      {"another layer in sight", [&] { sees(1); }, [&] { sees(0); }, true},
       {"the depth not cleared over it", [&] { clearOver(Camera::ClearMode::NOTHING); },
        [&] { clearOver(Camera::ClearMode::DEPTH_ONLY); }, false},
   };
