@@ -366,7 +366,7 @@ TEST_F(Rendering, APausedWorldBelowTheDepthIsDrawnOnceAndKeptToTheSample) {
   world.Owner().SetPosition({-1, 0, 3});  // which a paused game would not do
   EXPECT_TRUE(look("moved").first == drawn);
 
-  // Each draws the world again; the picture of a new size or of other cameras or views is then kept in its turn.
+  // Each draws the world again; the picture of a new size, of other samples, cameras or views is then kept in its turn.
   struct Change {
     const char* name;
     std::function<void()> make, undo;
@@ -379,6 +379,7 @@ TEST_F(Rendering, APausedWorldBelowTheDepthIsDrawnOnceAndKeptToTheSample) {
   const Change changes[] = {
       {"running", [] { Time::SetScale(1); }, [] { Time::SetScale(0); }, false},
       {"resized", [] { Engine::Current().SetSize(200, 150); }, [] { Engine::Current().SetSize(320, 240); }, true},
+      {"two samples", [] { QualitySettings::SetSampleCount(2); }, [] { QualitySettings::SetSampleCount(4); }, true},
       {"another camera below", [&] { below.Owner().SetActive(true); }, [&] { below.Owner().SetActive(false); }, true},
       {"the camera turned", [&] { turn(10); }, [&] { turn(0); }, true},
       {"a narrower view", [&] { narrow(0.5f); }, [&] { narrow(1); }, true},
