@@ -111,7 +111,8 @@ ComponentKey ComponentKey::Parse(const DocumentNode& node, std::string_view text
 Component* ComponentKey::FindOn(const SceneObject& object) const {
   int seen = 0;
   for (const auto& component : object.Components()) {
-    if (typeid(*component) == *type->id && ++seen == ordinal) return component.get();
+    const Component& candidate = *component;
+    if (typeid(candidate) == *type->id && ++seen == ordinal) return component.get();
   }
   return nullptr;
 }

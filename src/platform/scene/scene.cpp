@@ -32,7 +32,8 @@ class HierarchyCopier {
     copy.SetLocalScale(original.LocalScale());
 
     for (const auto& component : original.Components()) {
-      const Type* type = Types::Find(typeid(*component));
+      const Component& source = *component;
+      const Type* type = Types::Find(typeid(source));
       if (!type) throw Error("Cannot copy " + component->ToString() + ": its class is not registered");
       Component& twin = copy.AddComponent(*type);
       twin.SetEnabled(component->IsEnabled());

@@ -80,7 +80,8 @@ Component& SceneObject::AddComponent(const Type& type) {
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, const std::type_info& reflected, uint32_t frameSteps) {
-  const Type* type = Types::Find(typeid(*component));
+  const Component& attached = *component;
+  const Type* type = Types::Find(typeid(attached));
   component->_type = type ? type : Types::Find(reflected);
   if (!component->_type) throw Error(FullTypeName(reflected) + " is not registered");
   component->_owner = this;
