@@ -131,9 +131,13 @@ TEST_F(ShapesTest, TheStickerBookShowsEveryStickerWholeAndItsStarsFollowTheNewOn
   AtEveryShape("Stickerbook", [&](const std::string& where) {
     ExpectEveryButtonWithinReach(where);
     ExpectInside("Book/Pages", where);
-    for (SceneObject* sticker : Object("Book").Children()) {
-      if (sticker->Find("Cover")) ExpectWithinReach(*sticker->GetComponent<Widget>(), where);
+    int stickers = 0;
+    for (SceneObject* place : sticker.Owner().Parent()->Children()) {
+      if (!place->Find("Cover")) continue;
+      ExpectWithinReach(*place->GetComponent<Widget>(), where);
+      ++stickers;
     }
+    EXPECT_EQ(stickers, 15) << where;
 
     ASSERT_TRUE(stars.IsActive()) << where;
     const Vector2 starPoint(starCamera.WorldToScreenPoint(stars.Position()));
