@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <glm/common.hpp>
 
 #include "platform/engine/application.h"
@@ -6,16 +8,26 @@
 
 namespace {
 
-constexpr int COLUMNS = 64;
-constexpr int ROWS = 36;
+// The grid takes about this many cells, as near square as the area allows: the ripples are round, and in long cells
+// their curves would break into corners across the long side.
+constexpr int CELLS = 64 * 36;
 constexpr float RIPPLE_COUNT = 5;        // from the middle to a corner
 constexpr float RIPPLE_HEIGHT = 0.018f;  // as a share of that distance
 constexpr float RIPPLES_PASSING = 3;     // over the whole transition
 constexpr float FADE_WIDTH = 1.1f;
 constexpr Color MIST{0.98f, 0.93f, 1, 0.3f};
 
-BatchVertex Rippled(const TransitionFrame& frame, float strength, int column, int row) {
-  const Vector2 point = frame.area.Min() + frame.area.Size() * Vector2(column, row) / Vector2(COLUMNS, ROWS);
+// The columns and rows for an area of that size.
+struct Grid {
+  explicit Grid(Vector2 size)
+      : columns(std::clamp(Math::RoundToInt(std::sqrt(CELLS * size.x / std::max(size.y, 1.0f))), 1, CELLS)),
+        rows(std::max(1, Math::RoundToInt(static_cast<double>(CELLS) / columns))) {}
+
+  int columns, rows;
+};
+
+BatchVertex Rippled(const TransitionFrame& frame, const Grid& grid, float strength, int column, int row) {
+  const Vector2 point = frame.area.Min() + frame.area.Size() * Vector2(column, row) / Vector2(grid.columns, grid.rows);
   const Vector2 outwards = point - frame.area.Center();
   const float reach = glm::length(frame.area.Size()) / 2;
   const float distance = glm::length(outwards) / reach;
@@ -38,9 +50,10 @@ void DrawDream(const TransitionFrame& frame) {
 
   batch.Clear();
   batch.texture = frame.picture;
-  const auto vertex = [&](int column, int row) { return Rippled(frame, strength, column, row); };
-  for (int y = 0; y < ROWS; ++y) {
-    for (int x = 0; x < COLUMNS; ++x)
+  const Grid grid(frame.area.Size());
+  const auto vertex = [&](int column, int row) { return Rippled(frame, grid, strength, column, row); };
+  for (int y = 0; y < grid.rows; ++y) {
+    for (int x = 0; x < grid.columns; ++x)
       batch.AddQuad(vertex(x, y), vertex(x, y + 1), vertex(x + 1, y + 1), vertex(x + 1, y));
   }
   frame.list.AddScreenBatch(batch);

@@ -12,7 +12,7 @@ constexpr Color PAPER{1, 0.965f, 0.9f, 0.88f};  // a little of the picture shows
 constexpr Color SHADOW{0.22f, 0.12f, 0.27f, 0.42f};
 constexpr int STRIPS_PER_QUARTER_TURN = 10;
 
-// Shares of the page's height.
+// Shares of the page's shorter side, so that the roll keeps its shape on a page held upright.
 constexpr float ROLL_RADIUS = 0.13f;
 constexpr float ROLL_SHADOW_WIDTH = 0.2f;
 constexpr float EDGE_SHADOW_WIDTH = 0.045f;
@@ -30,11 +30,14 @@ struct Polygon {
 class PageCurl {
  public:
   explicit PageCurl(const TransitionFrame& frame)
-      : _frame(frame), _radius(ROLL_RADIUS * frame.area.height), _quarterTurn(_radius * Math::PI / 2) {
+      : _frame(frame),
+        _side(std::min(frame.area.width, frame.area.height)),
+        _radius(ROLL_RADIUS * _side),
+        _quarterTurn(_radius * Math::PI / 2) {
     const Rect& page = frame.area;
     _page.corners = {page.Min(), {page.x, page.YMax()}, page.Max(), {page.XMax(), page.y}};
     const float start = glm::dot(_page.corners[3], TOWARDS_CORNER);
-    const float end = glm::dot(_page.corners[1], TOWARDS_CORNER) - _radius - ROLL_SHADOW_WIDTH * page.height;
+    const float end = glm::dot(_page.corners[1], TOWARDS_CORNER) - _radius - ROLL_SHADOW_WIDTH * _side;
     _foot = Math::Lerp(start, end, frame.progress);
     _length = start - end;
   }
@@ -49,7 +52,7 @@ class PageCurl {
  private:
   void DrawRollShadow() const {
     constexpr int STRIPS = 6;
-    const float width = _radius + ROLL_SHADOW_WIDTH * _frame.area.height;
+    const float width = _radius + ROLL_SHADOW_WIDTH * _side;
     // A corner that has only just lifted casts little.
     const float strength = SHADOW.a * Math::Clamp01(_frame.progress * _length / width);
     Begin(nullptr, BlendMode::ALPHA);
@@ -70,7 +73,7 @@ class PageCurl {
 
   // A soft border round the part that has turned over, curled along with it.
   void DrawEdgeShadow() const {
-    const float width = EDGE_SHADOW_WIDTH * _frame.area.height;
+    const float width = EDGE_SHADOW_WIDTH * _side;
     const Vector2 center = _frame.area.Center();
     const auto outside = [&](Vector2 corner) { return corner + glm::sign(corner - center) * width; };
     const auto faded = [&](Vector2 point) {
@@ -157,6 +160,7 @@ class PageCurl {
 
   const TransitionFrame& _frame;
   Polygon _page;
+  float _side;
   float _radius;
   float _quarterTurn;
   float _foot = 0;

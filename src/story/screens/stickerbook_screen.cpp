@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "platform/text/format.h"
 #include "platform/time/time.h"
+#include "platform/ui/widget_root.h"
 #include "story/story_sounds.h"
 #include "story/unlockables/stickerbook_manager.h"
 
@@ -30,12 +31,14 @@ bool RefreshNewIndicator(Handle<SceneObject> indicator, Unlockables item) {
 void StickerbookScreen::OnCreated() {
   StoryScreen::OnCreated();
   if (!GlobalDefines::_pUseLowNumberOfCameras()) _newObjectEffectCam->Owner().SetActive(true);
+  _effectFieldOfView = _newObjectEffectCam->FieldOfView();
   _allParticleSystems = Owner().GetComponentsInChildren<ParticleSystem>(Include::INACTIVE_TOO);
 }
 
 void StickerbookScreen::OnShowScreen() {
   Pause();
   EnsureObjects();
+  FitEffectCamera();
   _newObjectEffect->SetActive(false);
 
   const Handle<SceneObject> newModel = RefreshModels();
@@ -55,6 +58,7 @@ void StickerbookScreen::OnExitScreen() { StickerbookManager::_pInstance()->Clear
 
 void StickerbookScreen::Tick() {
   StoryScreen::Tick();
+  FitEffectCamera();
   if (Time::Scale() >= PAUSED_BELOW_SCALE || _allParticleSystems.empty()) return;
   for (const Handle<ParticleSystem>& system : _allParticleSystems) {
     if (system && system->Owner().IsActive()) system->Advance(Time::RealDelta());
@@ -93,6 +97,15 @@ Handle<SceneObject> StickerbookScreen::RefreshPictures() {
     if (isNew && !firstNew) firstNew = sticker._objectNewIndicator;
   }
   return firstNew;
+}
+
+// The widgets' screen grows taller than the least one in a narrow window. The effect camera widens its view as much,
+// so that the stars keep their size beside the stickers, and their place on them when the window changes shape.
+void StickerbookScreen::FitEffectCamera() {
+  // In double, so that a screen of the least height gets back the very angle that it began with.
+  const double heightRatio = WidgetRoot::ScreenSize().y / WidgetRoot::LEAST_SIZE.y;
+  const double halfView = std::atan(std::tan(glm::radians(double{_effectFieldOfView}) / 2) * heightRatio);
+  _newObjectEffectCam->SetFieldOfView(static_cast<float>(glm::degrees(2 * halfView)));
 }
 
 void StickerbookScreen::SpawnNewObjectEffect(Vector2 viewportPoint) {

@@ -51,6 +51,7 @@ class StickerbookScreen : public StoryScreen {
   Handle<SceneObject> RefreshModels();
   Handle<SceneObject> RefreshPictures();
   void SpawnNewObjectEffect(Vector2 viewportPoint);
+  void FitEffectCamera();
 
   std::vector<StickerbookObject> _stickerbookObjects;
   Handle<Camera> _stickerbookObjectCam;
@@ -58,6 +59,7 @@ class StickerbookScreen : public StoryScreen {
   std::vector<StickerbookUIObject> _stickerbookUIObjects;
   Handle<Camera> _newObjectEffectCam;
   Handle<SceneObject> _newObjectEffect;
+  float _effectFieldOfView = 0;  // the effect camera's, over a screen of the least height
 
   std::vector<Handle<ParticleSystem>> _allParticleSystems;
   bool _hasInitialisedObjects = false;

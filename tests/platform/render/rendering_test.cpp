@@ -1,7 +1,10 @@
 #include "support/picture_test.h"
 
+#include <set>
+
 #include "platform/content/resources.h"
 #include "platform/engine/application.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera_transition.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/environment.h"
@@ -10,6 +13,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/srgb.h"
+#include "platform/render/transition_effects.h"
 #include "platform/time/time.h"
 #include "support/allocation_counter.h"
 
@@ -512,6 +516,51 @@ TEST_F(Transitions, TheDreamClearsFromTheMiddle) {
   EXPECT_GT(AtCenter().b, AtCenter().r + 0.5f);
   EXPECT_GT(At({2, 2}).r, At({2, 2}).b + 0.5f);
   ExpectToEndWithoutAJump();
+}
+
+// A page held upright rolls as tightly as one on its side: the roll's shadow on the new picture, across the middle of
+// the window, is as wide in both.
+TEST_F(Transitions, ThePageRollsAsTightlyInAnUprightWindow) {
+  transition.effect = CameraTransition::Effect::PAGE_CURL;
+  const auto shadowAcrossTheMiddle = [&](int width, int height) {
+    Engine::Current().SetSize(width, height);
+    Look();
+    transition.Play();
+    Step(28);
+    Look(Format("{}x{}", width, height));
+    int shaded = 0;
+    for (int x = 0; x < width; ++x) {
+      const Color color = At({x + 0.5f, height / 2.0f});
+      shaded += color.r < 0.1f && color.g < 0.1f && color.b > 0.3f && color.b < 0.95f;
+    }
+    return shaded;
+  };
+  const int onItsSide = shadowAcrossTheMiddle(320, 240);
+  EXPECT_GT(onItsSide, 20);
+  EXPECT_NEAR(shadowAcrossTheMiddle(240, 320), onItsSide, 4);
+}
+
+// The ripples are round, so the grid that carries them keeps its cells nearly square, and about as many, at every
+// shape.
+TEST_F(Transitions, TheDreamRipplesOnSquareCellsAtEveryShape) {
+  constexpr float CELLS = 64 * 36;
+  DrawList list;
+  TriangleBatch batch;
+  for (const auto& [width, height] : {std::pair(1280.0f, 720.0f), std::pair(1080.0f, 2340.0f),
+                                      std::pair(1000.0f, 1000.0f), std::pair(3840.0f, 1080.0f)}) {
+    list.Begin(nullptr);
+    DrawDream({list, batch, nullptr, {0, 0, width, height}, 0.5f});
+    const DrawItem& rippled = list.Items().front();
+    std::set<float> columnEdges, rowEdges;
+    for (const uint32_t index : list.Indices().subspan(rippled.firstIndex, rippled.indexCount)) {
+      columnEdges.insert(list.Vertices()[index].position.x);
+      rowEdges.insert(list.Vertices()[index].position.y);
+    }
+    const Vector2 grid(columnEdges.size() - 1, rowEdges.size() - 1);
+    const Vector2 cell = Vector2(width, height) / grid;
+    EXPECT_NEAR(cell.x / cell.y, 1, 0.05f) << width << "x" << height;
+    EXPECT_NEAR(grid.x * grid.y, CELLS, 0.03f * CELLS) << width << "x" << height;
+  }
 }
 
 TEST_F(Transitions, TheOldPictureIsKeptOnceOnTheDevice) {

@@ -134,7 +134,7 @@ TEST_F(ScreensTest, TheSettingsPauseTheStoryAndGiveItBackAsItWas) {
 // A child's second tap lands where the first did: in the next frame, while the screen comes or goes, or just after.
 // So no button of the book or the settings may lie over one of the overlay's, nor close to it.
 TEST_F(ScreensTest, ADoubleTapOpensAndClosesTheBookAndTheSettingsOnceAtEveryShape) {
-  constexpr float LEAST_GAP = 0.03f;  // of the screen's height
+  constexpr float LEAST_GAP = 0.03f;  // of the window's shorter side
   StartStory();
   Phases().OnPhaseComplete(Phase::PHASE_1);  // for the next button
   const auto doubleTap = [&](std::string_view button, int framesBetween) {
@@ -144,7 +144,8 @@ TEST_F(ScreensTest, ADoubleTapOpensAndClosesTheBookAndTheSettingsOnceAtEveryShap
     Tap(point);
     StepFor(0.7);
   };
-  for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+  for (const auto& [width, height] : {std::pair(1080, 2340), std::pair(800, 1280), std::pair(1000, 1000),
+                                      std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
     Engine::Current().SetSize(width, height);
     Step();
     for (const auto& [opener, location, back] : {std::tuple("Controls/Book/Stickerbook", "Stickerbook", "Book/Back"),
@@ -154,7 +155,7 @@ TEST_F(ScreensTest, ADoubleTapOpensAndClosesTheBookAndTheSettingsOnceAtEveryShap
         doubleTap(opener, framesBetween);
         ASSERT_EQ(Location(), location) << where;
         Object(back).GetComponentInParents<ScreenBase>()->ForEachButton([&](ScreenButton& button) {
-          const Rect rect = button.GetComponent<Widget>()->ScreenRect().Grown(LEAST_GAP * height);
+          const Rect rect = button.GetComponent<Widget>()->ScreenRect().Grown(LEAST_GAP * std::min(width, height));
           for (const char* below : {"Controls/Book/Stickerbook", "Controls/Settings", "Controls/Next"}) {
             EXPECT_FALSE(rect.Overlaps(Get<Widget>(below).ScreenRect()))
                 << button.Name() << " and " << below << ", " << where;
