@@ -9,6 +9,7 @@
 #include "platform/net/remote_client.h"
 #include "platform/storage/files.h"
 #include "platform/storage/modules.h"
+#include "platform/text/append_within.h"
 #include "platform/text/encoding.h"
 #include "platform/text/text.h"
 
