@@ -12,10 +12,12 @@ double PeakMebibytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// A body that never ends and never says how long it is, which the transfer must refuse at its largest body without
-// ever holding much more than that. The process's peak is reported before and after, in MiB.
+// A body that never ends, which the transfer must refuse at its largest body without ever holding much more than that.
+// It says nothing of its length, or (with 1) claims a length just below the largest body that its chunks then pass.
+// The process's peak is reported before and after, in MiB.
 void TransferEndlessChunkedBody(benchmark::State& state) {
-  const RawServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+  const std::string falseLength = state.range(0) ? "Content-Length: 500000000\r\n" : "";
+  const RawServer server("HTTP/1.1 200 OK\r\n" + falseLength + "Transfer-Encoding: chunked\r\n\r\n",
                          "4000\r\n" + std::string(0x4000, 'x') + "\r\n");
   BenchRun run;
   const double peakBefore = PeakMebibytes();
@@ -30,6 +32,6 @@ void TransferEndlessChunkedBody(benchmark::State& state) {
   state.counters["peak_after_MiB"] = PeakMebibytes();
   state.counters["body_room_MiB"] = static_cast<double>(room) / (1 << 20);
 }
-BENCHMARK(TransferEndlessChunkedBody)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TransferEndlessChunkedBody)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
