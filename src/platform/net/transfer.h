@@ -22,7 +22,7 @@ class Transfer {
  public:
   // The largest body, remote or local. A body never takes more memory than this on its way in.
   static constexpr size_t MOST_BYTES = 512 << 20;
-  // The largest head of a response, status line and blank line included; ample for any server, and below the back
+  // The largest head of a response, status line and blank line included: ample for a real server, and below the back
   // end's own limits, so that a larger head is refused here, in words that say why.
   static constexpr size_t MOST_HEAD_BYTES = 64 << 10;
 
