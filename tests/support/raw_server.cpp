@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <string_view>
 #include <thread>
 
 struct RawServer::State {
@@ -16,13 +17,20 @@ struct RawServer::State {
       const int connection = accept(listener, nullptr, nullptr);
       if (connection < 0) continue;
       ReadHead(connection);
-      for (size_t sent = 0; sent < reply.size();) {
-        const ssize_t count = send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-        if (count <= 0) break;
-        sent += count;
-      }
+      bool isOpen = Send(connection, reply);
+      while (isOpen && !repeated.empty() && !isStopping) isOpen = Send(connection, repeated);
       close(connection);
     }
+  }
+
+  // False once the other side has gone.
+  static bool Send(int connection, std::string_view bytes) {
+    for (size_t sent = 0; sent < bytes.size();) {
+      const ssize_t count = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (count <= 0) return false;
+      sent += count;
+    }
+    return true;
   }
 
   // Up to the blank line, so that closing the connection does not discard the reply.
@@ -33,14 +41,16 @@ struct RawServer::State {
   }
 
   std::string reply;
+  std::string repeated;
   int listener = socket(AF_INET, SOCK_STREAM, 0);
   int port = 0;
   std::atomic<bool> isStopping = false;
   std::thread thread;
 };
 
-RawServer::RawServer(std::string reply) : _state(std::make_unique<State>()) {
+RawServer::RawServer(std::string reply, std::string repeated) : _state(std::make_unique<State>()) {
   _state->reply = std::move(reply);
+  _state->repeated = std::move(repeated);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

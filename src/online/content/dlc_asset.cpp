@@ -1,6 +1,8 @@
 #include "online/content/dlc_asset.h"
 
+#include "platform/base/error.h"
 #include "platform/net/transfer.h"
+#include "platform/render/texture.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -14,6 +16,13 @@ AssetType TypeFrom(std::string_view text) {
   if (text == "IMAGE_ATLAS") return AssetType::TEXTURE_ATLAS;
   if (text == "IMAGE_TEXTURE") return AssetType::TEXTURE_ATLAS_TEXTURE;
   return AssetType::TEXT;
+}
+
+bool IsPicture(std::string_view bytes) try {
+  Texture::Decode(bytes);
+  return true;
+} catch (const Error&) {
+  return false;
 }
 
 }  // namespace
@@ -30,8 +39,14 @@ DLCAsset::DLCAsset(std::string assetKey, std::string url, std::string_view tags,
 // A server must not have us read the player's own files.
 bool DLCAsset::AcceptsAddress() const { return !Transfer::IsLocal(requestUrl()); }
 
-// An error page in place of a bundle would otherwise stay in the cache for good.
+// An error page in place of a bundle or a picture would otherwise stay in the cache for good. The other types have no
+// form that is known here.
 bool DLCAsset::AcceptsBody() const {
-  const bool isBundle = assetType == AssetType::ITEM_BUNDLE || assetType == AssetType::LEVEL_BUNDLE;
-  return !isBundle || _pAssetBundle();
+  switch (assetType) {
+    case AssetType::ITEM_BUNDLE:
+    case AssetType::LEVEL_BUNDLE: return _pAssetBundle() != nullptr;
+    case AssetType::IMAGE:
+    case AssetType::TEXTURE_ATLAS_TEXTURE: return IsPicture(_pResponseString().value_or(""));
+    default: return true;
+  }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/data/json/json_access.h"
+#include "online/content/catalogue_query.h"
 #include "online/content/dlc_facade.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
@@ -65,7 +66,7 @@ void DLCFacade::makeQueryRequest(bool forceFresh, Action onResult) {
 }
 
 std::shared_ptr<DownloadRequest> DLCFacade::NewQuery(bool forceFresh) const {
-  auto query = std::make_shared<DownloadRequest>();
+  auto query = std::make_shared<CatalogueQuery>();
   query->requestName = "InitialQuery";
   query->requestUrl(getQueryUrl());
   query->doLocalDownload = !forceFresh;
@@ -79,7 +80,7 @@ std::shared_ptr<DownloadRequest> DLCFacade::NewQuery(bool forceFresh) const {
   return query;
 }
 
-// False when the text is no list of assets.
+// False when the text is no list of assets, which a CatalogueQuery refuses too.
 bool DLCFacade::ParseReply(const std::string& reply) {
   Log(Format("Parsing json response [{}]", reply));
   const JsonNode entries = Extensions::TryLoadJson(reply);

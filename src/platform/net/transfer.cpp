@@ -9,6 +9,7 @@
 #include "platform/net/remote_client.h"
 #include "platform/storage/files.h"
 #include "platform/storage/modules.h"
+#include "platform/text/append_within.h"
 #include "platform/text/encoding.h"
 #include "platform/text/text.h"
 
@@ -120,15 +121,18 @@ void Transfer::ReadLocal(const std::string& path) {
 
 bool Transfer::TakeHeaderLine(std::string_view line) {
   // Each response starts afresh, so a redirect's headers, or an interim reply's, are not the body's.
-  if (line.starts_with("HTTP/")) {
+  const bool isStatusLine = line.starts_with("HTTP/");
+  if (isStatusLine) {
     const std::vector<std::string> words = Text::Split(Text::Trim(line), ' ');
     _status = words.size() > 1 ? Text::ParseInt(words[1]).value_or(0) : 0;
     _responseHeaders.Clear();
     _announcedBytes.reset();
-    return true;
+    _headBytes = 0;
   }
+  _headBytes += line.size();
+  if (_headBytes > MOST_HEAD_BYTES) return Refuse(Format("The reply's head is larger than {} bytes", MOST_HEAD_BYTES));
   const size_t colon = line.find(':');
-  if (colon == std::string_view::npos) return true;
+  if (isStatusLine || colon == std::string_view::npos) return true;
   std::string name = Text::ToUpper(line.substr(0, colon));
   std::string value = Text::Trim(line.substr(colon + 1));
   if (name == "CONTENT-LENGTH" && !TakeLength(value)) return false;
@@ -155,7 +159,13 @@ bool Transfer::TakeLength(std::string_view value) {
 
 // Called from the back end's C code, which an exception must not cross.
 bool Transfer::TakeBody(std::string_view bytes) try {
-  if (_body.size() + bytes.size() > MOST_BYTES) return Refuse(Format("The body is larger than {} bytes", MOST_BYTES));
+  const size_t needed = _body.size() + bytes.size();
+  if (needed > MOST_BYTES) return Refuse(Format("The body is larger than {} bytes", MOST_BYTES));
+  // A chunked body may come with a length too, which the back end then ignores. Its room is made for that length, and
+  // a body that grows past it would be copied whole, holding twice as much.
+  if (needed > _announcedBytes.value_or(MOST_BYTES)) {
+    return Refuse(Format("The body is longer than the {} bytes that the reply announces", *_announcedBytes));
+  }
   if (_body.empty() && _announcedBytes) _body.reserve(*_announcedBytes);  // memory that is not touched costs nothing
   Text::AppendWithin(_body, bytes, MOST_BYTES);
   return true;

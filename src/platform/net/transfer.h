@@ -22,6 +22,9 @@ class Transfer {
  public:
   // The largest body, remote or local. A body never takes more memory than this on its way in.
   static constexpr size_t MOST_BYTES = 512 << 20;
+  // The largest head of a response, status line and blank line included: ample for a real server, and below the back
+  // end's own limits, so that a larger head is refused here, in words that say why.
+  static constexpr size_t MOST_HEAD_BYTES = 64 << 10;
 
   // Never done before the next frame, even for a local file or a wrong address.
   static std::shared_ptr<Transfer> Start(TransferRequest request);
@@ -38,7 +41,7 @@ class Transfer {
   // Grows whenever bytes arrive, with or without a known length, and is 1 only when done.
   float Progress() const;
   // None unless it failed. A status of 400 or more is a failure, and so are a body that was cut short, one larger
-  // than MOST_BYTES, and a reply that gives two lengths.
+  // than MOST_BYTES, a reply that gives two lengths, and a head larger than MOST_HEAD_BYTES or of too many headers.
   const std::optional<std::string>& Problem() const { return _problem; }
   const std::string& Bytes() const { return _body; }
   // Without a byte order mark.
@@ -64,6 +67,7 @@ class Transfer {
   std::string _body;
   OrderedMap<std::string, std::string> _responseHeaders;
   std::optional<size_t> _announcedBytes;  // by the last response
+  size_t _headBytes = 0;                  // of the last response
   int _status = 0;
   std::optional<std::string> _refusal;  // why this side aborted, which says more than the back end would
   std::optional<std::string> _problem;

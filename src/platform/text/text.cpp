@@ -110,11 +110,4 @@ std::optional<bool> ParseBool(std::string_view text) {
 
 std::string Fixed(double value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
 
-void AppendWithin(std::string& bytes, std::string_view more, size_t most) {
-  const size_t needed = bytes.size() + more.size();
-  if (needed > bytes.capacity())
-    bytes.reserve(std::min(std::max(2 * bytes.capacity(), needed), std::max(most, needed)));
-  bytes.append(more);
-}
-
 }  // namespace Text

@@ -39,8 +39,4 @@ std::optional<bool> ParseBool(std::string_view text);  // "true" or "false" in a
 
 std::string Fixed(double value, int decimals);
 
-// Appends as the string itself would, but without ever making room for more than `most` bytes, a limit that the
-// caller keeps: its own growth would double the room of a large body, past any limit.
-void AppendWithin(std::string& bytes, std::string_view more, size_t most);
-
 }  // namespace Text

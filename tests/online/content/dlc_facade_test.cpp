@@ -6,6 +6,7 @@
 #include "navigation/flow/flow_facade.h"
 #include "platform/engine/application.h"
 #include "platform/host/host.h"
+#include "platform/render/texture.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/text.h"
@@ -108,7 +109,7 @@ TEST_F(DLCFacadeTest, OnlyASoundReplyWithdrawsAssetsAndOnlyFromTheCache) {
 
   for (const char* reply : {"[]", "<html>", R"({"error": 1})", R"([{"name": )"}) {
     server->On(QUERY_PATH, {.body = reply});
-    EXPECT_THAT(Launch().dlcAssets, IsEmpty()) << reply;
+    EXPECT_THAT(Launch().dlcAssets, SizeIs(3)) << reply << ": the cached reply stands in";
     EXPECT_EQ(Preferences::GetString(DLCFacade::QUERY_SAVE_KEY), stored) << reply;
     EXPECT_TRUE(Files::Exists(data / "a.txt")) << reply;
   }
@@ -132,8 +133,15 @@ TEST_F(DLCFacadeTest, TheCachedReplyStandsInOfflineAndForABrokenServer) {
   const size_t before = server->Requests().size();
   EXPECT_THAT(Launch(false).dlcAssets, SizeIs(1));
   EXPECT_EQ(server->Requests().size(), before);
-  server->On(QUERY_PATH, {.status = 503});
-  EXPECT_THAT(Launch().dlcAssets, SizeIs(1));
+
+  // Nor may a reply that cannot be read replace the cached one, or the next start offline finds nothing.
+  const std::string unreadable = "[" + Entry("b", "/b.txt") + std::string(1, '\0') + "]";
+  using Reply = LoopbackServer::Reply;
+  for (const Reply& broken : {Reply{.status = 503}, Reply{.body = unreadable}, Reply{.body = "[]"}}) {
+    server->On(QUERY_PATH, broken);
+    EXPECT_THAT(Launch().dlcAssets, SizeIs(1)) << broken.body;
+    EXPECT_THAT(Launch(false).dlcAssets, SizeIs(1)) << broken.body;
+  }
 }
 
 TEST_F(DLCFacadeTest, WithoutAServerItFinishesAtOnceAndStaysEmpty) {
@@ -191,17 +199,22 @@ TEST_F(DLCFacadeTest, GroupsDownloadTogetherAndReportTheirProgress) {
 
 TEST_F(DLCFacadeTest, AHostileCatalogueGetsNowhere) {
   content.Write("private/secret.txt", "secret");
-  server->On("/junk.assetbundle", {.body = "<html>Please log in</html>"});
+  for (const char* path : {"/junk.assetbundle", "/junk.png"}) server->On(path, {.body = "<html>Please log in</html>"});
+  server->On("/sticker.png", {.body = Texture(2, 2).EncodePng()});
   List({Entry("local", "file://" + content / "private/secret.txt"), Entry("up", "/files/.."),
-        Entry("junk", "/junk.assetbundle", "LEVEL_BUNDLE")});
+        Entry("junk", "/junk.assetbundle", "LEVEL_BUNDLE"), Entry("junk", "/junk.png", "IMAGE_TEXTURE"),
+        Entry("sticker", "/sticker.png", "IMAGE")});
   Launch();
   Download("local");
   Download("up");
   Download("junk", AssetType::LEVEL_BUNDLE);
-  EXPECT_THAT(heard, ElementsAre("failed", "failed", "failed"));
-  EXPECT_FALSE(Files::Exists(data / "secret.txt"));
-  EXPECT_FALSE(Files::Exists(data / "junk.assetbundle"));
+  Download("junk", AssetType::TEXTURE_ATLAS_TEXTURE);
+  EXPECT_THAT(heard, ElementsAre("failed", "failed", "failed", "failed"));
+  for (const char* name : {"secret.txt", "junk.assetbundle", "junk.png"}) EXPECT_FALSE(Files::Exists(data / name));
   EXPECT_FALSE(Application::IsQuitRequested());
+
+  Download("sticker", AssetType::IMAGE);
+  EXPECT_TRUE(Files::Exists(data / "sticker.png")) << "a real picture is kept";
 }
 
 TEST_F(DLCFacadeTest, ACacheErrorStopsEverythingAndQuits) {

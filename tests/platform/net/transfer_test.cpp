@@ -1,5 +1,7 @@
 #include "platform/net/transfer.h"
 
+#include <span>
+
 #include "platform/text/format.h"
 #include "support/loopback_server.h"
 #include "support/raw_server.h"
@@ -17,6 +19,22 @@ class TransferTest : public RunTest {
     EXPECT_FALSE(transfer->IsDone());
     EXPECT_TRUE(WaitUntil([&] { return transfer->IsDone(); }));
     return transfer;
+  }
+
+  // Each head is followed by the body "abcde". Without a problem, the reply must be taken whole.
+  void ExpectProblems(std::span<const std::pair<std::string, std::string>> cases) {
+    for (const auto& [head, problem] : cases) {
+      const std::string start = head.substr(0, 60);
+      const RawServer raw("HTTP/1.1 200 OK\r\n" + head + "\r\n\r\nabcde");
+      const auto transfer = Fetch({raw.Url("/")});
+      if (problem.empty()) {
+        EXPECT_EQ(transfer->Problem(), std::nullopt) << start;
+        EXPECT_EQ(transfer->Bytes(), "abcde") << start;
+      } else {
+        EXPECT_THAT(transfer->Problem().value_or(""), HasSubstr(problem)) << start;
+        EXPECT_EQ(transfer->Bytes(), "") << start << ": refused before its body";
+      }
+    }
   }
 
   LoopbackServer server;
@@ -72,18 +90,26 @@ TEST_F(TransferTest, RefusesRepliesThatAreTooLargeOrGiveTwoLengths) {
       {"Content-Length: 4\r\nContent-Length: 5", "two different lengths"},
       {"Content-Length: 5, 4", "two different lengths"},
       {"Content-Length: 5\r\nContent-Length: 5", ""},
+      {"Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n0", "longer than the 3 bytes"},
   };
-  for (const auto& [head, problem] : cases) {
-    const RawServer raw("HTTP/1.1 200 OK\r\n" + head + "\r\n\r\nabcde");
-    const auto transfer = Fetch({raw.Url("/")});
-    if (problem.empty()) {
-      EXPECT_EQ(transfer->Problem(), std::nullopt) << head;
-      EXPECT_EQ(transfer->Bytes(), "abcde") << head;
-    } else {
-      EXPECT_THAT(transfer->Problem().value_or(""), HasSubstr(problem)) << head;
-      EXPECT_EQ(transfer->Bytes(), "") << head << ": refused before its body";
-    }
-  }
+  ExpectProblems(cases);
+}
+
+// However a head is too large, by its count of headers, its bytes or one line alone, the transfer says why.
+TEST_F(TransferTest, RefusesHeadsOfTooManyHeadersOrBytes) {
+  const auto headers = [](int count, size_t length) {
+    std::string head;
+    for (int i = 0; i < count; ++i) head += Format("X-{}: {}\r\n", i, std::string(length, 'v'));
+    return head + "Content-Length: 5";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {headers(1500, 1), "too many headers"},
+      {headers(500, 2000), Format("head is larger than {} bytes", Transfer::MOST_HEAD_BYTES)},
+      {headers(1, 80 << 10), "head is larger than"},
+      {headers(1, 1 << 20), "line of the reply's head is longer than"},
+      {headers(30, 2000), ""},
+  };
+  ExpectProblems(cases);
 }
 
 TEST_F(TransferTest, ABodyOfAStatedLengthTakesNoMoreRoomThanThat) {

@@ -1,6 +1,7 @@
 #include "platform/text/text.h"
 
 #include "platform/geometry/vector.h"
+#include "platform/text/append_within.h"
 #include "platform/text/encoding.h"
 #include "platform/time/date_time.h"
 #include "support/run_test.h"
@@ -18,6 +19,25 @@ TEST(TextTest, NumbersMustFillTheText) {
   EXPECT_EQ(Text::ParseFloat("1E+10"), 1e10f);
   for (const char* text : {"", "7x", "1.5", "+-1", "2147483648"}) EXPECT_EQ(Text::ParseInt(text), std::nullopt) << text;
   EXPECT_THAT(Text::Split(",a,", ','), testing::ElementsAre("", "a", ""));
+}
+
+// Bytes that grow towards a limit in blocks, as a body without a length does: at no step may the room pass the limit,
+// nor may the old room and the copy made of it when the room moves, or such a body takes twice the memory that it may.
+TEST(TextTest, AppendingWithinALimitNeverTouchesMoreThanTheLimit) {
+  const std::pair<size_t, size_t> cases[] = {{1000, 7}, {1 << 20, 1 << 14}, {(1 << 20) + 5, 1000}};
+  for (const auto& [most, block] : cases) {
+    std::string bytes;
+    while (bytes.size() + block <= most) {
+      const size_t room = bytes.capacity(), held = bytes.size();
+      Text::AppendWithin(bytes, std::string(block, 'b'), most);
+      ASSERT_LE(bytes.capacity(), most) << held << " bytes, towards " << most;
+      if (bytes.capacity() != room) {
+        ASSERT_LE(room + held, most) << "moving " << held << " bytes, towards " << most;
+      }
+    }
+    EXPECT_EQ(bytes, std::string(bytes.size(), 'b'));
+    EXPECT_GT(bytes.size() + block, most);
+  }
 }
 
 TEST(TextTest, EncodingsRoundTripAndSurviveDamage) {

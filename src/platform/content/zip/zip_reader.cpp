@@ -6,15 +6,9 @@
 #include <memory>
 
 #include "platform/content/zip_archive.h"
+#include "platform/text/append_within.h"
 
 namespace {
-
-void AppendWithin(std::string& bytes, std::string_view more, size_t most) {
-  const size_t needed = bytes.size() + more.size();
-  if (needed > bytes.capacity())
-    bytes.reserve(std::min(std::max(2 * bytes.capacity(), needed), std::max(most, needed)));
-  bytes.append(more);
-}
 
 class LibzipArchive : public ZipArchive {
  public:
@@ -38,7 +32,7 @@ class LibzipArchive : public ZipArchive {
       if (count < 0) return Unpacked::DAMAGED;
       if (count == 0) return Unpacked::WHOLE;
       if (bytes.size() + count > room) return Unpacked::TOO_LARGE;
-      AppendWithin(bytes, {block, static_cast<size_t>(count)}, room);
+      Text::AppendWithin(bytes, {block, static_cast<size_t>(count)}, room);
     }
   }
 

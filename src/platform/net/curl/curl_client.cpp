@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/net/remote_client.h"
 
@@ -14,7 +16,8 @@ constexpr long MOST_REDIRECTS = 10;
 
 class CurlConnection final : public RemoteConnection {
  public:
-  CurlConnection(CURLM* multi, const RemoteRequest& request, RemoteReceiver& receiver) : _multi(multi) {
+  CurlConnection(CURLM* multi, const RemoteRequest& request, RemoteReceiver& receiver)
+      : _multi(multi), _receiver(receiver) {
     for (const std::string& line : request.headerLines) _headers = curl_slist_append(_headers, line.c_str());
     if (request.form) Set(CURLOPT_COPYPOSTFIELDS, request.form->c_str());
     Set(CURLOPT_URL, request.url.c_str());
@@ -26,7 +29,7 @@ class CurlConnection final : public RemoteConnection {
     Set(CURLOPT_QUICK_EXIT, 1L);  // an abort must not wait for a name look-up
     Set(CURLOPT_WRITEFUNCTION, &OnBody);
     Set(CURLOPT_HEADERFUNCTION, &OnHeader);
-    for (const CURLoption option : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA}) Set(option, &receiver);
+    for (const CURLoption option : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA}) Set(option, this);
     curl_multi_add_handle(_multi, _easy);
   }
 
@@ -39,18 +42,41 @@ class CurlConnection final : public RemoteConnection {
     curl_slist_free_all(_headers);
   }
 
+  // Drops this, through the receiver.
+  void Finish(CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    _receiver.Finish(ProblemWith(result), static_cast<int>(status));
+  }
+
  private:
   void Set(CURLoption option, auto value) { curl_easy_setopt(_easy, option, value); }
 
-  static size_t OnBody(char* data, size_t, size_t count, void* receiver) {
-    return static_cast<RemoteReceiver*>(receiver)->TakeBody({data, count}) ? count : 0;
+  // libcurl holds each line of a head whole before it passes it on, and gives up on one longer than it can hold,
+  // saying only that it ran out of memory.
+  std::optional<std::string> ProblemWith(CURLcode result) const {
+    if (result == CURLE_OK) return std::nullopt;
+    if (result == CURLE_OUT_OF_MEMORY && _isInHead) {
+      return "A line of the reply's head is longer than " + std::to_string(CURL_MAX_HTTP_HEADER) + " bytes";
+    }
+    return curl_easy_strerror(result);
   }
 
-  static size_t OnHeader(char* data, size_t, size_t count, void* receiver) {
-    return static_cast<RemoteReceiver*>(receiver)->TakeHeaderLine({data, count}) ? count : 0;
+  static size_t OnBody(char* data, size_t, size_t count, void* connection) {
+    return static_cast<CurlConnection*>(connection)->_receiver.TakeBody({data, count}) ? count : 0;
+  }
+
+  static size_t OnHeader(char* data, size_t, size_t count, void* connection) {
+    auto& self = *static_cast<CurlConnection*>(connection);
+    const std::string_view line(data, count);
+    if (line.starts_with("HTTP/")) self._isInHead = true;
+    if (line == "\r\n" || line == "\n") self._isInHead = false;
+    return self._receiver.TakeHeaderLine(line) ? count : 0;
   }
 
   CURLM* _multi;
+  RemoteReceiver& _receiver;
+  bool _isInHead = true;  // of the response that is arriving
   CURL* _easy = curl_easy_init();
   curl_slist* _headers = nullptr;
 };
@@ -72,13 +98,10 @@ class CurlClient final : public RemoteClient {
     curl_multi_perform(_multi, &running);
     int remaining = 0;
     while (const CURLMsg* message = curl_multi_info_read(_multi, &remaining)) {
-      RemoteReceiver* receiver = nullptr;
-      long status = 0;
+      CurlConnection* connection = nullptr;
       const CURLcode result = message->data.result;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &receiver);
-      curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-      receiver->Finish(result == CURLE_OK ? std::nullopt : std::optional<std::string>(curl_easy_strerror(result)),
-                       static_cast<int>(status));
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &connection);
+      connection->Finish(result);
     }
   }
 

@@ -1,0 +1,7 @@
+#include "online/content/catalogue_query.h"
+
+#include "core/data/json/json_access.h"
+
+bool CatalogueQuery::AcceptsBody() const {
+  return Extensions::TryLoadJson(_pResponseString().value_or("")).Is(JsonType::Array);
+}
