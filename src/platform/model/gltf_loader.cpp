@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr size_t MOST_NODES = 10'000;
-constexpr size_t MOST_PRIMITIVES = 100;  // in one mesh
 constexpr size_t LONGEST_NAME = 100;
 constexpr int DEEPEST_NODE = 64;
 
@@ -55,7 +53,6 @@ class ModelBuilder {
         _objects(_file->nodes.size()) {}
 
   void Build(SceneObject& root) {
-    if (_objects.size() > MOST_NODES) throw Error("it has too many nodes");
     const tinygltf::Scene& scene = GltfFile::At(_file->scenes, std::max(0, _file->defaultScene), "scene");
     for (const int node : scene.nodes) AddNode(node, root, 1);
 
@@ -100,7 +97,6 @@ class ModelBuilder {
     for (const tinygltf::Primitive& primitive : _file->meshes[mesh].primitives) {
       materials.push_back(primitive.material < 0 ? _plain : GltfFile::At(_materials, primitive.material, "material"));
     }
-    if (materials.size() > MOST_PRIMITIVES) throw Error("a mesh has too many primitives");
     renderer.SetSharedMaterials(std::move(materials));
   }
 

@@ -1,10 +1,13 @@
 #include "platform/model/gltf_loader.h"
 
+#include <arpa/inet.h>
+
 #include <filesystem>
 #include <random>
 
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
+#include "platform/model/gltf_budget.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/storage/folders.h"
@@ -47,11 +50,29 @@ std::string BytesOf(const T& value) {
   return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
-std::string MakeGlb(std::string json) {
+// The binary chunk holds the PlantData, then `more`.
+std::string MakeGlb(std::string json, const std::string& more = "") {
   json.resize((json.size() + 3) / 4 * 4, ' ');
-  const std::string chunks = BytesOf<uint32_t>(json.size()) + "JSON" + json + BytesOf<uint32_t>(sizeof(PlantData)) +
-                             std::string("BIN\0", 4) + BytesOf(PlantData());
+  std::string data = BytesOf(PlantData()) + more;
+  data.resize((data.size() + 3) / 4 * 4, '\0');
+  const std::string chunks =
+      BytesOf<uint32_t>(json.size()) + "JSON" + json + BytesOf<uint32_t>(data.size()) + std::string("BIN\0", 4) + data;
   return "glTF" + BytesOf<uint32_t>(2) + BytesOf<uint32_t>(12 + chunks.size()) + chunks;
+}
+
+std::string Listed(std::string_view item, size_t count) {
+  std::string list(item);
+  for (size_t i = 1; i < count; ++i) list.append(", ").append(item);
+  return list;
+}
+
+// The header of a picture of that size, and no pixels.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+  const auto chunk = [](std::string_view kind, const std::string& data) {
+    return BytesOf(htonl(data.size())) + std::string(kind) + data + BytesOf<uint32_t>(0);
+  };
+  const std::string header = BytesOf(htonl(width)) + BytesOf(htonl(height)) + std::string("\x08\x06\0\0\0", 5);
+  return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IEND", "");
 }
 
 using GltfLoaderTest = RunTest;
@@ -122,6 +143,53 @@ TEST_F(GltfLoaderTest, AHostileFileIsNamedAndLeavesNothingBehind) {
     const std::string name = Format("bad{}.glb", ++number);
     content.Write("models/" + name, MakeGlb(Text::Replace(PLANT, sound, hostile)));
     EXPECT_FALSE(Resources::LoadTemplate(name));
+    EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
+  }
+  Step();
+  EXPECT_EQ(World::Current().ObjectCount(), 0u);
+}
+
+TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
+  using namespace GltfBudget;
+  const std::string primitive = R"({"attributes": {"POSITION": 0}})";
+  const std::string mesh = Format(R"({{"primitives": [{}]}})", primitive);
+  const std::string bigMesh = Format(R"({{"primitives": [{}]}})", Listed(primitive, PRIMITIVES_IN_A_MESH));
+  const std::string channel = R"({"sampler": 0, "target": {"node": 1, "path": "scale"}})";
+  const std::string picture = PngClaiming(16384, 16384);
+  const std::string pictureViews = Format(R"("textures": [{{"source": 0}}],
+      "images": [{{"mimeType": "image/png", "bufferView": 1}}], "bufferViews": [{{"buffer": 0, "byteLength": 76}},
+      {{"buffer": 0, "byteOffset": 76, "byteLength": {}}}], "buffers": [{{"byteLength": {}}}]}})",
+                                          picture.size(), 76 + picture.size());
+  const struct {
+    std::string sound, hostile, complaint;
+  } cases[] = {
+      {R"("nodes": [{)", Format(R"("nodes": [{}, {{)", Listed("{}", NODES)), "too many nodes"},
+      {R"("meshes": [{)", Format(R"("meshes": [{}, {{)", Listed(mesh, MESHES)), "too many meshes"},
+      {R"("meshes": [{)", Format(R"("meshes": [{}, {{)", Listed(bigMesh, PRIMITIVES / PRIMITIVES_IN_A_MESH)),
+       "too many primitives"},
+      {R"("meshes": [{)", Format(R"("meshes": [{}, {{)", Text::Replace(bigMesh, "[{", "[{}, {")),
+       "too many primitives in a mesh"},
+      {R"("materials": [{)", Format(R"("materials": [{}, {{)", Listed("{}", MATERIALS)), "too many materials"},
+      {R"("animations": [{)", Format(R"("animations": [{}, {{)", Listed(R"({"channels": [], "samplers": []})", CLIPS)),
+       "too many clips"},
+      {R"("channels": [{)", Format(R"("channels": [{}, {{)", Listed(channel, TRACKS)), "too many tracks"},
+      {R"("accessors": [{)", Format(R"("accessors": [{}, {{)", Listed("{}", ITEMS_IN_A_LIST)), "too many accessors"},
+      {R"("scenes")", Format(R"("extras": "{}", "scenes")", std::string(DESCRIPTION_BYTES, 'x')), "too long"},
+      {R"("mesh": 0)", R"("mesh": 4294967296)", "no mesh 4294967296"},
+      {R"("children": [2])", R"("children": [4294967298])", "no node 4294967298"},
+      {R"("sampler": 1)", R"("sampler": 4294967297)", "no sampler 4294967297"},
+      {R"("material": 0)", R"("material": 0.5)", "no material 0.5"},
+      {R"({"baseColorFactor")", R"({"baseColorTexture": {"index": 0}, "baseColorFactor")", "pictures are too large"},
+  };
+  int number = 0;
+  for (const auto& [sound, hostile, complaint] : cases) {
+    const std::string name = Format("costly{}.glb", ++number);
+    std::string json = Text::Replace(PLANT, sound, hostile);
+    if (complaint.starts_with("pictures")) {
+      json = json.substr(0, json.find(R"("bufferViews")")) + pictureViews;
+    }
+    content.Write("models/" + name, MakeGlb(json, complaint.starts_with("pictures") ? picture : ""));
+    EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
     EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
   }
   Step();
