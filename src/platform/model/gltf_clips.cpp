@@ -3,6 +3,7 @@
 
 #include "platform/model/gltf_assets.h"
 #include "platform/model/gltf_file.h"
+#include "platform/model/gltf_names.h"
 #include "platform/model/gltf_space.h"
 
 namespace {
@@ -62,9 +63,10 @@ bool IsPose(const std::string& property) {
 std::vector<std::shared_ptr<AnimationClip>> ReadGltfClips(GltfFile& file, std::span<SceneObject* const> objects) {
   std::vector<std::shared_ptr<AnimationClip>> clips;
   std::unordered_map<SceneObject*, std::string> paths;
+  GltfNames names;  // the clips are played by name
   for (const tinygltf::Animation& source : file->animations) {
     AnimationClip& clip = *clips.emplace_back(std::make_shared<AnimationClip>());
-    clip.SetName(source.name);
+    clip.SetName(names.Claim(source.name.empty() ? "Clip" : source.name, clips.size() - 1));
     clip.loops = source.name == "Idle";  // the format has no place to say so
     for (const tinygltf::AnimationChannel& channel : source.channels) {
       SceneObject* object = IsPose(channel.target_path) ? GltfFile::At(objects, channel.target_node, "node") : nullptr;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <glm/matrix.hpp>
+#include <unordered_map>
 
 #include "platform/animation/model_clips.h"
 #include "platform/model/gltf_assets.h"
 #include "platform/model/gltf_file.h"
+#include "platform/model/gltf_names.h"
 #include "platform/model/gltf_space.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
@@ -36,10 +38,9 @@ NodePose ReadPose(const tinygltf::Node& node) {
 }
 
 // Every node must be reachable by a path.
-std::string UsableName(std::string name, int index, SceneObject& parent) {
+std::string UsableName(std::string name) {
   std::ranges::replace(name, '/', '_');
   if (name.find_first_not_of(".*") == std::string::npos || name.size() > LONGEST_NAME) name = "Node";
-  while (parent.Find(name)) name += Format("_{}", index);
   return name;
 }
 
@@ -77,7 +78,8 @@ class ModelBuilder {
     const tinygltf::Node& node = GltfFile::At(_file->nodes, index, "node");
     if (_objects[index]) throw Error(Format("node {} is in the hierarchy twice", index));
     if (depth > DEEPEST_NODE) throw Error("its hierarchy is too deep");
-    SceneObject& object = World::Current().CreateOutside(UsableName(node.name, index, parent), &parent);
+    const std::string name = _siblingNames[&parent].Claim(UsableName(node.name), index);
+    SceneObject& object = World::Current().CreateOutside(name, &parent);
     _objects[index] = &object;
 
     const NodePose pose = ReadPose(node);
@@ -105,6 +107,7 @@ class ModelBuilder {
   std::vector<std::shared_ptr<Material>> _materials;
   std::vector<std::shared_ptr<Mesh>> _meshes;
   std::vector<SceneObject*> _objects;
+  std::unordered_map<SceneObject*, GltfNames> _siblingNames;  // of each parent's children
   std::vector<std::shared_ptr<AnimationClip>> _clips;
   std::shared_ptr<Material> _plain = std::make_shared<Material>();
 };

@@ -149,6 +149,27 @@ TEST_F(GltfLoaderTest, AHostileFileIsNamedAndLeavesNothingBehind) {
   EXPECT_EQ(World::Current().ObjectCount(), 0u);
 }
 
+TEST_F(GltfLoaderTest, EveryClipHasANameOfItsOwnAndPlays) {
+  const std::string moving = R"({"samplers": [{"input": 2, "output": 3}],
+                                 "channels": [{"sampler": 0, "target": {"node": 3, "path": "translation"}}]})";
+  const std::string clips =
+      R"("rotation"}}]}, )" + moving + ", " + moving + R"(, {"name": "Bend", )" + moving.substr(1) + "]";
+  content.Write("models/plant.glb", MakeGlb(Text::Replace(PLANT, R"("rotation"}}]}])", clips)));
+  SceneObject& model = *Resources::LoadTemplate("plant.glb");
+  std::vector<std::string> names;
+  for (const ClipPlayer::State& state : Instantiate(model).AddComponent<ClipPlayer>().States()) {
+    names.push_back(state.Name());
+    if (state.Name() == "Bend") continue;
+    SceneObject& copy = Instantiate(model);
+    ClipPlayer& player = copy.AddComponent<ClipPlayer>();
+    EXPECT_TRUE(player.Play(state.Name())) << state.Name();
+    player.Advance(1);
+    EXPECT_THAT(copy.Find("Plant_3")->LocalPosition(), IsNear(Vector3(-1, 0, 0))) << state.Name();
+    EXPECT_TRUE(Resources::Load<AnimationClip>("plant.glb#" + state.Name())) << state.Name();
+  }
+  EXPECT_THAT(names, ElementsAre("Bend", "Clip", "Clip_2", "Bend_3"));
+}
+
 TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
   using namespace GltfBudget;
   const std::string primitive = R"({"attributes": {"POSITION": 0}})";
