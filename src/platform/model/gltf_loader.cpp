@@ -59,8 +59,10 @@ class ModelBuilder {
 
     _clips = ReadGltfClips(_file, _objects);
     if (_clips.empty()) return;
-    root.AddComponent<ModelClips>().clips = _clips;
-    for (SceneObject* top : root.Children()) top->AddComponent<ModelClips>().clips = _clips;
+    const auto list = std::make_shared<ClipList>();
+    list->clips = _clips;
+    root.AddComponent<ModelClips>().list = list;
+    for (SceneObject* top : root.Children()) top->AddComponent<ModelClips>().list = list;
   }
 
   std::vector<std::shared_ptr<Asset>> Assets() const {

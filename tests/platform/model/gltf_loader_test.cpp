@@ -7,6 +7,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
+#include "platform/animation/model_clips.h"
 #include "platform/model/gltf_budget.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
@@ -105,6 +106,9 @@ TEST_F(GltfLoaderTest, ClipsPlayOnTheModelOnItsTopNodeAndOnWhatHoldsIt) {
                 {"name": "Pot", "children": [{"template": "plant.glb"}],
                  "components": {"ClipPlayer": {"clips": ["plant.glb#Bend"], "start": "Bend"}}}])");
   Step(30);
+  const auto listOf = [](const char* path) { return Scene::FindObject(path)->GetComponent<ModelClips>()->list; };
+  EXPECT_EQ(listOf("/plant/Plant"), listOf("/plant")) << "each top node shares the model's list";
+  EXPECT_EQ(listOf("/Plant_3"), listOf("/plant")) << "and so does each copy";
   for (const char* path : {"/plant/Plant/Stem", "/Plant/Stem", "/Pot/plant/Plant/Stem"}) {
     EXPECT_THAT(Scene::FindObject(path)->Position(), IsNear(Vector3(-0.5f, 0, 0))) << path;
     EXPECT_THAT(Scene::FindObject(path)->Forward(), IsNear(Math::Normalized(Vector3(-1, 0, 1)))) << path;
