@@ -174,6 +174,29 @@ TEST_F(GltfLoaderTest, EveryClipHasANameOfItsOwnAndPlays) {
   EXPECT_THAT(names, ElementsAre("Bend", "Clip", "Clip_2", "Bend_3"));
 }
 
+TEST_F(GltfLoaderTest, ATrackLeavesOutItsTopNodeUnlessThatWouldFindANamesake) {
+  SceneObject& model = *DecodeGltfModel(MakeGlb(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 4]}],
+      "nodes": [{"name": "A", "children": [1, 3]}, {"name": "B", "children": [2]}, {"name": "C"}, {"name": "C"},
+                {"name": "Z", "children": [5]}, {"name": "C"}],
+      "animations": [{"samplers": [{"input": 0, "output": 1}],
+                      "channels": [{"sampler": 0, "target": {"path": "scale", "node": 2}},
+                                   {"sampler": 0, "target": {"path": "scale", "node": 3}},
+                                   {"sampler": 0, "target": {"path": "scale", "node": 4}},
+                                   {"sampler": 0, "target": {"path": "scale", "node": 5}}]}],
+      "accessors": [{"bufferView": 0, "byteOffset": 8, "componentType": 5126, "type": "SCALAR", "count": 2},
+                    {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 2}],
+      "bufferViews": [{"buffer": 0, "byteLength": 76}], "buffers": [{"byteLength": 76}]})"))
+                            .root;
+  std::vector<std::string> paths;
+  for (const AnimationTrack& track : model.GetComponent<ModelClips>()->list->clips.at(0)->tracks) {
+    paths.push_back(track.path);
+  }
+  // "**/C" finds A's own C before the C under B, and the one under Z not at all.
+  EXPECT_THAT(paths, ElementsAre("**/B/C", "**/C", "**/Z", "Z/C"));
+  for (const std::string& path : paths) EXPECT_TRUE(model.Find(path)) << path;
+  model.DestroyNow();
+}
+
 TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
   using namespace GltfBudget;
   const std::string primitive = R"({"attributes": {"POSITION": 0}})";
