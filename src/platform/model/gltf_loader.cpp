@@ -23,11 +23,33 @@ struct NodePose {
   Vector3 scale;
 };
 
+// A column that a scale of zero has emptied says nothing of the rotation, so it is made again from the others.
+glm::mat3 Unflattened(glm::mat3 axes, Vector3 scale) {
+  const int flat = (scale.x == 0) + (scale.y == 0) + (scale.z == 0);
+  if (flat == 0) return axes;
+  if (flat == 3) return glm::mat3(1);
+  for (int i = 0; i < 3; ++i) {
+    if (scale[i] != 0) axes[i] /= scale[i];
+  }
+  if (flat == 2) {  // any turn about the one axis left will do
+    const int kept = scale.x != 0 ? 0 : scale.y != 0 ? 1 : 2;
+    const Vector3 across = std::abs(axes[kept].x) < 0.9f ? Math::RIGHT : Math::UP;
+    axes[(kept + 1) % 3] = Math::Normalized(glm::cross(axes[kept], across));
+    axes[(kept + 2) % 3] = glm::cross(axes[kept], axes[(kept + 1) % 3]);
+    return axes;
+  }
+  const int lost = scale.x == 0 ? 0 : scale.y == 0 ? 1 : 2;
+  axes[lost] = Math::Normalized(glm::cross(axes[(lost + 1) % 3], axes[(lost + 2) % 3]));
+  return axes;
+}
+
 NodePose SplitMatrix(std::span<const double> numbers) {
   const auto column = [&](int index) { return Vector3(GltfFile::ReadNumbers(numbers.subspan(4 * index, 4), {})); };
-  Vector3 scale(glm::length(column(0)), glm::length(column(1)), glm::length(column(2)));
-  scale.x *= Math::Sign(glm::determinant(glm::mat3(column(0), column(1), column(2))));
-  const Quaternion rotation = Math::LookRotation(column(2), column(1));
+  const glm::mat3 axes(column(0), column(1), column(2));
+  Vector3 scale(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
+  const glm::mat3 turned = Unflattened(axes, scale);
+  scale.x *= Math::Sign(glm::determinant(axes));
+  const Quaternion rotation = Math::LookRotation(turned[2], turned[1]);
   return {column(3), {rotation.x, rotation.y, rotation.z, rotation.w}, scale};
 }
 

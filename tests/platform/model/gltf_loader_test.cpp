@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <filesystem>
+#include <glm/gtc/quaternion.hpp>
 #include <random>
 
 #include "platform/animation/animator.h"
@@ -195,6 +196,38 @@ TEST_F(GltfLoaderTest, ATrackLeavesOutItsTopNodeUnlessThatWouldFindANamesake) {
   EXPECT_THAT(paths, ElementsAre("**/B/C", "**/C", "**/Z", "Z/C"));
   for (const std::string& path : paths) EXPECT_TRUE(model.Find(path)) << path;
   model.DestroyNow();
+}
+
+TEST_F(GltfLoaderTest, AMatrixPosesANodeAsItsPartsWould) {
+  const struct {
+    Vector3 axis;
+    float degrees;
+    Vector3 scale;
+  } poses[] = {
+      {{0, 0, 1}, 90, {1, 1, 0}}, {{1, 0, 0}, 90, {0, 2, 1}},  {{0, 1, 0}, 30, {3, 0, 2}},  {{1, 1, 0}, 60, {2, 0, 0}},
+      {{0, 0, 1}, 45, {0, 0, 0}}, {{0, 0, 1}, 90, {-1, 1, 0}}, {{1, 2, 3}, 70, {-1, 2, 3}}, {{0, 1, 0}, 180, {1, 2, 3}},
+  };
+  int number = 0;
+  for (const auto& [axis, degrees, scale] : poses) {
+    ++number;
+    const glm::quat rotation = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    const glm::mat4 matrix = glm::scale(glm::translate(glm::mat4(1), {5, 6, 7}) * glm::mat4_cast(rotation), scale);
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 16; ++i) numbers.push_back(Format("{}", matrix[i / 4][i % 4]));
+    const std::string parts = Format(R"("translation": [5, 6, 7], "rotation": [{}, {}, {}, {}], "scale": [{}, {}, {}])",
+                                     rotation.x, rotation.y, rotation.z, rotation.w, scale.x, scale.y, scale.z);
+    const std::string nodes = Format(R"("nodes": [{{"name": "Matrix", "matrix": [{}]}}, {{"name": "Parts", {}}}])",
+                                     Text::Join(numbers, ", "), parts);
+    SceneObject& model = *DecodeGltfModel(MakeGlb(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}], )" +
+                                                  nodes + R"(, "buffers": [{"byteLength": 76}]})"))
+                              .root;
+    for (const Vector3& point : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1), Vector3(1, 2, 3)}) {
+      EXPECT_THAT(model.Find("Matrix")->TransformPoint(point),
+                  IsNear(model.Find("Parts")->TransformPoint(point), 1e-4f))
+          << "pose " << number << " at " << point.x << " " << point.y << " " << point.z;
+    }
+    model.DestroyNow();
+  }
 }
 
 TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
