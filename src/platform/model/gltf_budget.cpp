@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -97,8 +98,8 @@ class Counter {
   bool number_unsigned(uint64_t number) {
     Value();
     if (const IndexPlace* place = PlaceOfIndex()) {
-      uint64_t& most = place->list.empty() ? _ownSampler : _largestIndex[place->list];
-      most = std::max(most, number + 1);
+      std::optional<uint64_t>& largest = place->list.empty() ? _ownSampler : _largestIndex[place->list];
+      largest = std::max(largest.value_or(0), number);
     }
     return true;
   }
@@ -118,8 +119,8 @@ class Counter {
       const auto largest = _largestIndex.find(place.list);
       if (largest == _largestIndex.end()) continue;
       const auto length = _lengths.find(std::string(place.list));
-      if (largest->second > (length == _lengths.end() ? 0 : length->second)) {
-        throw Error(Format("there is no {} {}", place.what, largest->second - 1));
+      if (*largest->second >= (length == _lengths.end() ? 0 : length->second)) {
+        throw Error(Format("there is no {} {}", place.what, *largest->second));
       }
     }
   }
@@ -137,14 +138,16 @@ class Counter {
     _path.pop_back();
     _counts.pop_back();
     if (IsAnimation()) {
-      if (_ownSampler > _ownSamplers) throw Error(Format("there is no sampler {}", _ownSampler - 1));
-      _ownSampler = _ownSamplers = 0;
+      if (_ownSampler >= _ownSamplers) throw Error(Format("there is no sampler {}", *_ownSampler));
+      _ownSampler.reset();
+      _ownSamplers = 0;
     }
     return true;
   }
 
-  // Counts the value as an item of the list that holds it.
+  // Counts the value, and counts it as an item of the list that holds it.
   bool Value() {
+    if (++_values > GltfBudget::VALUES) TooMany("values in its description");
     if (_path.empty() || _path.back() != ANY) return true;
     const size_t length = ++_counts.back();
     if (_path.size() == 2) {
@@ -183,10 +186,11 @@ class Counter {
   Path _path;                                        // a key, or ANY in an array, for each container around the value
   std::vector<size_t> _counts;                       // of the items of each of those containers so far
   std::unordered_map<std::string, size_t> _lengths;  // of the lists at the top
-  std::unordered_map<std::string_view, uint64_t> _largestIndex;  // plus one, into each list
+  std::unordered_map<std::string_view, std::optional<uint64_t>> _largestIndex;  // into each list
+  size_t _values = 0;
   size_t _primitives = 0;
   size_t _tracks = 0;
-  uint64_t _ownSampler = 0;  // plus one, of the clip in hand
+  std::optional<uint64_t> _ownSampler;  // the largest index into the samplers of the clip in hand
   size_t _ownSamplers = 0;
 };
 

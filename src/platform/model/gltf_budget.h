@@ -10,7 +10,8 @@
 
 namespace GltfBudget {
 
-constexpr size_t DESCRIPTION_BYTES = 4 << 20;  // the JSON
+constexpr size_t DESCRIPTION_BYTES = 1 << 20;  // the JSON
+constexpr size_t VALUES = 100'000;             // in the JSON, each of which the parser keeps
 // Of the file, and again of what is read out of it, since a small file can name the same data any number of times.
 constexpr size_t BYTES = 64 << 20;
 constexpr size_t NODES = 10'000;

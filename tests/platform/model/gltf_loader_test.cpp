@@ -255,6 +255,7 @@ TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
        "too many clips"},
       {R"("channels": [{)", Format(R"("channels": [{}, {{)", Listed(channel, TRACKS)), "too many tracks"},
       {R"("accessors": [{)", Format(R"("accessors": [{}, {{)", Listed("{}", ITEMS_IN_A_LIST)), "too many accessors"},
+      {R"("mesh": 0})", Format(R"("mesh": 0, "extras": [{}]}})", Listed("0", VALUES)), "too many values"},
       {R"("scenes")", Format(R"("extras": "{}", "scenes")", std::string(DESCRIPTION_BYTES, 'x')), "too long"},
       {R"("mesh": 0)", R"("mesh": 4294967296)", "no mesh 4294967296"},
       {R"("children": [2])", R"("children": [4294967298])", "no node 4294967298"},
