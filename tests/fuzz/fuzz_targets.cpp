@@ -16,6 +16,7 @@ constexpr std::array TARGETS = {
     FuzzTarget{"database_reply", FuzzDatabaseReply},
     FuzzTarget{"save_groups", FuzzSaveGroups},
     FuzzTarget{"scramblers", FuzzScramblers},
+    FuzzTarget{"model", FuzzModel},
 };
 
 }  // namespace

@@ -26,3 +26,4 @@ std::string FuzzCatalogue(std::string_view input);
 std::string FuzzDatabaseReply(std::string_view input);
 std::string FuzzSaveGroups(std::string_view input);
 std::string FuzzScramblers(std::string_view input);
+std::string FuzzModel(std::string_view input);

@@ -59,5 +59,6 @@ TEST(FuzzCases, SaveGroups) {
   Replay("save_groups", {{"entry_key_as_group.txt", "2 groups"}, {"foreign_key_in_list.txt", "2 groups"}});
 }
 TEST(FuzzCases, Scramblers) { Replay("scramblers", {}); }
+TEST(FuzzCases, Model) { Replay("model", {}); }
 
 }  // namespace

@@ -11,7 +11,8 @@ void ClipDriver::Animate() { Advance(usesRealTime ? Time::RealDelta() : Time::De
 std::vector<ClipDriver::Reel> ClipDriver::LoadReels() {
   const Handle<ModelClips> model = Target().GetComponentInChildren<ModelClips>(Include::INACTIVE_TOO);
   std::vector<Reel> reels;
-  for (const std::shared_ptr<AnimationClip>& clip : clips.empty() && model ? model->clips : clips) {
+  const bool isModels = clips.empty() && model && model->list;
+  for (const std::shared_ptr<AnimationClip>& clip : isModels ? model->list->clips : clips) {
     if (clip) reels.push_back(LoadReel(clip));
   }
   for (const std::string& name : loop) {

@@ -1,19 +1,12 @@
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/model/gltf_assets.h"
 #include "platform/model/gltf_file.h"
+#include "platform/model/gltf_names.h"
 #include "platform/model/gltf_space.h"
+#include "platform/model/gltf_track_paths.h"
 
 namespace {
-
-// A path that leaves out the top node, so that it leads to the object from the model's root, from a copy of that top
-// node alone, and from anything that holds either. Where that would find a namesake, the path from the root.
-std::string PathOf(SceneObject& object) {
-  const std::string fromRoot = object.Path().substr(object.Root().Path().size() + 1);
-  const std::string fromAnywhere = "**/" + fromRoot.substr(fromRoot.find('/') + 1);
-  return object.Root().Find(fromAnywhere) == &object ? fromAnywhere : fromRoot;
-}
 
 // Of a spline only the points are kept, and joined by straight lines.
 std::vector<Keyframe> ReadKeys(GltfFile& file, const tinygltf::AnimationSampler& sampler) {
@@ -61,18 +54,17 @@ bool IsPose(const std::string& property) {
 
 std::vector<std::shared_ptr<AnimationClip>> ReadGltfClips(GltfFile& file, std::span<SceneObject* const> objects) {
   std::vector<std::shared_ptr<AnimationClip>> clips;
-  std::unordered_map<SceneObject*, std::string> paths;
+  GltfTrackPaths paths;
+  GltfNames names;  // the clips are played by name
   for (const tinygltf::Animation& source : file->animations) {
     AnimationClip& clip = *clips.emplace_back(std::make_shared<AnimationClip>());
-    clip.SetName(source.name);
+    clip.SetName(names.Claim(source.name.empty() ? "Clip" : source.name, clips.size() - 1));
     clip.loops = source.name == "Idle";  // the format has no place to say so
     for (const tinygltf::AnimationChannel& channel : source.channels) {
       SceneObject* object = IsPose(channel.target_path) ? GltfFile::At(objects, channel.target_node, "node") : nullptr;
       if (!object) continue;
-      std::string& path = paths[object];
-      if (path.empty()) path = PathOf(*object);
       const tinygltf::AnimationSampler& sampler = GltfFile::At(source.samplers, channel.sampler, "sampler");
-      clip.tracks.emplace_back(ReadTrack(file, sampler, channel.target_path)).path = path;
+      clip.tracks.emplace_back(ReadTrack(file, sampler, channel.target_path)).path = paths.Of(*object);
     }
   }
   return clips;

@@ -4,13 +4,10 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/model/gltf_budget.h"
 #include "platform/text/text.h"
 
 namespace {
-
-// A small file can name the same data any number of times, so what is made of it has a limit of its own.
-constexpr size_t MOST_BYTES = 256 << 20;
-constexpr int DEEPEST_JSON = 64;
 
 template <class T>
 T ReadAs(const char* bytes) {
@@ -19,33 +16,17 @@ T ReadAs(const char* bytes) {
   return value;
 }
 
-// The parser recurses without a limit.
-void CheckNesting(std::string_view json) {
-  int depth = 0;
-  bool isInText = false;
-  for (size_t i = 0; i < json.size(); ++i) {
-    const char letter = json[i];
-    if (letter == '"') isInText = !isInText;
-    if (isInText) {
-      i += letter == '\\';
-    } else if (letter == '[' || letter == '{') {
-      if (++depth > DEEPEST_JSON) throw Error("it is nested too deeply");
-    } else if (letter == ']' || letter == '}') {
-      --depth;
-    }
-  }
-}
-
 // The parser would read a little past a data chunk that is cut short.
 void CheckChunks(std::string_view bytes) {
   constexpr size_t FILE_HEADER = 12, CHUNK_HEADER = 8;
   if (!bytes.starts_with("glTF") || bytes.size() < FILE_HEADER) throw Error("it is not a glTF binary");
-  if (bytes.size() > MOST_BYTES) throw Error("it is too large");
+  if (bytes.size() > GltfBudget::BYTES) throw Error("it is too large");
   for (size_t start = FILE_HEADER; start < bytes.size();) {
     const size_t left = bytes.size() - start;
     const size_t length = left < CHUNK_HEADER ? 0 : ReadAs<uint32_t>(&bytes[start]);
     if (CHUNK_HEADER + length > left) throw Error("it is cut short");
-    if (start == FILE_HEADER) CheckNesting(bytes.substr(start + CHUNK_HEADER, length));
+    // The parser recurses without a limit, and spends on whatever the description lists.
+    if (start == FILE_HEADER) GltfBudget::Check(bytes.substr(start + CHUNK_HEADER, length));
     start += CHUNK_HEADER + length;
   }
 }
@@ -177,5 +158,5 @@ GltfFile::Elements GltfFile::Locate(int index) {
 
 void GltfFile::Spend(size_t bytes) {
   _bytesSpent += bytes;
-  if (_bytesSpent > MOST_BYTES) throw Error("it is too large");
+  if (_bytesSpent > GltfBudget::BYTES) throw Error("it is too large");
 }

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <glm/matrix.hpp>
+#include <unordered_map>
 
 #include "platform/animation/model_clips.h"
 #include "platform/model/gltf_assets.h"
 #include "platform/model/gltf_file.h"
+#include "platform/model/gltf_names.h"
 #include "platform/model/gltf_space.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
 
 namespace {
 
-constexpr size_t MOST_NODES = 10'000;
-constexpr size_t MOST_PRIMITIVES = 100;  // in one mesh
 constexpr size_t LONGEST_NAME = 100;
 constexpr int DEEPEST_NODE = 64;
 
@@ -23,11 +23,33 @@ struct NodePose {
   Vector3 scale;
 };
 
+// A column that a scale of zero has emptied says nothing of the rotation, so it is made again from the others.
+glm::mat3 Unflattened(glm::mat3 axes, Vector3 scale) {
+  const int flat = (scale.x == 0) + (scale.y == 0) + (scale.z == 0);
+  if (flat == 0) return axes;
+  if (flat == 3) return glm::mat3(1);
+  for (int i = 0; i < 3; ++i) {
+    if (scale[i] != 0) axes[i] /= scale[i];
+  }
+  if (flat == 2) {  // any turn about the one axis left will do
+    const int kept = scale.x != 0 ? 0 : scale.y != 0 ? 1 : 2;
+    const Vector3 across = std::abs(axes[kept].x) < 0.9f ? Math::RIGHT : Math::UP;
+    axes[(kept + 1) % 3] = Math::Normalized(glm::cross(axes[kept], across));
+    axes[(kept + 2) % 3] = glm::cross(axes[kept], axes[(kept + 1) % 3]);
+    return axes;
+  }
+  const int lost = scale.x == 0 ? 0 : scale.y == 0 ? 1 : 2;
+  axes[lost] = Math::Normalized(glm::cross(axes[(lost + 1) % 3], axes[(lost + 2) % 3]));
+  return axes;
+}
+
 NodePose SplitMatrix(std::span<const double> numbers) {
   const auto column = [&](int index) { return Vector3(GltfFile::ReadNumbers(numbers.subspan(4 * index, 4), {})); };
-  Vector3 scale(glm::length(column(0)), glm::length(column(1)), glm::length(column(2)));
-  scale.x *= Math::Sign(glm::determinant(glm::mat3(column(0), column(1), column(2))));
-  const Quaternion rotation = Math::LookRotation(column(2), column(1));
+  const glm::mat3 axes(column(0), column(1), column(2));
+  Vector3 scale(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
+  const glm::mat3 turned = Unflattened(axes, scale);
+  scale.x *= Math::Sign(glm::determinant(axes));
+  const Quaternion rotation = Math::LookRotation(turned[2], turned[1]);
   return {column(3), {rotation.x, rotation.y, rotation.z, rotation.w}, scale};
 }
 
@@ -38,10 +60,9 @@ NodePose ReadPose(const tinygltf::Node& node) {
 }
 
 // Every node must be reachable by a path.
-std::string UsableName(std::string name, int index, SceneObject& parent) {
+std::string UsableName(std::string name) {
   std::ranges::replace(name, '/', '_');
   if (name.find_first_not_of(".*") == std::string::npos || name.size() > LONGEST_NAME) name = "Node";
-  while (parent.Find(name)) name += Format("_{}", index);
   return name;
 }
 
@@ -55,14 +76,15 @@ class ModelBuilder {
         _objects(_file->nodes.size()) {}
 
   void Build(SceneObject& root) {
-    if (_objects.size() > MOST_NODES) throw Error("it has too many nodes");
     const tinygltf::Scene& scene = GltfFile::At(_file->scenes, std::max(0, _file->defaultScene), "scene");
     for (const int node : scene.nodes) AddNode(node, root, 1);
 
     _clips = ReadGltfClips(_file, _objects);
     if (_clips.empty()) return;
-    root.AddComponent<ModelClips>().clips = _clips;
-    for (SceneObject* top : root.Children()) top->AddComponent<ModelClips>().clips = _clips;
+    const auto list = std::make_shared<ClipList>();
+    list->clips = _clips;
+    root.AddComponent<ModelClips>().list = list;
+    for (SceneObject* top : root.Children()) top->AddComponent<ModelClips>().list = list;
   }
 
   std::vector<std::shared_ptr<Asset>> Assets() const {
@@ -80,7 +102,8 @@ class ModelBuilder {
     const tinygltf::Node& node = GltfFile::At(_file->nodes, index, "node");
     if (_objects[index]) throw Error(Format("node {} is in the hierarchy twice", index));
     if (depth > DEEPEST_NODE) throw Error("its hierarchy is too deep");
-    SceneObject& object = World::Current().CreateOutside(UsableName(node.name, index, parent), &parent);
+    const std::string name = _siblingNames[&parent].Claim(UsableName(node.name), index);
+    SceneObject& object = World::Current().CreateOutside(name, &parent);
     _objects[index] = &object;
 
     const NodePose pose = ReadPose(node);
@@ -100,7 +123,6 @@ class ModelBuilder {
     for (const tinygltf::Primitive& primitive : _file->meshes[mesh].primitives) {
       materials.push_back(primitive.material < 0 ? _plain : GltfFile::At(_materials, primitive.material, "material"));
     }
-    if (materials.size() > MOST_PRIMITIVES) throw Error("a mesh has too many primitives");
     renderer.SetSharedMaterials(std::move(materials));
   }
 
@@ -109,6 +131,7 @@ class ModelBuilder {
   std::vector<std::shared_ptr<Material>> _materials;
   std::vector<std::shared_ptr<Mesh>> _meshes;
   std::vector<SceneObject*> _objects;
+  std::unordered_map<SceneObject*, GltfNames> _siblingNames;  // of each parent's children
   std::vector<std::shared_ptr<AnimationClip>> _clips;
   std::shared_ptr<Material> _plain = std::make_shared<Material>();
 };

@@ -1,4 +1,5 @@
 #include "platform/model/gltf_assets.h"
+#include "platform/model/gltf_budget.h"
 #include "platform/model/gltf_file.h"
 #include "platform/render/srgb.h"
 
@@ -15,8 +16,12 @@ const Shader& ChooseShader(const tinygltf::Material& source) {
 
 std::vector<std::shared_ptr<Texture>> ReadGltfTextures(GltfFile& file) {
   std::vector<std::shared_ptr<Texture>> textures;
+  size_t pixels = 0;
   for (const tinygltf::Texture& source : file->textures) {
     Texture& texture = *textures.emplace_back(Texture::Decode(file.ReadImage(source.source)));
+    // A picture stays packed until it is drawn, when it costs the size that its header claims.
+    pixels += size_t(texture.Width()) * texture.Height();
+    if (pixels > GltfBudget::PIXELS) throw Error("its pictures are too large");
     texture.SetName(file->images[source.source].name);
     const bool clamps = source.sampler >= 0 && GltfFile::At(file->samplers, source.sampler, "sampler").wrapS ==
                                                    TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;

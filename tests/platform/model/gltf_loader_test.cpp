@@ -1,10 +1,15 @@
 #include "platform/model/gltf_loader.h"
 
+#include <arpa/inet.h>
+
 #include <filesystem>
+#include <glm/gtc/quaternion.hpp>
 #include <random>
 
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
+#include "platform/animation/model_clips.h"
+#include "platform/model/gltf_budget.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/storage/folders.h"
@@ -47,11 +52,29 @@ std::string BytesOf(const T& value) {
   return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
-std::string MakeGlb(std::string json) {
+// The binary chunk holds the PlantData, then `more`.
+std::string MakeGlb(std::string json, const std::string& more = "") {
   json.resize((json.size() + 3) / 4 * 4, ' ');
-  const std::string chunks = BytesOf<uint32_t>(json.size()) + "JSON" + json + BytesOf<uint32_t>(sizeof(PlantData)) +
-                             std::string("BIN\0", 4) + BytesOf(PlantData());
+  std::string data = BytesOf(PlantData()) + more;
+  data.resize((data.size() + 3) / 4 * 4, '\0');
+  const std::string chunks =
+      BytesOf<uint32_t>(json.size()) + "JSON" + json + BytesOf<uint32_t>(data.size()) + std::string("BIN\0", 4) + data;
   return "glTF" + BytesOf<uint32_t>(2) + BytesOf<uint32_t>(12 + chunks.size()) + chunks;
+}
+
+std::string Listed(std::string_view item, size_t count) {
+  std::string list(item);
+  for (size_t i = 1; i < count; ++i) list.append(", ").append(item);
+  return list;
+}
+
+// The header of a picture of that size, and no pixels.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+  const auto chunk = [](std::string_view kind, const std::string& data) {
+    return BytesOf(htonl(data.size())) + std::string(kind) + data + BytesOf<uint32_t>(0);
+  };
+  const std::string header = BytesOf(htonl(width)) + BytesOf(htonl(height)) + std::string("\x08\x06\0\0\0", 5);
+  return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IEND", "");
 }
 
 using GltfLoaderTest = RunTest;
@@ -84,6 +107,9 @@ TEST_F(GltfLoaderTest, ClipsPlayOnTheModelOnItsTopNodeAndOnWhatHoldsIt) {
                 {"name": "Pot", "children": [{"template": "plant.glb"}],
                  "components": {"ClipPlayer": {"clips": ["plant.glb#Bend"], "start": "Bend"}}}])");
   Step(30);
+  const auto listOf = [](const char* path) { return Scene::FindObject(path)->GetComponent<ModelClips>()->list; };
+  EXPECT_EQ(listOf("/plant/Plant"), listOf("/plant")) << "each top node shares the model's list";
+  EXPECT_EQ(listOf("/Plant_3"), listOf("/plant")) << "and so does each copy";
   for (const char* path : {"/plant/Plant/Stem", "/Plant/Stem", "/Pot/plant/Plant/Stem"}) {
     EXPECT_THAT(Scene::FindObject(path)->Position(), IsNear(Vector3(-0.5f, 0, 0))) << path;
     EXPECT_THAT(Scene::FindObject(path)->Forward(), IsNear(Math::Normalized(Vector3(-1, 0, 1)))) << path;
@@ -122,6 +148,130 @@ TEST_F(GltfLoaderTest, AHostileFileIsNamedAndLeavesNothingBehind) {
     const std::string name = Format("bad{}.glb", ++number);
     content.Write("models/" + name, MakeGlb(Text::Replace(PLANT, sound, hostile)));
     EXPECT_FALSE(Resources::LoadTemplate(name));
+    EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
+  }
+  Step();
+  EXPECT_EQ(World::Current().ObjectCount(), 0u);
+}
+
+TEST_F(GltfLoaderTest, EveryClipHasANameOfItsOwnAndPlays) {
+  const std::string moving = R"({"samplers": [{"input": 2, "output": 3}],
+                                 "channels": [{"sampler": 0, "target": {"node": 3, "path": "translation"}}]})";
+  const std::string clips =
+      R"("rotation"}}]}, )" + moving + ", " + moving + R"(, {"name": "Bend", )" + moving.substr(1) + "]";
+  content.Write("models/plant.glb", MakeGlb(Text::Replace(PLANT, R"("rotation"}}]}])", clips)));
+  SceneObject& model = *Resources::LoadTemplate("plant.glb");
+  std::vector<std::string> names;
+  for (const ClipPlayer::State& state : Instantiate(model).AddComponent<ClipPlayer>().States()) {
+    names.push_back(state.Name());
+    if (state.Name() == "Bend") continue;
+    SceneObject& copy = Instantiate(model);
+    ClipPlayer& player = copy.AddComponent<ClipPlayer>();
+    EXPECT_TRUE(player.Play(state.Name())) << state.Name();
+    player.Advance(1);
+    EXPECT_THAT(copy.Find("Plant_3")->LocalPosition(), IsNear(Vector3(-1, 0, 0))) << state.Name();
+    EXPECT_TRUE(Resources::Load<AnimationClip>("plant.glb#" + state.Name())) << state.Name();
+  }
+  EXPECT_THAT(names, ElementsAre("Bend", "Clip", "Clip_2", "Bend_3"));
+}
+
+TEST_F(GltfLoaderTest, ATrackLeavesOutItsTopNodeUnlessThatWouldFindANamesake) {
+  SceneObject& model = *DecodeGltfModel(MakeGlb(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 4]}],
+      "nodes": [{"name": "A", "children": [1, 3]}, {"name": "B", "children": [2]}, {"name": "C"}, {"name": "C"},
+                {"name": "Z", "children": [5]}, {"name": "C"}],
+      "animations": [{"samplers": [{"input": 0, "output": 1}],
+                      "channels": [{"sampler": 0, "target": {"path": "scale", "node": 2}},
+                                   {"sampler": 0, "target": {"path": "scale", "node": 3}},
+                                   {"sampler": 0, "target": {"path": "scale", "node": 4}},
+                                   {"sampler": 0, "target": {"path": "scale", "node": 5}}]}],
+      "accessors": [{"bufferView": 0, "byteOffset": 8, "componentType": 5126, "type": "SCALAR", "count": 2},
+                    {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 2}],
+      "bufferViews": [{"buffer": 0, "byteLength": 76}], "buffers": [{"byteLength": 76}]})"))
+                            .root;
+  std::vector<std::string> paths;
+  for (const AnimationTrack& track : model.GetComponent<ModelClips>()->list->clips.at(0)->tracks) {
+    paths.push_back(track.path);
+  }
+  // "**/C" finds A's own C before the C under B, and the one under Z not at all.
+  EXPECT_THAT(paths, ElementsAre("**/B/C", "**/C", "**/Z", "Z/C"));
+  for (const std::string& path : paths) EXPECT_TRUE(model.Find(path)) << path;
+  model.DestroyNow();
+}
+
+TEST_F(GltfLoaderTest, AMatrixPosesANodeAsItsPartsWould) {
+  const struct {
+    Vector3 axis;
+    float degrees;
+    Vector3 scale;
+  } poses[] = {
+      {{0, 0, 1}, 90, {1, 1, 0}}, {{1, 0, 0}, 90, {0, 2, 1}},  {{0, 1, 0}, 30, {3, 0, 2}},  {{1, 1, 0}, 60, {2, 0, 0}},
+      {{0, 0, 1}, 45, {0, 0, 0}}, {{0, 0, 1}, 90, {-1, 1, 0}}, {{1, 2, 3}, 70, {-1, 2, 3}}, {{0, 1, 0}, 180, {1, 2, 3}},
+  };
+  int number = 0;
+  for (const auto& [axis, degrees, scale] : poses) {
+    ++number;
+    const glm::quat rotation = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    const glm::mat4 matrix = glm::scale(glm::translate(glm::mat4(1), {5, 6, 7}) * glm::mat4_cast(rotation), scale);
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 16; ++i) numbers.push_back(Format("{}", matrix[i / 4][i % 4]));
+    const std::string parts = Format(R"("translation": [5, 6, 7], "rotation": [{}, {}, {}, {}], "scale": [{}, {}, {}])",
+                                     rotation.x, rotation.y, rotation.z, rotation.w, scale.x, scale.y, scale.z);
+    const std::string nodes = Format(R"("nodes": [{{"name": "Matrix", "matrix": [{}]}}, {{"name": "Parts", {}}}])",
+                                     Text::Join(numbers, ", "), parts);
+    SceneObject& model = *DecodeGltfModel(MakeGlb(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}], )" +
+                                                  nodes + R"(, "buffers": [{"byteLength": 76}]})"))
+                              .root;
+    for (const Vector3& point : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1), Vector3(1, 2, 3)}) {
+      EXPECT_THAT(model.Find("Matrix")->TransformPoint(point),
+                  IsNear(model.Find("Parts")->TransformPoint(point), 1e-4f))
+          << "pose " << number << " at " << point.x << " " << point.y << " " << point.z;
+    }
+    model.DestroyNow();
+  }
+}
+
+TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
+  using namespace GltfBudget;
+  const std::string primitive = R"({"attributes": {"POSITION": 0}})";
+  const std::string mesh = Format(R"({{"primitives": [{}]}})", primitive);
+  const std::string bigMesh = Format(R"({{"primitives": [{}]}})", Listed(primitive, PRIMITIVES_IN_A_MESH));
+  const std::string channel = R"({"sampler": 0, "target": {"node": 1, "path": "scale"}})";
+  const std::string picture = PngClaiming(16384, 16384);
+  const std::string pictureViews = Format(R"("textures": [{{"source": 0}}],
+      "images": [{{"mimeType": "image/png", "bufferView": 1}}], "bufferViews": [{{"buffer": 0, "byteLength": 76}},
+      {{"buffer": 0, "byteOffset": 76, "byteLength": {}}}], "buffers": [{{"byteLength": {}}}]}})",
+                                          picture.size(), 76 + picture.size());
+  const struct {
+    std::string sound, hostile, complaint;
+  } cases[] = {
+      {R"("nodes": [{)", Format(R"("nodes": [{}, {{)", Listed("{}", NODES)), "too many nodes"},
+      {R"("meshes": [{)", Format(R"("meshes": [{}, {{)", Listed(mesh, MESHES)), "too many meshes"},
+      {R"("meshes": [{)", Format(R"("meshes": [{}, {{)", Listed(bigMesh, PRIMITIVES / PRIMITIVES_IN_A_MESH)),
+       "too many primitives"},
+      {R"("meshes": [{)", Format(R"("meshes": [{}, {{)", Text::Replace(bigMesh, "[{", "[{}, {")),
+       "too many primitives in a mesh"},
+      {R"("materials": [{)", Format(R"("materials": [{}, {{)", Listed("{}", MATERIALS)), "too many materials"},
+      {R"("animations": [{)", Format(R"("animations": [{}, {{)", Listed(R"({"channels": [], "samplers": []})", CLIPS)),
+       "too many clips"},
+      {R"("channels": [{)", Format(R"("channels": [{}, {{)", Listed(channel, TRACKS)), "too many tracks"},
+      {R"("accessors": [{)", Format(R"("accessors": [{}, {{)", Listed("{}", ITEMS_IN_A_LIST)), "too many accessors"},
+      {R"("mesh": 0})", Format(R"("mesh": 0, "extras": [{}]}})", Listed("0", VALUES)), "too many values"},
+      {R"("scenes")", Format(R"("extras": "{}", "scenes")", std::string(DESCRIPTION_BYTES, 'x')), "too long"},
+      {R"("mesh": 0)", R"("mesh": 4294967296)", "no mesh 4294967296"},
+      {R"("children": [2])", R"("children": [4294967298])", "no node 4294967298"},
+      {R"("sampler": 1)", R"("sampler": 4294967297)", "no sampler 4294967297"},
+      {R"("material": 0)", R"("material": 0.5)", "no material 0.5"},
+      {R"({"baseColorFactor")", R"({"baseColorTexture": {"index": 0}, "baseColorFactor")", "pictures are too large"},
+  };
+  int number = 0;
+  for (const auto& [sound, hostile, complaint] : cases) {
+    const std::string name = Format("costly{}.glb", ++number);
+    std::string json = Text::Replace(PLANT, sound, hostile);
+    if (complaint.starts_with("pictures")) {
+      json = json.substr(0, json.find(R"("bufferViews")")) + pictureViews;
+    }
+    content.Write("models/" + name, MakeGlb(json, complaint.starts_with("pictures") ? picture : ""));
+    EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
     EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
   }
   Step();

@@ -1,0 +1,204 @@
+#include "platform/model/gltf_budget.h"
+
+#include <array>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/error.h"
+#include "platform/text/format.h"
+#include "platform/text/text.h"
+
+namespace {
+
+constexpr size_t DEEPEST = 64;
+constexpr std::string_view ANY = "*";  // a step that is an element of an array, or any key in a pattern
+
+using Path = std::vector<std::string>;
+
+// Where a document puts an index, and the list that it points into. The parser reads each index into an int, and
+// would take a larger one for another.
+struct IndexPlace {
+  std::vector<std::string_view> pattern;
+  std::string_view list, what;
+};
+
+const std::array INDEX_PLACES = {
+    IndexPlace{{"scene"}, "scenes", "scene"},
+    IndexPlace{{"scenes", ANY, "nodes", ANY}, "nodes", "node"},
+    IndexPlace{{"nodes", ANY, "children", ANY}, "nodes", "node"},
+    IndexPlace{{"nodes", ANY, "mesh"}, "meshes", "mesh"},
+    IndexPlace{{"nodes", ANY, "skin"}, "skins", "skin"},
+    IndexPlace{{"nodes", ANY, "camera"}, "cameras", "camera"},
+    IndexPlace{{"meshes", ANY, "primitives", ANY, "indices"}, "accessors", "accessor"},
+    IndexPlace{{"meshes", ANY, "primitives", ANY, "material"}, "materials", "material"},
+    IndexPlace{{"meshes", ANY, "primitives", ANY, "attributes", ANY}, "accessors", "accessor"},
+    IndexPlace{{"meshes", ANY, "primitives", ANY, "targets", ANY, ANY}, "accessors", "accessor"},
+    IndexPlace{{"materials", ANY, ANY, "index"}, "textures", "texture"},
+    IndexPlace{{"materials", ANY, "pbrMetallicRoughness", ANY, "index"}, "textures", "texture"},
+    IndexPlace{{"textures", ANY, "source"}, "images", "image"},
+    IndexPlace{{"textures", ANY, "sampler"}, "samplers", "sampler"},
+    IndexPlace{{"images", ANY, "bufferView"}, "bufferViews", "buffer view"},
+    IndexPlace{{"accessors", ANY, "bufferView"}, "bufferViews", "buffer view"},
+    IndexPlace{{"accessors", ANY, "sparse", ANY, "bufferView"}, "bufferViews", "buffer view"},
+    IndexPlace{{"bufferViews", ANY, "buffer"}, "buffers", "buffer"},
+    IndexPlace{{"animations", ANY, "channels", ANY, "target", "node"}, "nodes", "node"},
+    IndexPlace{{"animations", ANY, "channels", ANY, "sampler"}, "", "sampler"},  // of its own clip
+    IndexPlace{{"animations", ANY, "samplers", ANY, "input"}, "accessors", "accessor"},
+    IndexPlace{{"animations", ANY, "samplers", ANY, "output"}, "accessors", "accessor"},
+    IndexPlace{{"skins", ANY, "joints", ANY}, "nodes", "node"},
+    IndexPlace{{"skins", ANY, "skeleton"}, "nodes", "node"},
+    IndexPlace{{"skins", ANY, "inverseBindMatrices"}, "accessors", "accessor"},
+};
+
+bool Matches(const Path& path, std::span<const std::string_view> pattern) {
+  if (path.size() != pattern.size()) return false;
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (pattern[i] != ANY && pattern[i] != path[i]) return false;
+  }
+  return true;
+}
+
+// The most that the document holds of a list at the top, and the name of its items in an error.
+size_t MostOf(std::string_view list) {
+  using namespace GltfBudget;
+  if (list == "nodes") return NODES;
+  if (list == "meshes") return MESHES;
+  if (list == "materials") return MATERIALS;
+  if (list == "animations") return CLIPS;
+  return ITEMS_IN_A_LIST;
+}
+
+std::string_view ItemsOf(std::string_view list) { return list == "animations" ? "clips" : list; }
+
+// Reads the document as it goes, keeping no more of it than the way to the value in hand, the lengths of the lists
+// and the largest index into each.
+class Counter {
+ public:
+  bool start_object(size_t) { return Open(""); }
+  bool start_array(size_t) { return Open(ANY); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(const std::string& name) {
+    _path.back() = name;
+    return true;
+  }
+
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool string(const std::string&) { return Value(); }
+  bool binary(const nlohmann::json::binary_t&) { return Value(); }
+  bool number_integer(int64_t number) {
+    if (number < 0 && PlaceOfIndex()) Refuse(Format("{}", number));
+    return number < 0 ? Value() : number_unsigned(number);
+  }
+  bool number_unsigned(uint64_t number) {
+    Value();
+    if (const IndexPlace* place = PlaceOfIndex()) {
+      std::optional<uint64_t>& largest = place->list.empty() ? _ownSampler : _largestIndex[place->list];
+      largest = std::max(largest.value_or(0), number);
+    }
+    return true;
+  }
+  bool number_float(double, const std::string& written) {
+    if (PlaceOfIndex()) Refuse(written);
+    return Value();
+  }
+
+  bool parse_error(size_t, const std::string&, const std::exception& error) {
+    const std::string message = error.what();
+    throw Error("its description is not JSON: " + message.substr(message.find("] ") + 2));
+  }
+
+  // Once the whole document is read.
+  void CheckIndices() const {
+    for (const IndexPlace& place : INDEX_PLACES) {
+      const auto largest = _largestIndex.find(place.list);
+      if (largest == _largestIndex.end()) continue;
+      const auto length = _lengths.find(std::string(place.list));
+      if (*largest->second >= (length == _lengths.end() ? 0 : length->second)) {
+        throw Error(Format("there is no {} {}", place.what, *largest->second));
+      }
+    }
+  }
+
+ private:
+  bool Open(std::string_view step) {
+    Value();
+    if (_path.size() == DEEPEST) throw Error("it is nested too deeply");
+    _path.emplace_back(step);
+    _counts.push_back(0);
+    return true;
+  }
+
+  bool Close() {
+    _path.pop_back();
+    _counts.pop_back();
+    if (IsAnimation()) {
+      if (_ownSampler >= _ownSamplers) throw Error(Format("there is no sampler {}", *_ownSampler));
+      _ownSampler.reset();
+      _ownSamplers = 0;
+    }
+    return true;
+  }
+
+  // Counts the value, and counts it as an item of the list that holds it.
+  bool Value() {
+    if (++_values > GltfBudget::VALUES) TooMany("values in its description");
+    if (_path.empty() || _path.back() != ANY) return true;
+    const size_t length = ++_counts.back();
+    if (_path.size() == 2) {
+      _lengths[_path[0]] = length;
+      if (length > MostOf(_path[0])) TooMany(ItemsOf(_path[0]));
+    } else if (Matches(_path, PRIMITIVES)) {
+      if (length > GltfBudget::PRIMITIVES_IN_A_MESH) TooMany("primitives in a mesh");
+      if (++_primitives > GltfBudget::PRIMITIVES) TooMany("primitives");
+    } else if (Matches(_path, TRACKS)) {
+      if (++_tracks > GltfBudget::TRACKS) TooMany("tracks");
+    } else if (Matches(_path, SAMPLERS)) {
+      _ownSamplers = length;
+    }
+    return true;
+  }
+
+  const IndexPlace* PlaceOfIndex() const {
+    for (const IndexPlace& place : INDEX_PLACES) {
+      if (Matches(_path, place.pattern)) return &place;
+    }
+    return nullptr;
+  }
+
+  bool IsAnimation() const { return _path.size() == 2 && _path[0] == "animations"; }
+
+  [[noreturn]] void Refuse(std::string_view index) const {
+    throw Error(Format("there is no {} {}", PlaceOfIndex()->what, index));
+  }
+
+  [[noreturn]] static void TooMany(std::string_view items) { throw Error(Format("it has too many {}", items)); }
+
+  static constexpr std::array<std::string_view, 4> PRIMITIVES = {"meshes", ANY, "primitives", ANY};
+  static constexpr std::array<std::string_view, 4> TRACKS = {"animations", ANY, "channels", ANY};
+  static constexpr std::array<std::string_view, 4> SAMPLERS = {"animations", ANY, "samplers", ANY};
+
+  Path _path;                                        // a key, or ANY in an array, for each container around the value
+  std::vector<size_t> _counts;                       // of the items of each of those containers so far
+  std::unordered_map<std::string, size_t> _lengths;  // of the lists at the top
+  std::unordered_map<std::string_view, std::optional<uint64_t>> _largestIndex;  // into each list
+  size_t _values = 0;
+  size_t _primitives = 0;
+  size_t _tracks = 0;
+  std::optional<uint64_t> _ownSampler;  // the largest index into the samplers of the clip in hand
+  size_t _ownSamplers = 0;
+};
+
+}  // namespace
+
+void GltfBudget::Check(std::string_view json) {
+  if (json.size() > DESCRIPTION_BYTES) throw Error("its description is too long");
+  Counter counter;
+  nlohmann::json::sax_parse(json, &counter, nlohmann::json::input_format_t::json, /*strict=*/true);
+  counter.CheckIndices();
+}
