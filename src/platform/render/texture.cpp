@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int LARGEST_SIDE = 16384;
+// A picture stays packed until it is drawn, and then costs four bytes for each pixel that its header claims, however
+// few bytes stand behind them: 64 MiB at most.
+constexpr size_t LARGEST_PICTURE = 16 << 20;  // pixels
 
 const stbi_uc* AsBytes(std::string_view text) { return reinterpret_cast<const stbi_uc*>(text.data()); }
 
@@ -38,7 +41,9 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     throw Error("it is not a picture");
   }
   if (bytes.starts_with("\x89PNG") && bytes.rfind("IEND") == bytes.npos) throw Error("the picture is cut short");
-  if (std::max(width, height) > LARGEST_SIDE) throw Error("the picture is too large");
+  if (std::max(width, height) > LARGEST_SIDE || size_t(width) * height > LARGEST_PICTURE) {
+    throw Error("the picture is too large");
+  }
 
   auto texture = std::make_shared<Texture>();
   texture->_pixels.clear();

@@ -236,8 +236,8 @@ TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
   const std::string mesh = Format(R"({{"primitives": [{}]}})", primitive);
   const std::string bigMesh = Format(R"({{"primitives": [{}]}})", Listed(primitive, PRIMITIVES_IN_A_MESH));
   const std::string channel = R"({"sampler": 0, "target": {"node": 1, "path": "scale"}})";
-  const std::string picture = PngClaiming(16384, 16384);
-  const std::string pictureViews = Format(R"("textures": [{{"source": 0}}],
+  const std::string picture = PngClaiming(4096, 4096);  // as large as one picture may be, used twice
+  const std::string pictureViews = Format(R"("textures": [{{"source": 0}}, {{"source": 0}}],
       "images": [{{"mimeType": "image/png", "bufferView": 1}}], "bufferViews": [{{"buffer": 0, "byteLength": 76}},
       {{"buffer": 0, "byteOffset": 76, "byteLength": {}}}], "buffers": [{{"byteLength": {}}}]}})",
                                           picture.size(), 76 + picture.size());

@@ -93,13 +93,23 @@ TEST_F(HeadlessRendering, BadPicturesAndShadersAreNamedAndTheRunGoesOn) {
   content.Write("pictures/short.png", png.substr(0, png.size() / 2));
   content.Write("pictures/scrambled.png", scrambled);
   content.Write("assets/odd.json", R"({"shader": "Velvet"})");
+  // Drawn, a picture costs what its header claims, whatever stands behind it.
+  const auto claiming = [&](uint8_t wide, uint8_t high) {
+    std::string header = png;
+    header.replace(16, 8, std::string{0, 0, char(wide), 0, 0, 0, char(high), 0});  // big-endian, in 256s
+    return header;
+  };
+  content.Write("pictures/vast.png", claiming(64, 64));  // 16384 x 16384
+  content.Write("pictures/strip.png", claiming(64, 4));  // 16384 x 1024, as large as a picture may be
 
   EXPECT_FALSE(Resources::Load<Texture>("text"));
   EXPECT_FALSE(Resources::Load<Texture>("short"));
   EXPECT_EQ(Resources::Load<Texture>("scrambled")->GetPixel(9, 9), CLEAR);
   EXPECT_EQ(Resources::Load<Material>("odd")->GetShader().name, "Diffuse");
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(HasSubstr("text.png"), HasSubstr("short.png"), HasSubstr("scrambled"), HasSubstr("Velvet")));
+  EXPECT_FALSE(Resources::Load<Texture>("vast"));
+  EXPECT_EQ(Resources::Load<Texture>("strip")->Size(), Vector2(16384, 1024));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("text.png"), HasSubstr("short.png"), HasSubstr("scrambled"),
+                                        HasSubstr("Velvet"), AllOf(HasSubstr("vast.png"), HasSubstr("too large"))));
 }
 
 TEST(Textures, SamplingBlendsAndFollowsTheWrapMode) {
