@@ -69,13 +69,13 @@ std::string LoopbackServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(_state->port) + path;
 }
 
-void LoopbackServer::On(const std::string& path, std::function<Reply(const Request&)> handler) {
+void LoopbackServer::Handle(const std::string& path, std::function<Reply(const Request&)> handler) {
   const std::lock_guard lock(_state->mutex);
   _state->handlers[path] = std::move(handler);
 }
 
 void LoopbackServer::On(const std::string& path, Reply reply) {
-  On(path, [reply](const Request&) { return reply; });
+  Handle(path, [reply](const Request&) { return reply; });
 }
 
 void LoopbackServer::Release() {

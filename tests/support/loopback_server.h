@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,14 +34,21 @@ class LoopbackServer {
   std::string Url(const std::string& path) const;
 
   // For GET and POST, replacing an earlier answer. Any other path gets 404.
-  void On(const std::string& path, std::function<Reply(const Request&)> handler);
   void On(const std::string& path, Reply reply);
+  // A template and not a std::function, because clang 16 fails on std::function's constructor when it meets a reply
+  // of designated initialisers, as in On(path, {.body = "..."}), instead of passing over this overload.
+  template <std::invocable<const Request&> Handler>
+  void On(const std::string& path, Handler handler) {
+    Handle(path, std::move(handler));
+  }
   // Lets stalled replies finish, now and from now on.
   void Release();
 
   std::vector<Request> Requests() const;
 
  private:
+  void Handle(const std::string& path, std::function<Reply(const Request&)> handler);
+
   struct State;
   std::unique_ptr<State> _state;
 };
