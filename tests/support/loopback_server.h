@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,9 @@ class LoopbackServer {
   // Lets stalled replies finish, now and from now on.
   void Release();
 
+  // The latest requests, oldest first. It keeps no more than this many, since a server that answers for hours, as a
+  // fuzzer's does, would otherwise hold every request that it ever had.
+  static constexpr size_t KEPT_REQUESTS = 100;
   std::vector<Request> Requests() const;
 
  private:
