@@ -127,7 +127,8 @@ void AppendObject(std::string& text, const SceneObject& object) {
       Floats(object.LocalRotation().w, object.LocalRotation().x, object.LocalRotation().y, object.LocalRotation().z),
       Floats(object.LocalScale().x, object.LocalScale().y, object.LocalScale().z));
   for (const std::unique_ptr<Component>& component : object.Components()) {
-    text += fmt::format("  {} enabled={} ", FullTypeName(typeid(*component)), on(component->IsEnabled()));
+    const Component& recorded = *component;
+    text += fmt::format("  {} enabled={} ", FullTypeName(typeid(recorded)), on(component->IsEnabled()));
     const Value fields = Value::ViewObject(*component);
     if (fields) AppendFields(text, fields, 0);
     text += '\n';

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -14,6 +15,7 @@ struct LoopbackServer::State {
                           {incoming.headers.begin(), incoming.headers.end()}};
     std::unique_lock lock(mutex);
     requests.push_back(request);
+    if (requests.size() > KEPT_REQUESTS) requests.pop_front();
     const auto handler = handlers[request.path];
     lock.unlock();
 
@@ -46,7 +48,7 @@ struct LoopbackServer::State {
   std::atomic<bool> isReleased = false;
   std::mutex mutex;
   std::map<std::string, std::function<Reply(const Request&)>> handlers;
-  std::vector<Request> requests;
+  std::deque<Request> requests;
 };
 
 LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
@@ -69,13 +71,13 @@ std::string LoopbackServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(_state->port) + path;
 }
 
-void LoopbackServer::On(const std::string& path, std::function<Reply(const Request&)> handler) {
+void LoopbackServer::Handle(const std::string& path, std::function<Reply(const Request&)> handler) {
   const std::lock_guard lock(_state->mutex);
   _state->handlers[path] = std::move(handler);
 }
 
 void LoopbackServer::On(const std::string& path, Reply reply) {
-  On(path, [reply](const Request&) { return reply; });
+  Handle(path, [reply](const Request&) { return reply; });
 }
 
 void LoopbackServer::Release() {
@@ -85,5 +87,5 @@ void LoopbackServer::Release() {
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
   const std::lock_guard lock(_state->mutex);
-  return _state->requests;
+  return {_state->requests.begin(), _state->requests.end()};
 }

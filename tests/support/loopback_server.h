@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,14 +35,24 @@ class LoopbackServer {
   std::string Url(const std::string& path) const;
 
   // For GET and POST, replacing an earlier answer. Any other path gets 404.
-  void On(const std::string& path, std::function<Reply(const Request&)> handler);
   void On(const std::string& path, Reply reply);
+  // A template and not a std::function, because clang 16 fails on std::function's constructor when it meets a reply
+  // of designated initialisers, as in On(path, {.body = "..."}), instead of passing over this overload.
+  template <std::invocable<const Request&> Handler>
+  void On(const std::string& path, Handler handler) {
+    Handle(path, std::move(handler));
+  }
   // Lets stalled replies finish, now and from now on.
   void Release();
 
+  // The latest requests, oldest first. It keeps no more than this many, since a server that answers for hours, as a
+  // fuzzer's does, would otherwise hold every request that it ever had.
+  static constexpr size_t KEPT_REQUESTS = 100;
   std::vector<Request> Requests() const;
 
  private:
+  void Handle(const std::string& path, std::function<Reply(const Request&)> handler);
+
   struct State;
   std::unique_ptr<State> _state;
 };

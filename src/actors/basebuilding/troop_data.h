@@ -28,6 +28,10 @@ class TroopData {
   VELTO_NESTED_ENUM(eTroopAttackBehaviour, BEHAVIOUR_1, BEHAVIOUR_2, BEHAVIOUR_3)
 
   struct TrainingCost {
+    // Written out, not defaulted: clang 16 holds that a record declared inside the class that keeps it in an optional
+    // cannot be made without arguments (its member initialisers are not read yet), so reflection could not make one.
+    TrainingCost() {}
+
     int _trainingSeconds = 0;
     std::vector<ResourceValue> _trainingCost;
 
