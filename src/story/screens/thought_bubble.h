@@ -32,6 +32,8 @@ class ThoughtBubble {
   void SetColourIndex(int colourIndex, bool doUseFlowerColours);
   void SetReversed(bool isReversed);
   void SetTargetOverride(Handle<SceneObject> target) { _thoughtBubbleTargetOverride = target; }
+  // The override, else the head of a princess that the castle camera shows. May be none.
+  Handle<SceneObject> FindTarget();
   void Update();
 
  private:
@@ -40,8 +42,6 @@ class ThoughtBubble {
   static constexpr Vector3 OUT_OF_THE_WAY{3000, 3000, 0};
 
   void SetContents(ThoughtBubbleContents contents);
-  // The override, else the head of a princess that the castle camera shows. May be none.
-  Handle<SceneObject> FindTarget();
   void Rewind(std::string_view state, bool isPlaying) const;
   void SettleIfDone() const;
 
