@@ -15,13 +15,15 @@
 
 namespace {
 
-constexpr float MARGIN = 0.02f;  // of the screen's height, kept clear at the edges
+constexpr float MARGIN = 0.02f;  // of the screen's shorter side, kept clear at the edges
 constexpr float RAY_LENGTH = 1000;
 // The ray of the story goes through widgets of these names.
 constexpr std::string_view SEE_THROUGH_WIDGETS[] = {"ScreenFacade"};
 
+float ShorterSide() { return static_cast<float>(std::min(Display::Width(), Display::Height())); }
+
 bool IsOnScreen(Vector2 point) {
-  const float margin = MARGIN * static_cast<float>(Display::Height());
+  const float margin = MARGIN * ShorterSide();
   return point.x >= margin && point.y >= margin && point.x <= static_cast<float>(Display::Width()) - margin &&
          point.y <= static_cast<float>(Display::Height()) - margin;
 }
@@ -89,19 +91,25 @@ bool Eyes::IsClear(Vector2 point) {
   return !hit || !hit->collider->Owner().GetComponent<InteractiveObject>();
 }
 
-float Eyes::ShareOfHeight(const InteractiveObject& object) {
+std::optional<Rect> Eyes::ScreenBounds(const InteractiveObject& object) {
   const Camera* camera = StoryCamera();
   const Handle<Collider> collider = object.GetCollider();
-  if (!camera || !collider || !collider->IsRunning()) return 0;
+  if (!camera || !collider || !collider->IsRunning()) return std::nullopt;
   const Bounds bounds = collider->WorldBounds();
   Vector2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
   for (int corner = 0; corner < 8; ++corner) {
     const Vector3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
     const Vector3 screen = camera->WorldToScreenPoint(bounds.center + sign * bounds.extents);
-    if (screen.z <= camera->NearClip()) return 0;
+    if (screen.z <= camera->NearClip()) return std::nullopt;
     least = glm::min(least, Vector2(screen));
     most = glm::max(most, Vector2(screen));
   }
-  const Vector2 size = most - least;
-  return std::min(size.x, size.y) / static_cast<float>(Display::Height());
+  return Rect::FromCorners(least, most);
+}
+
+bool Eyes::IsWhollyOnScreen(const Rect& area) { return IsOnScreen(area.Min()) && IsOnScreen(area.Max()); }
+
+float Eyes::ShareOfShorterSide(const InteractiveObject& object) {
+  const std::optional<Rect> area = ScreenBounds(object);
+  return area ? std::min(area->width, area->height) / ShorterSide() : 0;
 }

@@ -162,6 +162,10 @@ bool Play(const CommandLine& line, Figures& figures) {
     }
     player.AfterFrame();
     if (stickerTeller) stickerTeller->AfterFrame();
+    for (const std::string& fault : player.TakeFaults()) {
+      std::fprintf(stderr, "Error: %s\n", fault.c_str());
+      ++figures.errors;
+    }
     if (const std::optional<std::string> stuck = player.Stuck()) {
       std::fprintf(stderr, "Stuck: %s\n", stuck->c_str());
       ++figures.errors;
