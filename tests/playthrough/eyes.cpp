@@ -8,10 +8,12 @@
 #include "platform/collision/collision.h"
 #include "platform/engine/application.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "story/camera/camera_manager.h"
 #include "story/interactives/interactive_object.h"
+#include "story/phases/phase_manager.h"
 
 namespace {
 
@@ -91,20 +93,64 @@ bool Eyes::IsClear(Vector2 point) {
   return !hit || !hit->collider->Owner().GetComponent<InteractiveObject>();
 }
 
+namespace {
+
+// The screen's points around the corners of a box, which the matrix takes into the world.
+class ScreenArea {
+ public:
+  explicit ScreenArea(const Camera& camera) : _camera(camera) {}
+
+  void AddBox(const Bounds& box, const Matrix4& toWorld = Matrix4(1)) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+      const Vector3 world = toWorld * Vector4(box.center + sign * box.extents, 1);
+      const Vector3 screen = _camera.WorldToScreenPoint(world);
+      _isBehind = _isBehind || screen.z <= _camera.NearClip();
+      _least = glm::min(_least, Vector2(screen));
+      _most = glm::max(_most, Vector2(screen));
+    }
+  }
+
+  std::optional<Rect> Area() const {
+    if (_isBehind || _least.x > _most.x) return std::nullopt;
+    return Rect::FromCorners(_least, _most);
+  }
+
+ private:
+  const Camera& _camera;
+  Vector2 _least{std::numeric_limits<float>::max()}, _most{std::numeric_limits<float>::lowest()};
+  bool _isBehind = false;
+};
+
+}  // namespace
+
 std::optional<Rect> Eyes::ScreenBounds(const InteractiveObject& object) {
   const Camera* camera = StoryCamera();
   const Handle<Collider> collider = object.GetCollider();
   if (!camera || !collider || !collider->IsRunning()) return std::nullopt;
-  const Bounds bounds = collider->WorldBounds();
-  Vector2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vector3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
-    const Vector3 screen = camera->WorldToScreenPoint(bounds.center + sign * bounds.extents);
-    if (screen.z <= camera->NearClip()) return std::nullopt;
-    least = glm::min(least, Vector2(screen));
-    most = glm::max(most, Vector2(screen));
+  ScreenArea area(*camera);
+  area.AddBox(collider->WorldBounds());
+  return area.Area();
+}
+
+// Each mesh by its own box, which turns with it, and not by the box of the world around that: a turned one would seem
+// to reach further than it does. The magic's sparkles fly about the object, and are left out.
+std::optional<Rect> Eyes::ShownBounds(const SceneObject& object) {
+  const Camera* camera = StoryCamera();
+  if (!camera) return std::nullopt;
+  const SceneObject* sparkles = PhaseManager::_pExists() ? PhaseManager::_pInstance()->_sparkles.Get() : nullptr;
+  ScreenArea area(*camera);
+  for (const Handle<MeshRenderer>& renderer :
+       const_cast<SceneObject&>(object).GetComponentsInChildren<MeshRenderer>()) {
+    if (!renderer->IsRunning() || !renderer->SharedMesh()) continue;
+    if (sparkles && renderer->Owner().IsWithin(*sparkles)) continue;
+    if (renderer->IsBatched()) {
+      area.AddBox(renderer->WorldBounds());
+    } else {
+      area.AddBox(renderer->SharedMesh()->LocalBounds(), renderer->Owner().LocalToWorld());
+    }
   }
-  return Rect::FromCorners(least, most);
+  return area.Area();
 }
 
 bool Eyes::IsWhollyOnScreen(const Rect& area) { return IsOnScreen(area.Min()) && IsOnScreen(area.Max()); }

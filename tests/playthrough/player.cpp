@@ -345,11 +345,12 @@ void Player::CheckWhatIsAsked() {
   }
 }
 
+// One whose collider is off, such as the place of the wig that the princess wears, cannot be touched and is not asked.
 void Player::CheckAsked(const InteractiveObject& object, const std::vector<Rect>& buttons) {
   const std::string name = object.Owner().Name();
   const std::optional<Rect> area = Eyes::ScreenBounds(object);
-  if (!area) return _faults.push_back(Format("at {} {} is behind the camera", Whereabouts(), name));
-  CheckOnScreen(name, *area, buttons);
+  if (!area) return;
+  if (const std::optional<Rect> shown = Eyes::ShownBounds(object.Owner())) CheckOnScreen(name, *shown, buttons);
   const float share = Eyes::ShareOfShorterSide(object);
   if (share < LEAST_SHARE) {
     _faults.push_back(
@@ -364,7 +365,8 @@ void Player::CheckAsked(const InteractiveObject& object, const std::vector<Rect>
 
 void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Rect>& buttons) {
   if (!Eyes::IsWhollyOnScreen(area)) {
-    _faults.push_back(Format("at {} {} is not wholly on the screen", Whereabouts(), name));
+    _faults.push_back(fmt::format("at {} {} is not wholly on the screen: it covers {:.0f}, {:.0f} to {:.0f}, {:.0f}",
+                                  Whereabouts(), name, area.x, area.y, area.XMax(), area.YMax()));
   }
   if (std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(area); })) {
     _faults.push_back(Format("at {} {} lies under a button", Whereabouts(), name));

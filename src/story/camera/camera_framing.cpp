@@ -58,6 +58,14 @@ Vector2 CameraFraming::MadeHalfSize() const {
 
 bool CameraFraming::IsNarrow(const Camera& camera) { return camera.Aspect() < MADE_ASPECT; }
 
+Vector2 CameraFraming::ShownPlace(const Camera& camera, Vector2 madePlace) const {
+  const Vector2 tangent = madePlace * MadeHalfSize().y / (WidgetRoot::LEAST_SIZE.y / 2);
+  const float halfHeight = std::tan(camera.FieldOfView() / 2 * Math::DEG_TO_RAD);
+  const Vector2 half{halfHeight * camera.Aspect(), halfHeight};
+  const Vector2 fromMiddle = (tangent / half - camera.LensShift()) / 2.0f;  // in shares of the picture
+  return fromMiddle * camera.PixelRect().Size() / WidgetRoot::PixelsPerUnit();
+}
+
 void CameraFraming::Frame(Camera& camera, const Sight& sight) {
   const float aspect = camera.Aspect();
   if (aspect >= MADE_ASPECT) {

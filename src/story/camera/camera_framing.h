@@ -45,6 +45,11 @@ class CameraFraming {
   // Half the made picture, in tangents.
   Vector2 MadeHalfSize() const;
 
+  // Where the camera shows a place of the made picture, in the units of the widgets from the middle of the screen. The
+  // place counts in the same units from the middle of the made picture, of which a window as high as the widgets' own
+  // units showed the whole height.
+  Vector2 ShownPlace(const Camera& camera, Vector2 madePlace) const;
+
   // Sets the camera's field of view and lens shift for the sight. A change of the sight eases in; a new shape of
   // window, a pause or a Cut takes effect at once.
   void Frame(Camera& camera, const Sight& sight);

@@ -192,7 +192,9 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
     _viewSightOf = shown;
   }
   SceneObject& view = *phase._pCurrentPosition()._cameraTransform;
-  const SceneObject& room = view.Root();
+  // The other rooms of the phase may lie behind the walls. A view at the top of the scene has no room of its own.
+  const SceneObject* room = view.Parent() ? &view.Root() : nullptr;
+  const auto isInRoom = [&](SceneObject& object) { return !room || &object.Root() == room; };
   const Vector2 made = _framing.MadeHalfSize();
   const auto add = [&](Vector3 centre, Vector3 extents) {
     const std::optional<Vector2> middle = CameraFraming::TangentOf(view.Position(), view.Rotation(), centre);
@@ -206,7 +208,7 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
     if (!object || !object->IsRunning() || !object->IsInteractiveInPhase(phase._phase)) continue;
     if (!object->IsAskedFor(wish) && object.Get() != magic) continue;
     const Handle<Collider> collider = object->GetCollider();
-    if (!collider || !collider->IsRunning() || &object->Owner().Root() != &room) continue;
+    if (!collider || !collider->IsRunning() || !isInRoom(object->Owner())) continue;
     const Bounds bounds = collider->WorldBounds();
     if (!add(bounds.center, bounds.extents)) continue;
     if (const auto drag = object.As<InteractiveSpringDrag>()) {
@@ -219,7 +221,7 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
     if (const Handle<SceneObject> head = overlay->Bubble().FindTarget()) {
       const std::optional<Vector2> thinker =
           CameraFraming::TangentOf(view.Position(), view.Rotation(), head->Position());
-      if (&head->Root() == &room && thinker && std::abs(thinker->x) <= made.x) _viewSight.thinker = thinker;
+      if (isInRoom(*head) && thinker && std::abs(thinker->x) <= made.x) _viewSight.thinker = thinker;
     }
   }
   return _viewSight;

@@ -56,6 +56,7 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   float _pDiffFromPhaseCenter();
   const PlanarTracker& _pInputTracker() const { return _planarTrcker; }
   void SetCameraCullingMaskForPhase(Camera& camera, Phase phase) const;
+  const CameraFraming& Framing() const { return _framing; }
 
   Handle<Camera> _castleCamera;
 
