@@ -22,6 +22,7 @@ CameraFraming::Sight CameraFraming::Sight::Lerp(const Sight& from, const Sight& 
   const std::optional<Vector2> thinker = from.thinker ? from.thinker : to.thinker;
   if (thinker) between.thinker = Math::Lerp(from.thinker.value_or(*thinker), to.thinker.value_or(*thinker), t);
   between.isThoughtLeft = to.thinker ? to.isThoughtLeft : from.isThoughtLeft;
+  between.floorShare = Math::Lerp(from.floorShare, to.floorShare, t);
   return between;
 }
 
@@ -95,8 +96,8 @@ void CameraFraming::Frame(Camera& camera, const Sight& sight) {
 
 // The bubble grows with the picture, as it keeps its size on the screen: a few rounds settle what it needs.
 CameraFraming::Picture CameraFraming::Fit(float aspect, const Sight& sight) const {
-  if (sight.IsEmpty()) return FitBox(aspect, {}, {});
-  Picture picture = FitBox(aspect, sight.least, sight.most);
+  if (sight.IsEmpty()) return FitBox(aspect, {}, {}, 0);
+  Picture picture = FitBox(aspect, sight.least, sight.most, sight.floorShare);
   if (!sight.thinker) return picture;
   constexpr int ROUNDS = 3;
   for (int round = 0; round < ROUNDS; ++round) {
@@ -105,14 +106,14 @@ CameraFraming::Picture CameraFraming::Fit(float aspect, const Sight& sight) cons
     Sight withBubble = sight;
     withBubble.Add(*sight.thinker);
     withBubble.Add(*sight.thinker + reach);
-    picture = FitBox(aspect, withBubble.least, withBubble.most);
+    picture = FitBox(aspect, withBubble.least, withBubble.most, sight.floorShare);
   }
   return picture;
 }
 
 // The least picture that holds the box with its margins, centred on it as far as the made width allows. An empty box
 // gets what the made picture showed of this window's shape: its full height, and as much width as there was room for.
-CameraFraming::Picture CameraFraming::FitBox(float aspect, Vector2 boxLeast, Vector2 boxMost) const {
+CameraFraming::Picture CameraFraming::FitBox(float aspect, Vector2 boxLeast, Vector2 boxMost, float floorShare) const {
   const Vector2 made = MadeHalfSize();
   Picture picture{.halfWidth = made.y * aspect, .middle = {}};
   if (boxLeast.x > boxMost.x) return picture;
@@ -129,10 +130,10 @@ CameraFraming::Picture CameraFraming::FitBox(float aspect, Vector2 boxLeast, Vec
 
   const float halfWidth = picture.halfWidth, halfHeight = halfWidth / aspect;
   picture.middle.x = std::clamp((least.x + most.x) / 2, halfWidth - made.x, made.x - halfWidth);
-  // The made picture's floor stays at the bottom where the box allows it: past it a room may end, and above it there
-  // is more of the room's walls or the sky.
+  // In a room the made picture's floor stays at the bottom where the box allows it: past it the room may end, and above
+  // it there is more of its walls or the sky.
   const float lowest = most.y - halfHeight * (1 - 2 * top), highest = least.y + halfHeight * (1 - 2 * bottom);
-  const float level = std::max(halfHeight - made.y, 0.0f);
+  const float level = Math::Lerp((least.y + most.y) / 2, std::max(halfHeight - made.y, 0.0f), floorShare);
   picture.middle.y = lowest <= highest ? std::clamp(level, lowest, highest) : (lowest + highest) / 2;
   return picture;
 }

@@ -33,6 +33,9 @@ class CameraFraming {
     // The head over which the thought bubble shows, and whether the bubble grows to the left of it.
     std::optional<Vector2> thinker;
     bool isThoughtLeft = false;
+    // From 0 to 1: how firmly the bottom of the made picture stays at the bottom, where a room's floor may end. Else
+    // the picture is centred on the sight, as the castle is in the sea.
+    float floorShare = 0;
   };
 
   // Where a pose sees a point of the world, in tangents; none for a point beside or behind it.
@@ -72,7 +75,7 @@ class CameraFraming {
   static constexpr Vector2 BUBBLE_REACH{240, 270};
 
   Picture Fit(float aspect, const Sight& sight) const;
-  Picture FitBox(float aspect, Vector2 least, Vector2 most) const;
+  Picture FitBox(float aspect, Vector2 least, Vector2 most, float floorShare) const;
 
   float _madeFieldOfView = 0;
   std::optional<Picture> _shown;

@@ -189,6 +189,7 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
   const std::tuple shown{phase._phase, phase._pCurrentCameraIndex(), wish};
   if (shown != _viewSightOf) {
     _viewSight = {};
+    _viewSight.floorShare = 1;
     _viewSightOf = shown;
   }
   SceneObject& view = *phase._pCurrentPosition()._cameraTransform;
