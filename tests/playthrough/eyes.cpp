@@ -4,16 +4,15 @@
 #include <limits>
 
 #include "core/data/global_defines.h"
+#include "platform/collision/box_collider.h"
 #include "platform/collision/collider.h"
 #include "platform/collision/collision.h"
 #include "platform/engine/application.h"
 #include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "story/camera/camera_manager.h"
 #include "story/interactives/interactive_object.h"
-#include "story/phases/phase_manager.h"
 
 namespace {
 
@@ -124,31 +123,16 @@ class ScreenArea {
 
 }  // namespace
 
+// A box by its own corners, which turn with it: the box of the world around a turned one would reach further.
 std::optional<Rect> Eyes::ScreenBounds(const InteractiveObject& object) {
   const Camera* camera = StoryCamera();
   const Handle<Collider> collider = object.GetCollider();
   if (!camera || !collider || !collider->IsRunning()) return std::nullopt;
   ScreenArea area(*camera);
-  area.AddBox(collider->WorldBounds());
-  return area.Area();
-}
-
-// Each mesh by its own box, which turns with it, and not by the box of the world around that: a turned one would seem
-// to reach further than it does. The magic's sparkles fly about the object, and are left out.
-std::optional<Rect> Eyes::ShownBounds(const SceneObject& object) {
-  const Camera* camera = StoryCamera();
-  if (!camera) return std::nullopt;
-  const SceneObject* sparkles = PhaseManager::_pExists() ? PhaseManager::_pInstance()->_sparkles.Get() : nullptr;
-  ScreenArea area(*camera);
-  for (const Handle<MeshRenderer>& renderer :
-       const_cast<SceneObject&>(object).GetComponentsInChildren<MeshRenderer>()) {
-    if (!renderer->IsRunning() || !renderer->SharedMesh()) continue;
-    if (sparkles && renderer->Owner().IsWithin(*sparkles)) continue;
-    if (renderer->IsBatched()) {
-      area.AddBox(renderer->WorldBounds());
-    } else {
-      area.AddBox(renderer->SharedMesh()->LocalBounds(), renderer->Owner().LocalToWorld());
-    }
+  if (const Handle<BoxCollider> box = collider.As<BoxCollider>()) {
+    area.AddBox({box->center, box->size / 2.0f}, box->Owner().LocalToWorld());
+  } else {
+    area.AddBox(collider->WorldBounds());
   }
   return area.Area();
 }

@@ -350,7 +350,7 @@ void Player::CheckAsked(const InteractiveObject& object, const std::vector<Rect>
   const std::string name = object.Owner().Name();
   const std::optional<Rect> area = Eyes::ScreenBounds(object);
   if (!area) return;
-  if (const std::optional<Rect> shown = Eyes::ShownBounds(object.Owner())) CheckOnScreen(name, *shown, buttons);
+  CheckOnScreen(name, *area, buttons);
   const float share = Eyes::ShareOfShorterSide(object);
   if (share < LEAST_SHARE) {
     _faults.push_back(
