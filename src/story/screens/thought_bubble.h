@@ -40,6 +40,7 @@ class ThoughtBubble {
   static constexpr char SHOW_BUBBLE_ANIM_NAME[] = "ThoughtBubble";
   static constexpr char HIDE_BUBBLE_ANIM_NAME[] = "ThoughtBubbleReverse";
   static constexpr Vector3 OUT_OF_THE_WAY{3000, 3000, 0};
+  static constexpr float EDGE_MARGIN = 0.03f;  // of the shorter side of the screen, around the wish
 
   void SetContents(ThoughtBubbleContents contents);
   void Rewind(std::string_view state, bool isPlaying) const;
