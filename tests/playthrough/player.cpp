@@ -352,6 +352,10 @@ void Player::CheckAsked(const InteractiveObject& object, const std::vector<Rect>
   if (!area) return;
   CheckOnScreen(name, *area, buttons);
   const float share = Eyes::ShareOfShorterSide(object);
+  if (_leastAskedShare == 0 || share < _leastAskedShare) {
+    _leastAskedShare = share;
+    _leastAsked = Format("{} at {}", name, Whereabouts());
+  }
   if (share < LEAST_SHARE) {
     _faults.push_back(
         fmt::format("at {} {} is only {:.1f}% of the shorter side across", Whereabouts(), name, share * 100));

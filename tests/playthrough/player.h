@@ -42,6 +42,10 @@ class Player {
   // What it found wrong with a sight since they were last taken: something that it is asked for and cannot see whole,
   // or that is too small to touch, or lies under a button.
   std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
+  // The smallest thing that it was asked for, as a share of the screen's shorter side, and where that was; 0 before
+  // any.
+  float LeastAskedShare() const { return _leastAskedShare; }
+  const std::string& LeastAsked() const { return _leastAsked; }
   // Where the game stands, in a few words fit for a file name: "Game-PHASE_3-0-CARROT".
   std::string Whereabouts() const;
   static int UnlockedCount();
@@ -108,5 +112,7 @@ class Player {
   std::string _progress;
   std::string _checked;  // the progress at which it last checked what is asked
   std::vector<std::string> _faults;
+  float _leastAskedShare = 0;
+  std::string _leastAsked;
   float _progressAt = 0;
 };
