@@ -218,13 +218,15 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
       }
     }
   }
-  if (overlay) {
-    if (const Handle<SceneObject> head = overlay->Bubble().FindTarget()) {
-      const std::optional<Vector2> thinker =
-          CameraFraming::TangentOf(view.Position(), view.Rotation(), head->Position());
-      if (isInRoom(*head) && thinker && std::abs(thinker->x) <= made.x) _viewSight.thinker = thinker;
-    }
-  }
+  // The one who thinks the wish is where the wigs and the dresses go, and is seen whole.
+  const Handle<SceneObject> head = overlay ? overlay->Bubble().FindTarget() : nullptr;
+  if (!head || !isInRoom(*head)) return _viewSight;
+  const std::optional<Vector2> thinker = CameraFraming::TangentOf(view.Position(), view.Rotation(), head->Position());
+  if (!thinker || std::abs(thinker->x) > made.x) return _viewSight;
+  _viewSight.thinker = thinker;
+  const Handle<InteractiveObject> body = head->GetComponentInParents<InteractiveObject>();
+  const Handle<Collider> collider = body ? body->GetCollider() : nullptr;
+  if (collider && collider->IsRunning()) add(collider->WorldBounds().center, collider->WorldBounds().extents);
   return _viewSight;
 }
 
