@@ -360,10 +360,14 @@ void Player::CheckAsked(const InteractiveObject& object, const std::vector<Rect>
     _faults.push_back(
         fmt::format("at {} {} is only {:.1f}% of the shorter side across", Whereabouts(), name, share * 100));
   }
+  // Where it goes, and whom that belongs to: the princess, a horse, the fiddler.
   for (const SceneObject* destination : Destinations(object)) {
     if (!Eyes::PointOf(destination->Position())) {
       _faults.push_back(Format("at {} the place that {} goes to is not on the screen", Whereabouts(), name));
     }
+    const Handle<InteractiveObject> owner = destination->GetComponentInParents<InteractiveObject>();
+    const std::optional<Rect> whole = owner ? Eyes::ScreenBounds(*owner) : std::nullopt;
+    if (whole) CheckOnScreen(owner->Owner().Name(), *whole, buttons);
   }
 }
 

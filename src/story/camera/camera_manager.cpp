@@ -203,6 +203,13 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
     _viewSight.AddBox(view.Position(), view.Rotation(), centre, extents);
     return true;
   };
+  // A place where something goes, and the one whom it belongs to, whole: the princess, a horse, the fiddler.
+  const auto addPlace = [&](const SceneObject& place) {
+    if (!add(place.Position(), Math::ZERO)) return;
+    const Handle<InteractiveObject> owner = place.GetComponentInParents<InteractiveObject>();
+    const Handle<Collider> collider = owner ? owner->GetCollider() : nullptr;
+    if (collider && collider->IsRunning()) add(collider->WorldBounds().center, collider->WorldBounds().extents);
+  };
 
   const InteractiveObject* magic = PhaseManager::_pInstance()->GetCurrentMagicObject().Get();
   for (const Handle<InteractiveObject>& object : *InteractiveObject::_allInteractiveObjects) {
@@ -214,19 +221,17 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
     if (!add(bounds.center, bounds.extents)) continue;
     if (const auto drag = object.As<InteractiveSpringDrag>()) {
       for (const SceneObject* destination : drag->Destinations()) {
-        if (destination) add(destination->Position(), Math::ZERO);
+        if (destination) addPlace(*destination);
       }
     }
   }
-  // The one who thinks the wish is where the wigs and the dresses go, and is seen whole.
+  // The one who thinks the wish, whole, and room for the bubble.
   const Handle<SceneObject> head = overlay ? overlay->Bubble().FindTarget() : nullptr;
   if (!head || !isInRoom(*head)) return _viewSight;
   const std::optional<Vector2> thinker = CameraFraming::TangentOf(view.Position(), view.Rotation(), head->Position());
   if (!thinker || std::abs(thinker->x) > made.x) return _viewSight;
   _viewSight.thinker = thinker;
-  const Handle<InteractiveObject> body = head->GetComponentInParents<InteractiveObject>();
-  const Handle<Collider> collider = body ? body->GetCollider() : nullptr;
-  if (collider && collider->IsRunning()) add(collider->WorldBounds().center, collider->WorldBounds().extents);
+  addPlace(*head);
   return _viewSight;
 }
 
