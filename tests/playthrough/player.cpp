@@ -298,8 +298,9 @@ void Player::TraceSmallTargets() const {
 }
 
 // Once in each state of the story, when the camera has settled in a view and no finger is down: every wished object, or
-// every open goal while nothing is wished, where they are to be dragged, the magic object, the thought bubble and the
-// next button. Only what belongs to the room of the view counts, as the other view of a phase shows the rest.
+// every open goal while nothing is wished, where they are to be dragged, the magic object, the wish in the thought
+// bubble and the green arrow to the next room. Only what belongs to the room of the view counts, as the other view of a
+// phase shows the rest.
 void Player::CheckWhatIsAsked() {
   constexpr float SETTLING_SECONDS = 1.5f;
   if (_progress == _checked || Seconds() - _progressAt < SETTLING_SECONDS || !IsAtRest() || _hand.IsDown()) return;
@@ -335,12 +336,16 @@ void Player::CheckWhatIsAsked() {
     if (object && isInRoom(*object)) CheckAsked(*object, buttons);
   }
 
+  std::vector<std::pair<const char*, Rect>> widgets;
   const ThoughtBubble& bubble = InGameHUDScreen::_pInstance()->Bubble();
-  if (bubble.IsShown()) {
-    const Rect wish = bubble._pThoughtBubbleContentsSprite().ScreenRect();
-    CheckOnScreen("the wish", wish, buttons);
-    if (std::min(wish.width, wish.height) < LEAST_SHARE * ShorterSide()) {
-      _faults.push_back(fmt::format("at {} the wish is only {:.0f} pixels across", Whereabouts(), wish.width));
+  if (bubble.IsShown()) widgets.emplace_back("the wish", bubble._pThoughtBubbleContentsSprite().ScreenRect());
+  if (const Handle<SceneObject> next = overlay.Find("Controls/Next"); next && next->IsActive()) {
+    widgets.emplace_back("the green arrow", next->GetComponent<Widget>()->ScreenRect());
+  }
+  for (const auto& [name, area] : widgets) {
+    CheckOnScreen(name, area, buttons);
+    if (std::min(area.width, area.height) < LEAST_SHARE * ShorterSide()) {
+      _faults.push_back(fmt::format("at {} {} is only {:.0f} pixels across", Whereabouts(), name, area.width));
     }
   }
 }
