@@ -343,7 +343,7 @@ void Player::CheckWhatIsAsked() {
     widgets.emplace_back("the green arrow", next->GetComponent<Widget>()->ScreenRect());
   }
   for (const auto& [name, area] : widgets) {
-    CheckOnScreen(name, area, buttons);
+    CheckOnScreen(name, area, buttons, /*isWidget=*/true);
     if (std::min(area.width, area.height) < LEAST_SHARE * ShorterSide()) {
       _faults.push_back(fmt::format("at {} {} is only {:.0f} pixels across", Whereabouts(), name, area.width));
     }
@@ -376,8 +376,13 @@ void Player::CheckAsked(const InteractiveObject& object, const std::vector<Rect>
   }
 }
 
-void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Rect>& buttons) {
-  if (!Eyes::IsWhollyOnScreen(area)) {
+// A widget is drawn whole if it lies inside the screen; a thing of the scene must leave the margin that a finger needs.
+void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Rect>& buttons, bool isWidget) {
+  const Rect screen = Display::Area();
+  const bool isWhole =
+      isWidget ? area.Min() == glm::max(area.Min(), screen.Min()) && area.Max() == glm::min(area.Max(), screen.Max())
+               : Eyes::IsWhollyOnScreen(area);
+  if (!isWhole) {
     _faults.push_back(fmt::format("at {} {} is not wholly on the screen: it covers {:.0f}, {:.0f} to {:.0f}, {:.0f}",
                                   Whereabouts(), name, area.x, area.y, area.XMax(), area.YMax()));
   }

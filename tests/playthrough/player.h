@@ -76,7 +76,7 @@ class Player {
   void TraceSmallTargets() const;
   void CheckWhatIsAsked();
   void CheckAsked(const InteractiveObject& object, const std::vector<Rect>& buttons);
-  void CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Rect>& buttons);
+  void CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Rect>& buttons, bool isWidget = false);
   std::vector<Handle<InteractiveObject>> WishedObjects(ThoughtBubbleContents wish) const;
   bool IsAtRest() const;
   std::string Progress() const;
