@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/data/global_defines.h"
+#include "platform/collision/box_collider.h"
 #include "platform/collision/collider.h"
 #include "platform/collision/collision.h"
 #include "platform/engine/application.h"
@@ -15,13 +16,15 @@
 
 namespace {
 
-constexpr float MARGIN = 0.02f;  // of the screen's height, kept clear at the edges
+constexpr float MARGIN = 0.02f;  // of the screen's shorter side, kept clear at the edges
 constexpr float RAY_LENGTH = 1000;
 // The ray of the story goes through widgets of these names.
 constexpr std::string_view SEE_THROUGH_WIDGETS[] = {"ScreenFacade"};
 
+float ShorterSide() { return static_cast<float>(std::min(Display::Width(), Display::Height())); }
+
 bool IsOnScreen(Vector2 point) {
-  const float margin = MARGIN * static_cast<float>(Display::Height());
+  const float margin = MARGIN * ShorterSide();
   return point.x >= margin && point.y >= margin && point.x <= static_cast<float>(Display::Width()) - margin &&
          point.y <= static_cast<float>(Display::Height()) - margin;
 }
@@ -89,19 +92,54 @@ bool Eyes::IsClear(Vector2 point) {
   return !hit || !hit->collider->Owner().GetComponent<InteractiveObject>();
 }
 
-float Eyes::ShareOfHeight(const InteractiveObject& object) {
+namespace {
+
+// The screen's points around the corners of a box, which the matrix takes into the world.
+class ScreenArea {
+ public:
+  explicit ScreenArea(const Camera& camera) : _camera(camera) {}
+
+  void AddBox(const Bounds& box, const Matrix4& toWorld = Matrix4(1)) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+      const Vector3 world = toWorld * Vector4(box.center + sign * box.extents, 1);
+      const Vector3 screen = _camera.WorldToScreenPoint(world);
+      _isBehind = _isBehind || screen.z <= _camera.NearClip();
+      _least = glm::min(_least, Vector2(screen));
+      _most = glm::max(_most, Vector2(screen));
+    }
+  }
+
+  std::optional<Rect> Area() const {
+    if (_isBehind || _least.x > _most.x) return std::nullopt;
+    return Rect::FromCorners(_least, _most);
+  }
+
+ private:
+  const Camera& _camera;
+  Vector2 _least{std::numeric_limits<float>::max()}, _most{std::numeric_limits<float>::lowest()};
+  bool _isBehind = false;
+};
+
+}  // namespace
+
+// A box by its own corners, which turn with it: the box of the world around a turned one would reach further.
+std::optional<Rect> Eyes::ScreenBounds(const InteractiveObject& object) {
   const Camera* camera = StoryCamera();
   const Handle<Collider> collider = object.GetCollider();
-  if (!camera || !collider || !collider->IsRunning()) return 0;
-  const Bounds bounds = collider->WorldBounds();
-  Vector2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vector3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
-    const Vector3 screen = camera->WorldToScreenPoint(bounds.center + sign * bounds.extents);
-    if (screen.z <= camera->NearClip()) return 0;
-    least = glm::min(least, Vector2(screen));
-    most = glm::max(most, Vector2(screen));
+  if (!camera || !collider || !collider->IsRunning()) return std::nullopt;
+  ScreenArea area(*camera);
+  if (const Handle<BoxCollider> box = collider.As<BoxCollider>()) {
+    area.AddBox({box->center, box->size / 2.0f}, box->Owner().LocalToWorld());
+  } else {
+    area.AddBox(collider->WorldBounds());
   }
-  const Vector2 size = most - least;
-  return std::min(size.x, size.y) / static_cast<float>(Display::Height());
+  return area.Area();
+}
+
+bool Eyes::IsWhollyOnScreen(const Rect& area) { return IsOnScreen(area.Min()) && IsOnScreen(area.Max()); }
+
+float Eyes::ShareOfShorterSide(const InteractiveObject& object) {
+  const std::optional<Rect> area = ScreenBounds(object);
+  return area ? std::min(area->width, area->height) / ShorterSide() : 0;
 }

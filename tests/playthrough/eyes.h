@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/geometry/shapes.h"
 #include "platform/geometry/vector.h"
 
 class Camera;
@@ -24,9 +25,13 @@ std::optional<Vector2> PointOf(Vector3 place);
 std::optional<Vector2> PointOn(const InteractiveObject& object);
 // The middle of a button below the screen's object, when it is shown and is the widget that a touch there would reach.
 std::optional<Vector2> ButtonPoint(SceneObject& screen, std::string_view path);
-// The smaller side of what the collider covers on the screen, as a share of the screen's height. Zero when it is out of
-// sight.
-float ShareOfHeight(const InteractiveObject& object);
+// The smaller side of what the collider covers on the screen, as a share of the screen's shorter side. Zero when it is
+// out of sight.
+float ShareOfShorterSide(const InteractiveObject& object);
+// The upright rectangle of the screen around the collider. Nothing when it is off, or a corner is behind the camera.
+std::optional<Rect> ScreenBounds(const InteractiveObject& object);
+// Whether the area lies wholly on the screen, a margin from the edges.
+bool IsWhollyOnScreen(const Rect& area);
 // Whether a touch there would meet neither a widget nor an interactive object, and so only swipe.
 bool IsClear(Vector2 point);
 

@@ -46,6 +46,8 @@ struct Figures {
   int frames = 0;
   int errors = 0;
   int unlocked = 0;
+  float leastAskedShare = 0;  // of the shorter side: the smallest thing that the player was asked for
+  std::string leastAsked;
   FrameSample logicMicroseconds;
   FrameSample allocations;
   std::optional<Photographer> photographer;
@@ -162,6 +164,10 @@ bool Play(const CommandLine& line, Figures& figures) {
     }
     player.AfterFrame();
     if (stickerTeller) stickerTeller->AfterFrame();
+    for (const std::string& fault : player.TakeFaults()) {
+      std::fprintf(stderr, "Error: %s\n", fault.c_str());
+      ++figures.errors;
+    }
     if (const std::optional<std::string> stuck = player.Stuck()) {
       std::fprintf(stderr, "Stuck: %s\n", stuck->c_str());
       ++figures.errors;
@@ -172,6 +178,8 @@ bool Play(const CommandLine& line, Figures& figures) {
     std::fprintf(stderr, "The most triangles were drawn at %s\n", photographer->BusiestSight().c_str());
   }
   figures.unlocked = Player::UnlockedCount();
+  figures.leastAskedShare = player.LeastAskedShare();
+  figures.leastAsked = player.LeastAsked();
   figures.record.ReadScene();
   figures.record.ReadStickers();
   figures.writableFolder = Folders::Writable();
@@ -221,6 +229,10 @@ void Report(const Figures& figures) {
                   figures.allocations.Median());
   line += fmt::format(R"(, "scene_digest": "{:016x}", "preferences_digest": "{:016x}")",
                       PlayRecord::Digest(figures.record.scene), PlayRecord::Digest(figures.record.preferences));
+  if (figures.leastAskedShare > 0) {
+    line += fmt::format(R"(, "least_asked_percent": {:.1f}, "least_asked": {:?})", figures.leastAskedShare * 100,
+                        figures.leastAsked);
+  }
   if (const auto& monkey = figures.monkey) {
     line += fmt::format(R"(, "monkey_seconds": {:.0f}, "monkey_gestures": {}, "monkey_restarts": {})",
                         monkey->Seconds(), monkey->Gestures(), figures.restarts);

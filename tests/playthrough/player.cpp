@@ -12,6 +12,8 @@
 #include "platform/engine/application.h"
 #include "platform/scene/scene.h"
 #include "platform/text/format.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
 #include "scene_fields.h"
 #include "story/camera/camera_manager.h"
 #include "story/camera/camera_phase.h"
@@ -42,6 +44,10 @@ constexpr float BRUSH_SECONDS = 5;
 // millionths of a turn, which no eye can see.
 constexpr float STILL = 1e-4f;
 constexpr char BACK_KEY[] = "BACK_KEY";  // in a plan of buttons: the back key instead
+// What a child must touch should be at least this much of the screen's shorter side across, collider and all.
+constexpr float LEAST_SHARE = 0.09f;
+
+float ShorterSide() { return static_cast<float>(std::min(Display::Width(), Display::Height())); }
 
 template <class T>
 std::vector<Handle<T>> RunningInPhase(Phase phase) {
@@ -78,6 +84,17 @@ template <class T>
 SceneObject* ScreenOf() {
   const Handle<T> screen = Scene::Find<T>();
   return screen && screen->IsRunning() && screen->_pIsShowing() ? &screen->Owner() : nullptr;
+}
+
+// Where a drag takes it: the place that it goes to, or for a carrot the mouths of both horses.
+std::vector<const SceneObject*> Destinations(const InteractiveObject& object) {
+  std::vector<const SceneObject*> places;
+  for (const char* field : {"_toPoint", "_toPointA", "_toPointB"}) {
+    if (const auto place = OptionalSceneField<Handle<SceneObject>>(object, field); place && *place) {
+      places.push_back(place->Get());
+    }
+  }
+  return places;
 }
 
 }  // namespace
@@ -131,6 +148,7 @@ void Player::AfterFrame() {
     _progress = progress;
     _progressAt = Seconds();
   }
+  CheckWhatIsAsked();
 }
 
 std::optional<std::string> Player::Stuck() const {
@@ -269,14 +287,107 @@ void Player::PlayStory() {
   _hand.Wait(0.5f);
 }
 
-// What a child must touch should be at least this much of the screen's height across, collider and all.
 void Player::TraceSmallTargets() const {
-  constexpr float LEAST_SHARE = 0.09f;
   for (const Handle<InteractiveObject>& object : RunningInPhase<InteractiveObject>(_phase)) {
-    const float share = Eyes::ShareOfHeight(*object);
+    const float share = Eyes::ShareOfShorterSide(*object);
     if (share > 0 && share < LEAST_SHARE && Eyes::PointOn(*object)) {
-      Trace(fmt::format("{} is only {:.1f}% of the height across", object->Owner().Name(), share * 100), std::nullopt);
+      Trace(fmt::format("{} is only {:.1f}% of the shorter side across", object->Owner().Name(), share * 100),
+            std::nullopt);
     }
+  }
+}
+
+// Once in each state of the story, when the camera has settled in a view and no finger is down: every wished object, or
+// every open goal while nothing is wished, where they are to be dragged, the magic object, the wish in the thought
+// bubble and the green arrow to the next room. Only what belongs to the room of the view counts, as the other view of a
+// phase shows the rest.
+void Player::CheckWhatIsAsked() {
+  constexpr float SETTLING_SECONDS = 1.5f;
+  if (_progress == _checked || Seconds() - _progressAt < SETTLING_SECONDS || !IsAtRest() || _hand.IsDown()) return;
+  if (_location != "Game" || !CameraManager::_pExists() || !InGameHUDScreen::_pInstance()) return;
+  CameraManager& camera = *CameraManager::_pInstance();
+  const CameraPhase* view = camera.GetCurrentCameraPhase();
+  if (camera._pIsTransitioning() || !view || !view->_pCurrentPosition().IsInArea(camera.RingProgress())) return;
+  if (InteractiveDrag::_pIsDraggingAnything() || !Eyes::StoryCamera() || ScreenOf<SettingsScreen>()) return;
+  _checked = _progress;
+
+  SceneObject& overlay = InGameHUDScreen::_pInstance()->Owner();
+  std::vector<Rect> buttons;
+  for (const char* path : {"Controls/Book/Stickerbook", "Controls/Settings"}) {
+    const Handle<SceneObject> button = overlay.Find(path);
+    const Handle<Widget> widget = button ? button->GetComponent<Widget>() : nullptr;
+    if (widget && widget->IsRunning()) buttons.push_back(widget->ScreenRect());
+  }
+
+  const SceneObject& room = view->_pCurrentPosition()._cameraTransform->Root();
+  const auto isInRoom = [&](const InteractiveObject& object) { return &object.Owner().Root() == &room; };
+  std::vector<Handle<InteractiveObject>> asked = WishedObjects(ShownWish());
+  if (ShownWish() == ThoughtBubbleContents::NONE || ShownWish() == ThoughtBubbleContents::EXCLAMATION) {
+    for (const Handle<PhaseProgressTrigger>& goal : RunningInPhase<PhaseProgressTrigger>(_phase)) {
+      const bool isUnwished =
+          goal->_bubbleRef == ThoughtBubbleContents::NONE || goal->_bubbleRef == ThoughtBubbleContents::EXCLAMATION;
+      if (isUnwished && !goal->_pIsTriggered()) asked.emplace_back(goal.Get());
+    }
+  }
+  if (const Handle<InteractiveObject> magic = PhaseManager::_pInstance()->GetCurrentMagicObject()) {
+    asked.push_back(magic);
+  }
+  for (const Handle<InteractiveObject>& object : asked) {
+    if (object && isInRoom(*object)) CheckAsked(*object, buttons);
+  }
+
+  std::vector<std::pair<const char*, Rect>> widgets;
+  const ThoughtBubble& bubble = InGameHUDScreen::_pInstance()->Bubble();
+  if (bubble.IsShown()) widgets.emplace_back("the wish", bubble._pThoughtBubbleContentsSprite().ScreenRect());
+  if (const Handle<SceneObject> next = overlay.Find("Controls/Next"); next && next->IsActive()) {
+    widgets.emplace_back("the green arrow", next->GetComponent<Widget>()->ScreenRect());
+  }
+  for (const auto& [name, area] : widgets) {
+    CheckOnScreen(name, area, buttons, /*isWidget=*/true);
+    if (std::min(area.width, area.height) < LEAST_SHARE * ShorterSide()) {
+      _faults.push_back(fmt::format("at {} {} is only {:.0f} pixels across", Whereabouts(), name, area.width));
+    }
+  }
+}
+
+// One whose collider is off, such as the place of the wig that the princess wears, cannot be touched and is not asked.
+void Player::CheckAsked(const InteractiveObject& object, const std::vector<Rect>& buttons) {
+  const std::string name = object.Owner().Name();
+  const std::optional<Rect> area = Eyes::ScreenBounds(object);
+  if (!area) return;
+  CheckOnScreen(name, *area, buttons);
+  const float share = Eyes::ShareOfShorterSide(object);
+  if (_leastAskedShare == 0 || share < _leastAskedShare) {
+    _leastAskedShare = share;
+    _leastAsked = Format("{} at {}", name, Whereabouts());
+  }
+  if (share < LEAST_SHARE) {
+    _faults.push_back(
+        fmt::format("at {} {} is only {:.1f}% of the shorter side across", Whereabouts(), name, share * 100));
+  }
+  // Where it goes, and whom that belongs to: the princess, a horse, the fiddler.
+  for (const SceneObject* destination : Destinations(object)) {
+    if (!Eyes::PointOf(destination->Position())) {
+      _faults.push_back(Format("at {} the place that {} goes to is not on the screen", Whereabouts(), name));
+    }
+    const Handle<InteractiveObject> owner = destination->GetComponentInParents<InteractiveObject>();
+    const std::optional<Rect> whole = owner ? Eyes::ScreenBounds(*owner) : std::nullopt;
+    if (whole) CheckOnScreen(owner->Owner().Name(), *whole, buttons);
+  }
+}
+
+// A widget is drawn whole if it lies inside the screen; a thing of the scene must leave the margin that a finger needs.
+void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Rect>& buttons, bool isWidget) {
+  const Rect screen = Display::Area();
+  const bool isWhole =
+      isWidget ? area.Min() == glm::max(area.Min(), screen.Min()) && area.Max() == glm::min(area.Max(), screen.Max())
+               : Eyes::IsWhollyOnScreen(area);
+  if (!isWhole) {
+    _faults.push_back(fmt::format("at {} {} is not wholly on the screen: it covers {:.0f}, {:.0f} to {:.0f}, {:.0f}",
+                                  Whereabouts(), name, area.x, area.y, area.XMax(), area.YMax()));
+  }
+  if (std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(area); })) {
+    _faults.push_back(Format("at {} {} lies under a button", Whereabouts(), name));
   }
 }
 

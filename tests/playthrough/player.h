@@ -5,10 +5,12 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hand.h"
 #include "platform/base/handle.h"
+#include "platform/geometry/shapes.h"
 #include "story/phases/phase.h"
 
 class InteractiveObject;
@@ -37,6 +39,13 @@ class Player {
   bool IsBusy() const { return _hand.IsBusy(); }
   // Once nothing has moved on for too long: where it stands, for the report.
   std::optional<std::string> Stuck() const;
+  // What it found wrong with a sight since they were last taken: something that it is asked for and cannot see whole,
+  // or that is too small to touch, or lies under a button.
+  std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
+  // The smallest thing that it was asked for, as a share of the screen's shorter side, and where that was; 0 before
+  // any.
+  float LeastAskedShare() const { return _leastAskedShare; }
+  const std::string& LeastAsked() const { return _leastAsked; }
   // Where the game stands, in a few words fit for a file name: "Game-PHASE_3-0-CARROT".
   std::string Whereabouts() const;
   static int UnlockedCount();
@@ -65,6 +74,9 @@ class Player {
 
   void Trace(std::string_view what, std::optional<Vector2> point) const;
   void TraceSmallTargets() const;
+  void CheckWhatIsAsked();
+  void CheckAsked(const InteractiveObject& object, const std::vector<Rect>& buttons);
+  void CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Rect>& buttons, bool isWidget = false);
   std::vector<Handle<InteractiveObject>> WishedObjects(ThoughtBubbleContents wish) const;
   bool IsAtRest() const;
   std::string Progress() const;
@@ -98,5 +110,9 @@ class Player {
   std::string _view;
   Handle<PhaseProgressTrigger> _watched;  // lifts the finger once this goal is met
   std::string _progress;
+  std::string _checked;  // the progress at which it last checked what is asked
+  std::vector<std::string> _faults;
+  float _leastAskedShare = 0;
+  std::string _leastAsked;
   float _progressAt = 0;
 };

@@ -30,11 +30,11 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Vector3 local = Owner().InverseTransformDirection(world - Owner().Position());
   const Vector2 halfSize = HalfSizeAt(local.z);
   if (halfSize.y == 0) return {0, 0, local.z};
-  return {Vector2(local) / halfSize * 0.5f + 0.5f, local.z};
+  return {(Vector2(local) / halfSize - _lensShift) * 0.5f + 0.5f, local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-  const Vector2 across = (Vector2(viewport) * 2.0f - 1.0f) * HalfSizeAt(viewport.z);
+  const Vector2 across = (Vector2(viewport) * 2.0f - 1.0f + _lensShift) * HalfSizeAt(viewport.z);
   return Owner().Position() + Owner().TransformDirection({across, viewport.z});
 }
 
@@ -49,7 +49,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
 }
 
 Ray Camera::ViewportPointToRay(Vector2 viewport) const {
-  const Vector2 slope = _isOrthographic ? Vector2() : (viewport * 2.0f - 1.0f) * HalfSizeAt(1);
+  const Vector2 slope = _isOrthographic ? Vector2() : (viewport * 2.0f - 1.0f + _lensShift) * HalfSizeAt(1);
   return {ViewportToWorldPoint({viewport, _nearClip}), Owner().TransformDirection({slope, 1})};
 }
 
@@ -58,7 +58,13 @@ Matrix4 Camera::WorldToClip() const {
   view[3] = view * Vector4(-Owner().Position(), 1);
   const Vector2 half = HalfSizeAt(_nearClip);
   const auto project = _isOrthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
-  return project(-half.x, half.x, -half.y, half.y, _nearClip, _farClip) * view;
+  Matrix4 projection = project(-half.x, half.x, -half.y, half.y, _nearClip, _farClip);
+  // The shift moves every point across the picture by the same share of its size: through w, which is the distance in
+  // perspective and 1 otherwise.
+  Vector4& shifted = projection[_isOrthographic ? 3 : 2];
+  shifted.x -= _lensShift.x;
+  shifted.y -= _lensShift.y;
+  return projection * view;
 }
 
 Vector2 Camera::HalfSizeAt(float distance) const {

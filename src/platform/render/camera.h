@@ -23,6 +23,10 @@ class Camera : public ListedComponent<Camera> {
   // Vertical, in degrees.
   float FieldOfView() const { return _fieldOfView; }
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+  // Moves the picture off the axis of view without turning the camera, in halves of the picture's width and height: a
+  // shift of (1, 0) puts the axis at the left edge. Lines that are upright in the world stay upright in the picture.
+  Vector2 LensShift() const { return _lensShift; }
+  void SetLensShift(Vector2 shift) { _lensShift = shift; }
   bool IsOrthographic() const { return _isOrthographic; }
   void SetOrthographic(bool isOrthographic) { _isOrthographic = isOrthographic; }
   // Half the height that an orthographic camera sees.
@@ -73,6 +77,7 @@ class Camera : public ListedComponent<Camera> {
   Vector2 HalfSizeAt(float distance) const;
 
   float _fieldOfView = 60;
+  Vector2 _lensShift;
   bool _isOrthographic = false;
   float _orthographicSize = 5;
   float _nearClip = 0.3f;

@@ -5,14 +5,17 @@
 #include "core/util/number_utils.h"
 #include "math/easing.h"
 #include "platform/base/log.h"
+#include "platform/collision/collider.h"
 #include "platform/engine/application.h"
 #include "platform/input/input.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_transition.h"
+#include "platform/render/renderer.h"
 #include "platform/time/time.h"
 #include "story/camera/camera_orbital_ring.h"
 #include "story/interactives/interactive_drag.h"
+#include "story/interactives/interactive_spring_drag.h"
 #include "story/interactives/interactivity_raycast_manager.h"
 #include "story/phases/phase_manager.h"
 #include "story/screens/in_game_hud_screen.h"
@@ -34,6 +37,13 @@ void CameraManager::Initialise() {
   _planarTrcker.doRequireMouseDown = true;
   if (_sleepZZZs) _sleepZZZs->Stop();
   for (CameraPhase& phase : _cameraPhases) phase.Init(*_orbitRing);
+  _framing.Init(*_castleCamera);
+  _castleBounds = {_castleCenterPoint, Math::ZERO};
+  if (_castle) {
+    for (const Handle<Renderer>& renderer : _castle->GetComponentsInChildren<Renderer>()) {
+      _castleBounds.Include(renderer->WorldBounds());
+    }
+  }
 }
 
 CameraPhase* CameraManager::GetCurrentCameraPhase() {
@@ -69,8 +79,11 @@ void CameraManager::Tick() {
     if (_swing && !IsPaused()) UpdateSwing();
     if (!IsEffectPlaying() && !IsPaused()) UpdateSpeed();
     UpdatePosition(*phase);
+    Frame(phase, _isInPhaseArea ? _easedPhaseRatio : 0);
     *DID_COME_FROM_TITLE_FLAG = false;
     _mouseXPrev = Input::MousePosition().x;
+  } else {
+    Frame(nullptr, 0);
   }
   _movementVelocityOverride = {};
 }
@@ -138,6 +151,7 @@ void CameraManager::MoveWithinArea(const CameraPhase& phase) {
 
   const CameraPhasePosition::Approach approach = phase.GetCameraPositionByRingProgress(_orbitalRingProgress);
   _phaseRatio = approach.ratio;
+  _easedPhaseRatio = approach.easedRatio;
   PlaceCamera(approach.position);
   SceneObject& camera = _castleCamera->Owner();
   const Quaternion view = phase._pCurrentPosition()._cameraTransform->Rotation();
@@ -151,6 +165,74 @@ void CameraManager::PlaceCamera(Vector3 position) {
   const Vector3 offset = _swing ? _swing->_startingPosOffset * (1 - _swing->_transitionRatio) : Math::ZERO;
   _castleCamera->Owner().SetPosition(position + offset);
   _castleCamera->Owner().LookAt(_castleCenterPoint);
+}
+
+void CameraManager::Frame(const CameraPhase* phase, float viewShare) {
+  Camera& camera = *_castleCamera;
+  if (!CameraFraming::IsNarrow(camera)) return _framing.Frame(camera, {});
+  // The castle as the ring sees it, for the camera may already be inside it on its way into a view.
+  const Vector3 ring = _orbitRing->GetPointOnRing(_orbitalRingProgress);
+  CameraFraming::Sight sight;
+  sight.AddBox(ring, Math::LookRotation(_castleCenterPoint - ring), _castleBounds.center, _castleBounds.extents);
+  if (phase && viewShare > 0) sight = CameraFraming::Sight::Lerp(sight, ViewSight(*phase), viewShare);
+  if (sight.thinker) sight.isThoughtLeft = InGameHUDScreen::_pInstance()->Bubble().IsReversed();
+  _framing.Frame(camera, sight);
+}
+
+// What the phase asks for in the room of its current view, where that is dragged to, the magic object and the head that
+// thinks the wish, as the view sees them. It only grows while the view and the wish stay, so that the picture does not
+// follow a thing that is dragged or jumps about.
+const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
+  const Handle<InGameHUDScreen> overlay = InGameHUDScreen::_pInstance();
+  const ThoughtBubble* bubble = overlay ? &overlay->Bubble() : nullptr;
+  const ThoughtBubbleContents wish = bubble && bubble->IsShown() ? bubble->Contents() : ThoughtBubbleContents::NONE;
+  const std::tuple shown{phase._phase, phase._pCurrentCameraIndex(), wish};
+  if (shown != _viewSightOf) {
+    _viewSight = {};
+    _viewSight.floorShare = 1;
+    _viewSightOf = shown;
+  }
+  SceneObject& view = *phase._pCurrentPosition()._cameraTransform;
+  // The other rooms of the phase may lie behind the walls. A view at the top of the scene has no room of its own.
+  const SceneObject* room = view.Parent() ? &view.Root() : nullptr;
+  const auto isInRoom = [&](SceneObject& object) { return !room || &object.Root() == room; };
+  const Vector2 made = _framing.MadeHalfSize();
+  const auto add = [&](Vector3 centre, Vector3 extents) {
+    const std::optional<Vector2> middle = CameraFraming::TangentOf(view.Position(), view.Rotation(), centre);
+    if (!middle || std::abs(middle->x) > made.x || std::abs(middle->y) > made.y) return false;
+    _viewSight.AddBox(view.Position(), view.Rotation(), centre, extents);
+    return true;
+  };
+  // A place where something goes, and the one whom it belongs to, whole: the princess, a horse, the fiddler.
+  const auto addPlace = [&](const SceneObject& place) {
+    if (!add(place.Position(), Math::ZERO)) return;
+    const Handle<InteractiveObject> owner = place.GetComponentInParents<InteractiveObject>();
+    const Handle<Collider> collider = owner ? owner->GetCollider() : nullptr;
+    if (collider && collider->IsRunning()) add(collider->WorldBounds().center, collider->WorldBounds().extents);
+  };
+
+  const InteractiveObject* magic = PhaseManager::_pInstance()->GetCurrentMagicObject().Get();
+  for (const Handle<InteractiveObject>& object : *InteractiveObject::_allInteractiveObjects) {
+    if (!object || !object->IsRunning() || !object->IsInteractiveInPhase(phase._phase)) continue;
+    if (!object->IsAskedFor(wish) && object.Get() != magic) continue;
+    const Handle<Collider> collider = object->GetCollider();
+    if (!collider || !collider->IsRunning() || !isInRoom(object->Owner())) continue;
+    const Bounds bounds = collider->WorldBounds();
+    if (!add(bounds.center, bounds.extents)) continue;
+    if (const auto drag = object.As<InteractiveSpringDrag>()) {
+      for (const SceneObject* destination : drag->Destinations()) {
+        if (destination) addPlace(*destination);
+      }
+    }
+  }
+  // The one who thinks the wish, whole, and room for the bubble.
+  const Handle<SceneObject> head = overlay ? overlay->Bubble().FindTarget() : nullptr;
+  if (!head || !isInRoom(*head)) return _viewSight;
+  const std::optional<Vector2> thinker = CameraFraming::TangentOf(view.Position(), view.Rotation(), head->Position());
+  if (!thinker || std::abs(thinker->x) > made.x) return _viewSight;
+  _viewSight.thinker = thinker;
+  addPlace(*head);
+  return _viewSight;
 }
 
 void CameraManager::TransitionToCameraPhasePoisition(int newIndex, bool doPageCurl, bool doRenableUserMovement) {
@@ -210,6 +292,8 @@ void CameraManager::TurnPageTo(CameraPhase& phase, int index) {
     PlayPageCurl();
     JumpToPosition(phase, index);
   }
+  _framing.Cut();
+  Frame(&phase, 1);
   // The wrong side on purpose, so that the next frame reports reaching the centre.
   _isHigherThanPhase = _orbitalRingProgress <= phase._pCenterProgress();
   _hasKilledMomentum = false;
@@ -233,6 +317,8 @@ void CameraManager::SetPositionToFrontOfCastle(Phase nextPhase) {
   SetCameraCullingMaskForPhase(*_castleCamera, nextPhase);
   for (CameraPhase& phase : _cameraPhases) phase.SetCameraPosition(0);
   PlaceCamera(_orbitRing->GetPointOnRing(0));
+  _framing.Cut();
+  Frame(nullptr, 0);
 
   if (*DID_COME_FROM_TITLE_FLAG) return;
   if (GlobalDefines::_pUseSimpleRenderingEffects()) {
@@ -247,6 +333,8 @@ void CameraManager::SetPositionToFrontOfCastle(Phase nextPhase) {
 void CameraManager::HoldOldPicture() {
   _transitionCamera->Owner().SetPose(_castleCamera->Owner().Position(), _castleCamera->Owner().Rotation());
   _transitionCamera->SetCullingMask(_castleCamera->CullingMask());
+  _transitionCamera->SetFieldOfView(_castleCamera->FieldOfView());
+  _transitionCamera->SetLensShift(_castleCamera->LensShift());
 }
 
 void CameraManager::PlayPageCurl() {

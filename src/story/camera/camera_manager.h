@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "core/services/velto_mono_singleton.h"
 #include "platform/base/event.h"
 #include "platform/scene/layers.h"
 #include "presentation/input/planar_tracker.h"
+#include "story/camera/camera_framing.h"
 #include "story/camera/camera_phase.h"
 
 class Camera;
@@ -22,7 +24,9 @@ struct PhaseToCullingMask {
 };
 
 // Moves the one camera of the story. A swipe swings it round the castle with some momentum; near the current position
-// of the phase a magnet pulls it in, and it glides off the ring into that view. It lives in the castle scene.
+// of the phase a magnet pulls it in, and it glides off the ring into that view. In a window narrower than the views
+// were made for, it frames the castle, or what the phase asks for in the view, afresh in every frame. It lives in the
+// castle scene.
 class CameraManager : public VeltoMonoSingleton<CameraManager> {
  public:
   // Spares the camera its transition effect, until its next frame in a phase.
@@ -52,6 +56,7 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   float _pDiffFromPhaseCenter();
   const PlanarTracker& _pInputTracker() const { return _planarTrcker; }
   void SetCameraCullingMaskForPhase(Camera& camera, Phase phase) const;
+  const CameraFraming& Framing() const { return _framing; }
 
   Handle<Camera> _castleCamera;
 
@@ -83,6 +88,9 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   void UpdatePosition(const CameraPhase& phase);
   void MoveWithinArea(const CameraPhase& phase);
   void PlaceCamera(Vector3 position);
+  // `viewShare` is how far the camera has come into the view of the phase's current position, from 0 to 1.
+  void Frame(const CameraPhase* phase, float viewShare);
+  const CameraFraming::Sight& ViewSight(const CameraPhase& phase);
 
   void StartSwing(CameraPhase& phase, int index, bool doRenableUserMovement);
   void EndSwing();
@@ -101,7 +109,8 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
 
   std::vector<PhaseToCullingMask> _cullingMasks;
   Handle<CameraOrbitalRing> _orbitRing;
-  Vector3 _castleCenterPoint;  // what it looks at from the ring
+  Vector3 _castleCenterPoint;   // what it looks at from the ring
+  Handle<SceneObject> _castle;  // what it shows whole from the ring, in a narrow window
   std::vector<CameraPhase> _cameraPhases;
   Handle<Camera> _transitionCamera;  // disabled, on an object of its own
   Handle<CameraTransition> _camTransition;
@@ -118,6 +127,7 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   float _orbitalRingProgress = 0;
   float _velocity = 0;  // turns per second
   float _phaseRatio = 0;
+  float _easedPhaseRatio = 0;
   bool _isInPhaseArea = false;
   bool _isHigherThanPhase = false;
   bool _hasKilledMomentum = false;
@@ -125,6 +135,12 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   std::optional<Swing> _swing;
   std::optional<int> _nextCameraIndex;  // for the middle of a fade
 
+  CameraFraming _framing;
+  Bounds _castleBounds;
+  CameraFraming::Sight _viewSight;
+  // The phase, the position and the wish that it is of.
+  std::tuple<Phase, int, ThoughtBubbleContents> _viewSightOf{Phase::ANY, -1, ThoughtBubbleContents::NONE};
+
   VELTO_REFLECT(CameraManager, VeltoMonoSingleton, _castleCamera, _cullingMasks, _orbitRing, _castleCenterPoint,
-                _cameraPhases, _transitionCamera, _camTransition, _camTransitionDream, _sleepZZZs)
+                _castle, _cameraPhases, _transitionCamera, _camTransition, _camTransitionDream, _sleepZZZs)
 };

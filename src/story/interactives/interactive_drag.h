@@ -11,6 +11,10 @@ class InteractiveDrag : public PhaseProgressTrigger {
   static Vector2 GetScreenInteractionPoint();
 
   bool _pIsDragging() const { return _isDragging; }
+  // Every drag is part of a goal.
+  bool IsAskedFor(ThoughtBubbleContents wish) const override {
+    return !IsWish(wish) || PhaseProgressTrigger::IsAskedFor(wish);
+  }
 
   // Counts no tap, plays no sound and leaves the flash on.
   void OnInteracted(bool wasMouseDownLastFrame = false, bool doSupressCallback = false) override;

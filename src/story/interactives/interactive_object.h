@@ -27,6 +27,9 @@ class InteractiveObject : public Component {
   bool IsVisibleInPhase(Phase phase) const;
   bool IsInteractiveInPhase(Phase phase) const;
   bool IsStoryObject() const { return _isStoryObject; }
+  // Whether a phase that it is interactive in asks a child for it while that wish shows; without a wish, whether it is
+  // a goal or a part of one. The camera keeps it in the picture.
+  virtual bool IsAskedFor(ThoughtBubbleContents /*wish*/) const { return false; }
   Handle<Collider> GetCollider() const { return _collider; }
 
   // In every frame that a finger is on it. Only the first frame of a touch has `wasMouseDownLastFrame` clear.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "story/interactives/interactive_drag.h"
 
 class Camera;
@@ -13,6 +15,9 @@ class InteractiveSpringDrag : public InteractiveDrag {
   // Puts the object at that place, or at its destination, from where it springs back.
   void SetProgressToOne(Handle<SceneObject> place = nullptr);
   void SetProgressToZero();
+
+  // Where it may be delivered: one place, or a second beside it.
+  virtual std::array<const SceneObject*, 2> Destinations() const { return {&Destination(), nullptr}; }
 
   Handle<SceneObject> _transformToMove;
 

@@ -17,3 +17,8 @@ void PhaseProgressTrigger::MeetGoal() {
   _isTriggered = true;
   if (const Handle<PhaseBase> phase = PhaseManager::_pInstance()->_pCurrentPhase()) phase->CheckPhaseProgress();
 }
+
+bool PhaseProgressTrigger::IsAskedFor(ThoughtBubbleContents wish) const {
+  if (IsWish(wish)) return _bubbleRef == wish;
+  return _numInteractionsToTrigger > 0 || _bubbleRef != ThoughtBubbleContents::NONE;
+}

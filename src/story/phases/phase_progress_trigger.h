@@ -6,7 +6,15 @@
 class PhaseProgressTrigger : public InteractionTrigger {
  public:
   bool _pIsTriggered() const { return _isTriggered || _numInteractionsToTrigger == 0; }
+  // A goal that answers the wish; without one, any that answers a wish or waits for taps. One that counts as met from
+  // the start may be a toy.
+  bool IsAskedFor(ThoughtBubbleContents wish) const override;
   void ResetObject() override;
+
+  // A wish, as against NONE or EXCLAMATION, which ask for nothing in particular.
+  static bool IsWish(ThoughtBubbleContents contents) {
+    return contents != ThoughtBubbleContents::NONE && contents != ThoughtBubbleContents::EXCLAMATION;
+  }
 
   ThoughtBubbleContents _bubbleRef = ThoughtBubbleContents::NONE;  // the wish that it answers
 

@@ -6,6 +6,11 @@ class DressRack;
 
 // One of the rack's two dresses. It meets the rack's goal, never its own.
 class DressRackSide : public DressUpDrag {
+ public:
+  bool IsAskedFor(ThoughtBubbleContents wish) const override {
+    return !IsWish(wish) || wish == ThoughtBubbleContents::DRESS;
+  }
+
  protected:
   void OnDragStart(Vector2 point) override;
   void PutOn() override;

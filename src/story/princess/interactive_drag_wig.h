@@ -13,6 +13,9 @@ class WigCabinet;
 class InteractiveDragWig : public DressUpDrag {
  public:
   void ResetObject() override;
+  bool IsAskedFor(ThoughtBubbleContents wish) const override {
+    return !IsWish(wish) || wish == ThoughtBubbleContents::WIG;
+  }
 
   // Chooses its hair style; an index outside the list counts as the nearer end.
   void SetWigIdx(int newWigIdx);

@@ -12,6 +12,8 @@ class GardenTrigger : public ColourCycleTrigger {
   int _pCurrentColourIndex() const override { return _colourRefIndex; }
   // Of its kind, whether that kind is still wanted or not.
   virtual bool MeetsWish() const = 0;
+  // While its kind is wished for in some colour.
+  bool IsAskedFor(ThoughtBubbleContents wish) const override { return !IsWish(wish) || IsKindWanted(); }
   void ResetObject() override;
 
  protected:

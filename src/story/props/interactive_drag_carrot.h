@@ -7,6 +7,9 @@ class BoxCollider;
 // A carrot, dragged over the plane through its resting place and the mouths of both horses. Only the horse that wishes
 // for it eats it, and only with auto-trigger on does the phase hear of that and move on to its next wish.
 class InteractiveDragCarrot : public InteractiveSpringDrag {
+ public:
+  std::array<const SceneObject*, 2> Destinations() const override { return {_toPointA.Get(), _toPointB.Get()}; }
+
  protected:
   void OnDragUpdate(Vector2 point) override;
   void OnDragedToDestination() override;

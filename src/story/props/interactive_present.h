@@ -16,6 +16,9 @@ class InteractivePresent : public InteractiveDragLine {
   void SetPresentModelInstance(Handle<SceneObject> instance, ThoughtBubbleContents presentType);
   ThoughtBubbleContents _pPresentContents() const { return _presentType; }
   bool _pIsShowingBox() const { return _presentBoxModel->IsActive(); }
+  bool IsAskedFor(ThoughtBubbleContents wish) const override {
+    return !IsWish(wish) || (wish == _presentType && _pIsShowingBox());
+  }
 
  protected:
   void OnSprungBackToStart() override;

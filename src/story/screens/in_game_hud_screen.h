@@ -30,6 +30,7 @@ class InGameHUDScreen : public StoryScreen, public IInGameOverlay {
   void SetThoughtBubbleTargetOverride(Handle<SceneObject> target) { _thoughtBubble.SetTargetOverride(target); }
   void ClearThoughtBubbleTargetOverride() { _thoughtBubble.SetTargetOverride(nullptr); }
   const ThoughtBubble& Bubble() const { return _thoughtBubble; }
+  ThoughtBubble& Bubble() { return _thoughtBubble; }
 
   void FadeToWhite(std::function<void()> onMidpoint, std::function<void()> onFinished);
 

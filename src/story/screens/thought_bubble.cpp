@@ -4,6 +4,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/base/error.h"
+#include "platform/engine/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/sprite.h"
 #include "story/camera/camera_manager.h"
@@ -128,7 +129,14 @@ void ThoughtBubble::Update() {
       return;
     }
   }
-  if (target) PlaceOverCastlePoint(container, target->Position());
+  if (target) {
+    PlaceOverCastlePoint(container, target->Position());
+    // A narrow window may show the head too near its side for the bubble; the views were made to leave it room.
+    if (CameraFraming::IsNarrow(*CameraManager::_pInstance()->_castleCamera)) {
+      const float margin = EDGE_MARGIN * static_cast<float>(std::min(Display::Width(), Display::Height()));
+      KeepOnScreen(container, _pThoughtBubbleContentsSprite().ScreenRect(), margin);
+    }
+  }
   SettleIfDone();
 }
 

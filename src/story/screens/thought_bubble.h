@@ -32,16 +32,17 @@ class ThoughtBubble {
   void SetColourIndex(int colourIndex, bool doUseFlowerColours);
   void SetReversed(bool isReversed);
   void SetTargetOverride(Handle<SceneObject> target) { _thoughtBubbleTargetOverride = target; }
+  // The override, else the head of a princess that the castle camera shows. May be none.
+  Handle<SceneObject> FindTarget();
   void Update();
 
  private:
   static constexpr char SHOW_BUBBLE_ANIM_NAME[] = "ThoughtBubble";
   static constexpr char HIDE_BUBBLE_ANIM_NAME[] = "ThoughtBubbleReverse";
   static constexpr Vector3 OUT_OF_THE_WAY{3000, 3000, 0};
+  static constexpr float EDGE_MARGIN = 0.03f;  // of the shorter side of the screen, around the wish
 
   void SetContents(ThoughtBubbleContents contents);
-  // The override, else the head of a princess that the castle camera shows. May be none.
-  Handle<SceneObject> FindTarget();
   void Rewind(std::string_view state, bool isPlaying) const;
   void SettleIfDone() const;
 

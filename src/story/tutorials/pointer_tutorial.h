@@ -28,6 +28,9 @@ class PointerTutorial : public Component {
   void Tick() override;
 
   virtual void StartFinger() { Rewind(/*isPlaying=*/true); }
+  // Its place and its way were set for the made picture of the castle camera: in a window that frames the castle
+  // otherwise, it moves them onto the same things, and keeps the size of the finger.
+  void FollowFraming();
   // In every frame that it runs, with the animation's normalised time.
   virtual void OnFingerMoved(float /*time*/) {}
 
@@ -37,6 +40,9 @@ class PointerTutorial : public Component {
   void Rewind(bool isPlaying);
 
   Handle<Animator> _animator;
+  Vector3 _madePlace;
+  Vector3 _madeScale;
+  Vector3 _fingerScale;
 
   const char* _doneSaveKey;
   const char* _fingerAnimName;

@@ -26,6 +26,7 @@ TEST_F(HeadlessRendering, ProjectionsAndRaysAgreeForBothKindsOfCamera) {
 
   for (const bool isOrthographic : {false, true}) {
     camera.SetOrthographic(isOrthographic);
+    camera.SetLensShift({});
     const Vector3 screen = camera.WorldToScreenPoint(point);
     EXPECT_THAT(screen, IsNear(Vector3(1050, 540, 4), 1e-3f));
     EXPECT_THAT(camera.ScreenToWorldPoint(screen), IsNear(point));
@@ -38,6 +39,18 @@ TEST_F(HeadlessRendering, ProjectionsAndRaysAgreeForBothKindsOfCamera) {
     EXPECT_TRUE(frustum.Overlaps({{5, 8, 3}, {0, 2.1f, 0}}));
     EXPECT_FALSE(frustum.Overlaps({{5, 8, 3}, {0, 1.9f, 0}}));
     EXPECT_FALSE(frustum.Overlaps({{-5, 2, 3}, Math::ONE}));
+
+    // Shifted by half its width to the left and half its height up, the picture shows the point a quarter of the
+    // picture further right and down, and everything else agrees.
+    camera.SetLensShift({-0.5f, 0.5f});
+    const Vector3 viewport = camera.WorldToViewportPoint(point);
+    EXPECT_THAT(viewport, IsNear(camera.ScreenToViewportPoint(screen) + Vector3(0.25f, -0.25f, 0)));
+    const Vector3 shifted = camera.WorldToScreenPoint(point);
+    EXPECT_THAT(camera.ScreenToWorldPoint(shifted), IsNear(point));
+    const Ray shiftedRay = camera.ScreenPointToRay(shifted);
+    EXPECT_THAT(shiftedRay.PointAt(glm::distance(shiftedRay.origin, point)), IsNear(point));
+    const Vector4 clip = camera.WorldToClip() * Vector4(point, 1);
+    EXPECT_THAT(Vector2(clip) / clip.w, IsNear(Vector2(viewport) * 2.0f - 1.0f));
   }
 }
 

@@ -79,6 +79,15 @@ TEST_F(Rendering, DrawsWhereTheCameraProjectsAndOnlyFronts) {
   EXPECT_THAT(At(point), LooksLike(RED));
   EXPECT_EQ(CountPixels(RED), 40 * 40);
 
+  // A shifted picture moves the square by the same share of its size, and it is drawn where the camera says.
+  camera.SetLensShift({0.5f, -0.25f});
+  const Vector2 shifted = camera.WorldToScreenPoint({2, 1, 3});
+  EXPECT_THAT(shifted - point, IsNear(-Vector2(0.25f, -0.125f) * Vector2(Display::Size()), 0.01f));
+  Look("shifted");
+  EXPECT_THAT(At(shifted), LooksLike(RED));
+  EXPECT_EQ(CountPixels(RED), 40 * 40);
+  camera.SetLensShift({});
+
   square.Owner().SetLocalScale({-1, 1, 1});
   Look("mirrored");
   EXPECT_THAT(At(point), LooksLike(RED));

@@ -75,6 +75,37 @@ TEST_F(CameraTest, TheMagnetDrawsItIntoTheViewAndTheCentreStopsEvenAFastOne) {
   }
 }
 
+// The goal lies near the right edge of what the views were made to show: 10.3 to each side of the axis, at the distance
+// of the goal. A window narrower than 16:9 that showed the made height would cut it off.
+TEST_F(CameraTest, ANarrowWindowShowsWhatIsAskedForWholeAndAWideOneTheMadePicture) {
+  StartStory(R"([{"name": "Goal", "position": [7, 0, 0], "components": {"BoxCollider": {"size": [2, 2, 2]},
+    "PhaseProgressTrigger": {"interactiveInPhases": ["PHASE_1"], "isStoryObject": true, "numInteractionsToTrigger": 1}}}])");
+  const Camera& camera = *CastleCamera()._castleCamera;
+  const float madeEdge = 10 * std::tan(30 * Math::DEG_TO_RAD) * 16 / 9;
+  for (const auto& [width, height] : {std::pair(720, 1280), std::pair(1080, 2340), std::pair(1024, 1024),
+                                      std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+    Engine::Current().SetSize(width, height);
+    Step();
+    if (width * 9 >= height * 16) {
+      EXPECT_EQ(camera.FieldOfView(), 60) << width << "x" << height;
+      EXPECT_EQ(camera.LensShift(), Vector2()) << width << "x" << height;
+      continue;
+    }
+    const float margin = 0.02f * std::min(width, height);
+    for (const Vector3& corner : {Vector3(6, -1, -1), Vector3(8, 1, 1), Vector3(8, -1, -1), Vector3(6, 1, 1)}) {
+      const Vector2 point = ScreenPoint(corner);
+      EXPECT_TRUE(point.x > margin && point.x < width - margin && point.y > margin && point.y < height - margin)
+          << width << "x" << height << ": " << point.x << ", " << point.y;
+    }
+    // Never wider than the made picture nor lower, and never stretched.
+    EXPECT_GE(camera.FieldOfView(), 60) << width << "x" << height;
+    EXPECT_LE(ScreenPoint({-madeEdge, 0, 0}).x, 1) << width << "x" << height;
+    EXPECT_GE(ScreenPoint({madeEdge, 0, 0}).x, width - 1) << width << "x" << height;
+    EXPECT_NEAR(ScreenPoint({7, 1, 0}).y - ScreenPoint({7, 0, 0}).y,
+                ScreenPoint({8, 0, 0}).x - ScreenPoint({7, 0, 0}).x, 0.5f);
+  }
+}
+
 TEST_F(CameraTest, AFingerOnAnObjectDoesNotMoveIt) {
   StartStory(R"([{"name": "Wall", "components": {"BoxCollider": {"size": [50, 50, 1]},
     "InteractiveObject": {"interactiveInPhases": ["ANY"], "isStoryObject": true}}}])");

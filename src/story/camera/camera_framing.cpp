@@ -1,0 +1,139 @@
+#include "story/camera/camera_framing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/camera.h"
+#include "platform/time/time.h"
+#include "platform/ui/widget_root.h"
+
+namespace {
+
+constexpr float NEAREST = 0.01f;  // of the distance along the axis, below which a point is beside the camera
+
+}  // namespace
+
+CameraFraming::Sight CameraFraming::Sight::Lerp(const Sight& from, const Sight& to, float t) {
+  if (from.IsEmpty()) return to;
+  if (to.IsEmpty()) return from;
+  Sight between;
+  between.least = Math::Lerp(from.least, to.least, t);
+  between.most = Math::Lerp(from.most, to.most, t);
+  const std::optional<Vector2> thinker = from.thinker ? from.thinker : to.thinker;
+  if (thinker) between.thinker = Math::Lerp(from.thinker.value_or(*thinker), to.thinker.value_or(*thinker), t);
+  between.isThoughtLeft = to.thinker ? to.isThoughtLeft : from.isThoughtLeft;
+  between.floorShare = Math::Lerp(from.floorShare, to.floorShare, t);
+  return between;
+}
+
+void CameraFraming::Sight::Add(Vector2 tangent) {
+  least = glm::min(least, tangent);
+  most = glm::max(most, tangent);
+}
+
+void CameraFraming::Sight::Add(const Sight& other) {
+  if (other.IsEmpty()) return;
+  Add(other.least);
+  Add(other.most);
+}
+
+void CameraFraming::Sight::AddBox(Vector3 position, Quaternion rotation, Vector3 centre, Vector3 extents) {
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+    if (const std::optional<Vector2> tangent = TangentOf(position, rotation, centre + sign * extents)) Add(*tangent);
+  }
+}
+
+std::optional<Vector2> CameraFraming::TangentOf(Vector3 position, Quaternion rotation, Vector3 point) {
+  const Vector3 local = Math::Inverse(rotation) * (point - position);
+  if (local.z <= NEAREST * glm::length(local)) return std::nullopt;
+  return Vector2(local) / local.z;
+}
+
+void CameraFraming::Init(const Camera& camera) { _madeFieldOfView = camera.FieldOfView(); }
+
+Vector2 CameraFraming::MadeHalfSize() const {
+  const float height = std::tan(_madeFieldOfView / 2 * Math::DEG_TO_RAD);
+  return {height * MADE_ASPECT, height};
+}
+
+bool CameraFraming::IsNarrow(const Camera& camera) { return camera.Aspect() < MADE_ASPECT; }
+
+Vector2 CameraFraming::ShownPlace(const Camera& camera, Vector2 madePlace) const {
+  const Vector2 tangent = madePlace * MadeHalfSize().y / (WidgetRoot::LEAST_SIZE.y / 2);
+  const float halfHeight = std::tan(camera.FieldOfView() / 2 * Math::DEG_TO_RAD);
+  const Vector2 half{halfHeight * camera.Aspect(), halfHeight};
+  const Vector2 fromMiddle = (tangent / half - camera.LensShift()) / 2.0f;  // in shares of the picture
+  return fromMiddle * camera.PixelRect().Size() / WidgetRoot::PixelsPerUnit();
+}
+
+void CameraFraming::Frame(Camera& camera, const Sight& sight) {
+  const float aspect = camera.Aspect();
+  if (aspect >= MADE_ASPECT) {
+    camera.SetFieldOfView(_madeFieldOfView);
+    camera.SetLensShift({});
+    _shown.reset();
+    _isCut = false;
+    return;
+  }
+
+  const Picture target = Fit(aspect, sight);
+  const bool isAtOnce = !_shown || _isCut || aspect != _shownAspect || Time::Delta() <= 0;
+  if (isAtOnce) {
+    _shown = target;
+  } else {
+    const float step = 1 - std::exp2(-Time::Delta() / HALF_LIFE);
+    _shown->halfWidth += (target.halfWidth - _shown->halfWidth) * step;
+    _shown->middle += (target.middle - _shown->middle) * step;
+  }
+  _shownAspect = aspect;
+  _isCut = false;
+
+  const Vector2 half{_shown->halfWidth, _shown->halfWidth / aspect};
+  camera.SetFieldOfView(2 * std::atan(half.y) * Math::RAD_TO_DEG);
+  camera.SetLensShift(_shown->middle / half);
+}
+
+// The bubble grows with the picture, as it keeps its size on the screen: a few rounds settle what it needs.
+CameraFraming::Picture CameraFraming::Fit(float aspect, const Sight& sight) const {
+  if (sight.IsEmpty()) return FitBox(aspect, {}, {}, 0);
+  Picture picture = FitBox(aspect, sight.least, sight.most, sight.floorShare);
+  if (!sight.thinker) return picture;
+  constexpr int ROUNDS = 3;
+  for (int round = 0; round < ROUNDS; ++round) {
+    const float perUnit = 2 * picture.halfWidth / aspect / WidgetRoot::ScreenSize().y;
+    const Vector2 reach = BUBBLE_REACH * Vector2(sight.isThoughtLeft ? -1 : 1, 1) * perUnit;
+    Sight withBubble = sight;
+    withBubble.Add(*sight.thinker);
+    withBubble.Add(*sight.thinker + reach);
+    picture = FitBox(aspect, withBubble.least, withBubble.most, sight.floorShare);
+  }
+  return picture;
+}
+
+// The least picture that holds the box with its margins, centred on it as far as the made width allows. An empty box
+// gets what the made picture showed of this window's shape: its full height, and as much width as there was room for.
+CameraFraming::Picture CameraFraming::FitBox(float aspect, Vector2 boxLeast, Vector2 boxMost, float floorShare) const {
+  const Vector2 made = MadeHalfSize();
+  Picture picture{.halfWidth = made.y * aspect, .middle = {}};
+  if (boxLeast.x > boxMost.x) return picture;
+
+  // No window is so narrow that it could show more than the made width above and below.
+  const Vector2 least = glm::max(boxLeast, -made.x), most = glm::min(boxMost, made.x);
+  const Vector2 size = glm::max(most - least, 0.0f);
+  const float screenUnits = WidgetRoot::ScreenSize().y;
+  const float top = TOP_UNITS / screenUnits, bottom = BOTTOM_UNITS / screenUnits;  // shares of the height
+
+  const float forWidth = size.x / 2 / (1 - 2 * SIDE_MARGIN);
+  const float forHeight = aspect * size.y / 2 / std::max(1 - top - bottom, 0.5f);
+  picture.halfWidth = std::min(std::max({picture.halfWidth, forWidth, forHeight}), made.x);
+
+  const float halfWidth = picture.halfWidth, halfHeight = halfWidth / aspect;
+  picture.middle.x = std::clamp((least.x + most.x) / 2, halfWidth - made.x, made.x - halfWidth);
+  // In a room the made picture's floor stays at the bottom where the box allows it: past it the room may end, and above
+  // it there is more of its walls or the sky.
+  const float lowest = most.y - halfHeight * (1 - 2 * top), highest = least.y + halfHeight * (1 - 2 * bottom);
+  const float level = Math::Lerp((least.y + most.y) / 2, std::max(halfHeight - made.y, 0.0f), floorShare);
+  picture.middle.y = lowest <= highest ? std::clamp(level, lowest, highest) : (lowest + highest) / 2;
+  return picture;
+}

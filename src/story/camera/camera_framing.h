@@ -1,0 +1,84 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+
+#include "platform/geometry/quaternion.h"
+#include "platform/geometry/vector.h"
+
+class Camera;
+
+// Fits the castle camera's picture to the shape of the window. The views, and the front of the castle, were framed for
+// a window of MADE_ASPECT, and a narrower one would cut off their sides. There the camera sees wider and shifts its
+// picture off its axis, just enough that what must be seen fits in with a margin, below the corner buttons and above
+// the phase dots; but it never shows more than the made width, nor less than the made height. Nothing is stretched, and
+// nothing turns, so upright lines stay upright. A window of MADE_ASPECT or wider gets the made picture unchanged. The
+// CameraManager owns it, and frames the camera each time that it places it.
+class CameraFraming {
+ public:
+  static constexpr float MADE_ASPECT = 16.0f / 9;
+
+  // What must be seen, as tangents of the angles from the camera's axis: x to the right, y up.
+  struct Sight {
+    static Sight Lerp(const Sight& from, const Sight& to, float t);
+
+    bool IsEmpty() const { return least.x > most.x; }
+    void Add(Vector2 tangent);
+    // The corners of the box, from that pose. Corners behind the camera are left out.
+    void AddBox(Vector3 position, Quaternion rotation, Vector3 centre, Vector3 extents);
+    void Add(const Sight& other);
+
+    Vector2 least{std::numeric_limits<float>::max()};
+    Vector2 most{std::numeric_limits<float>::lowest()};
+    // The head over which the thought bubble shows, and whether the bubble grows to the left of it.
+    std::optional<Vector2> thinker;
+    bool isThoughtLeft = false;
+    // From 0 to 1: how firmly the bottom of the made picture stays at the bottom, where a room's floor may end. Else
+    // the picture is centred on the sight, as the castle is in the sea.
+    float floorShare = 0;
+  };
+
+  // Where a pose sees a point of the world, in tangents; none for a point beside or behind it.
+  static std::optional<Vector2> TangentOf(Vector3 position, Quaternion rotation, Vector3 point);
+
+  // Takes the camera's field of view as the made one.
+  void Init(const Camera& camera);
+  // Whether the camera's window is narrower than the views were made for.
+  static bool IsNarrow(const Camera& camera);
+  // Half the made picture, in tangents.
+  Vector2 MadeHalfSize() const;
+
+  // Where the camera shows a place of the made picture, in the units of the widgets from the middle of the screen. The
+  // place counts in the same units from the middle of the made picture, of which a window as high as the widgets' own
+  // units showed the whole height.
+  Vector2 ShownPlace(const Camera& camera, Vector2 madePlace) const;
+
+  // Sets the camera's field of view and lens shift for the sight. A change of the sight eases in; a new shape of
+  // window, a pause or a Cut takes effect at once.
+  void Frame(Camera& camera, const Sight& sight);
+  // The next framing is a jump, such as a turn of the page.
+  void Cut() { _isCut = true; }
+
+ private:
+  struct Picture {
+    float halfWidth = 0;  // in tangents
+    Vector2 middle;
+  };
+
+  static constexpr float HALF_LIFE = 0.15f;  // seconds in which an eased framing closes half its gap
+  // Kept clear around what must be seen: at each side, a share of the width; above, room for the corner buttons, and
+  // below for the phase dots, in the units of the widgets.
+  static constexpr float SIDE_MARGIN = 0.03f;
+  static constexpr float TOP_UNITS = 150;
+  static constexpr float BOTTOM_UNITS = 80;
+  // How far the thought bubble reaches beside and above the head, in the units of the widgets.
+  static constexpr Vector2 BUBBLE_REACH{240, 270};
+
+  Picture Fit(float aspect, const Sight& sight) const;
+  Picture FitBox(float aspect, Vector2 least, Vector2 most, float floorShare) const;
+
+  float _madeFieldOfView = 0;
+  std::optional<Picture> _shown;
+  float _shownAspect = 0;
+  bool _isCut = false;
+};
