@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -54,6 +55,13 @@ const std::array INDEX_PLACES = {
     IndexPlace{{"skins", ANY, "inverseBindMatrices"}, "accessors", "accessor"},
 };
 
+// Where the parser reads a number of a sparse accessor into an int, and would take one out of its range for another.
+const std::array<std::vector<std::string_view>, 3> SPARSE_NUMBERS = {{
+    {"accessors", ANY, "sparse", "count"},
+    {"accessors", ANY, "sparse", ANY, "byteOffset"},
+    {"accessors", ANY, "sparse", "indices", "componentType"},
+}};
+
 bool Matches(const Path& path, std::span<const std::string_view> pattern) {
   if (path.size() != pattern.size()) return false;
   for (size_t i = 0; i < path.size(); ++i) {
@@ -93,10 +101,12 @@ class Counter {
   bool binary(const nlohmann::json::binary_t&) { return Value(); }
   bool number_integer(int64_t number) {
     if (number < 0 && PlaceOfIndex()) Refuse(Format("{}", number));
+    if (number < std::numeric_limits<int>::min()) CheckSparseNumber(number);
     return number < 0 ? Value() : number_unsigned(number);
   }
   bool number_unsigned(uint64_t number) {
     Value();
+    if (number > std::numeric_limits<int>::max()) CheckSparseNumber(number);
     if (const IndexPlace* place = PlaceOfIndex()) {
       std::optional<uint64_t>& largest = place->list.empty() ? _ownSampler : _largestIndex[place->list];
       largest = std::max(largest.value_or(0), number);
@@ -169,6 +179,15 @@ class Counter {
       if (Matches(_path, place.pattern)) return &place;
     }
     return nullptr;
+  }
+
+  // Of a number out of the range of an int.
+  void CheckSparseNumber(auto number) const {
+    for (const auto& place : SPARSE_NUMBERS) {
+      if (!Matches(_path, place)) continue;
+      const Path what(_path.begin() + 3, _path.end());
+      throw Error(Format("accessor {}'s sparse {} {} is out of range", _counts[1] - 1, Text::Join(what, " "), number));
+    }
   }
 
   bool IsAnimation() const { return _path.size() == 2 && _path[0] == "animations"; }

@@ -46,6 +46,9 @@ bool KeepImagePacked(tinygltf::Image* image, int, std::string*, std::string*, in
   return true;
 }
 
+// What each element of an accessor without a buffer view is read from, with a stride of 0.
+constexpr char ZEROS[4 * sizeof(double)] = {};
+
 std::string_view AsText(const std::vector<unsigned char>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -102,29 +105,52 @@ Vector4 GltfFile::ReadNumbers(std::span<const double> numbers, Vector4 fallback)
   return fallback;
 }
 
-std::vector<Vector4> GltfFile::ReadVectors(int accessor, Vector4 fallback) {
-  const Elements elements = Locate(accessor);
-  std::vector<Vector4> vectors(elements.count, fallback);
-  for (size_t i = 0; i < elements.count; ++i) {
-    for (int place = 0; place < elements.width; ++place) {
-      vectors[i][place] = ReadComponent(elements.At(i, place), elements.componentType);
+// What is read and what sparse values replace are counted before either is spent on, since an accessor without a buffer
+// view may claim any number of elements.
+template <class ReadOne>
+auto GltfFile::Read(int index, ReadOne readOne) {
+  const Elements elements = Locate(index);
+  Spend(elements.count, sizeof(Vector4));
+  std::vector<decltype(readOne(elements, 0))> values(elements.count);
+  for (size_t i = 0; i < elements.count; ++i) values[i] = readOne(elements, i);
+  if (!_document.accessors[index].sparse.isSparse) return values;
+
+  const Sparse sparse = LocateSparse(index, elements);
+  Spend(sparse.values.count, sizeof(Vector4));
+  size_t next = 0;  // the least that the next index may be
+  for (size_t i = 0; i < sparse.values.count; ++i) {
+    const size_t at = ReadIndex(sparse.indices.At(i, 0), sparse.indices.componentType);
+    if (at < next) throw Error(Format("accessor {}'s sparse indices do not increase", index));
+    if (at >= values.size()) {
+      throw Error(Format("accessor {} has sparse index {}, out of range of its {} elements", index, at, values.size()));
     }
+    values[at] = readOne(sparse.values, i);
+    next = at + 1;
   }
-  return vectors;
+  return values;
+}
+
+std::vector<Vector4> GltfFile::ReadVectors(int accessor, Vector4 fallback) {
+  return Read(accessor, [&](const Elements& elements, size_t element) {
+    Vector4 vector = fallback;
+    for (int place = 0; place < elements.width; ++place) {
+      vector[place] = ReadComponent(elements.At(element, place), elements.componentType);
+    }
+    return vector;
+  });
 }
 
 std::vector<uint32_t> GltfFile::ReadIndices(int accessor) {
-  const Elements elements = Locate(accessor);
-  std::vector<uint32_t> indices(elements.count);
-  for (size_t i = 0; i < elements.count; ++i) indices[i] = ReadIndex(elements.At(i, 0), elements.componentType);
-  return indices;
+  return Read(accessor, [](const Elements& elements, size_t element) {
+    return ReadIndex(elements.At(element, 0), elements.componentType);
+  });
 }
 
 std::string_view GltfFile::ReadImage(int index) {
   const tinygltf::Image& image = At(_document.images, index, "image");
   const std::string_view bytes = image.bufferView == -1 ? AsText(image.image) : BytesOfView(image.bufferView);
   if (bytes.empty()) throw Error(Format("image {} is not inside the file", index));
-  Spend(bytes.size());
+  Spend(bytes.size(), 1);
   return bytes;
 }
 
@@ -137,26 +163,54 @@ std::string_view GltfFile::BytesOfView(int index) const {
   return buffer.substr(view.byteOffset, view.byteLength);
 }
 
-GltfFile::Elements GltfFile::Locate(int index) {
+GltfFile::Elements GltfFile::Locate(int index) const {
   const tinygltf::Accessor& accessor = At(_document.accessors, index, "accessor");
   const int width = tinygltf::GetNumComponentsInType(accessor.type);
   const int componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-  if (accessor.sparse.isSparse || width < 1 || width > 4 || componentSize < 1) {
+  if (width < 1 || width > 4 || componentSize < 1) {
     throw Error(Format("accessor {} is of a kind that cannot be read", index));
   }
-
-  const std::string_view view = BytesOfView(accessor.bufferView);
-  const size_t size = width * componentSize;
-  const size_t stride = std::max(size, _document.bufferViews[accessor.bufferView].byteStride);
-  const size_t room = view.size() - std::min(view.size(), accessor.byteOffset);
-  if (accessor.count == 0 || room < size || accessor.count - 1 > (room - size) / stride) {
-    throw Error(Format("accessor {} does not fit its buffer view", index));
-  }
-  Spend(accessor.count * sizeof(Vector4));
-  return {&view[accessor.byteOffset], accessor.count, stride, width, accessor.componentType, componentSize};
+  if (accessor.count == 0) throw Error(Format("accessor {} has no elements", index));
+  // Without a buffer view every element is zero, unless sparse values replace it.
+  if (accessor.bufferView == -1) return {ZEROS, accessor.count, 0, width, accessor.componentType, componentSize};
+  return Lay(accessor.bufferView, accessor.byteOffset, accessor.count,
+             At(_document.bufferViews, accessor.bufferView, "buffer view").byteStride, width, accessor.componentType,
+             Format("accessor {} does not fit its buffer view", index));
 }
 
-void GltfFile::Spend(size_t bytes) {
-  _bytesSpent += bytes;
-  if (_bytesSpent > GltfBudget::BYTES) throw Error("it is too large");
+GltfFile::Sparse GltfFile::LocateSparse(int index, const Elements& elements) const {
+  const auto& sparse = _document.accessors[index].sparse;
+  if (sparse.count < 1 || static_cast<size_t>(sparse.count) > elements.count) {
+    throw Error(Format("accessor {} has {} sparse values for its {} elements", index, sparse.count, elements.count));
+  }
+  const int indexType = sparse.indices.componentType;
+  if (indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE && indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+      indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
+    throw Error(Format("accessor {}'s sparse indices are numbers of type {}, which make no index", index, indexType));
+  }
+  // Both lists are packed.
+  const auto lay = [&](std::string_view what, int view, int offset, int width, int componentType) {
+    const std::string fault = Format("accessor {}'s sparse {} do not fit their buffer view", index, what);
+    if (offset < 0) throw Error(fault);
+    return Lay(view, offset, sparse.count, 0, width, componentType, fault);
+  };
+  return {lay("indices", sparse.indices.bufferView, sparse.indices.byteOffset, 1, indexType),
+          lay("values", sparse.values.bufferView, sparse.values.byteOffset, elements.width, elements.componentType)};
+}
+
+// `count` is at least 1, and a `stride` of 0 packs the elements.
+GltfFile::Elements GltfFile::Lay(int view, size_t offset, size_t count, size_t stride, int width, int componentType,
+                                 const std::string& fault) const {
+  const std::string_view bytes = BytesOfView(view);
+  const int componentSize = tinygltf::GetComponentSizeInBytes(componentType);
+  const size_t size = width * componentSize;
+  stride = std::max(size, stride);
+  const size_t room = bytes.size() - std::min(bytes.size(), offset);
+  if (room < size || count - 1 > (room - size) / stride) throw Error(fault);
+  return {&bytes[offset], count, stride, width, componentType, componentSize};
+}
+
+void GltfFile::Spend(size_t count, size_t size) {
+  if (count > (GltfBudget::BYTES - _bytesSpent) / size) throw Error("it is too large");
+  _bytesSpent += count * size;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,7 @@ class GltfFile {
 
   // These give finite numbers only, and fill the places that the file leaves out from `fallback`.
   static Vector4 ReadNumbers(std::span<const double> numbers, Vector4 fallback);
+  // An accessor's elements, those of a sparse one with its values in place.
   std::vector<Vector4> ReadVectors(int accessor, Vector4 fallback = {});
   std::vector<uint32_t> ReadIndices(int accessor);
   std::string_view ReadImage(int image);
@@ -47,9 +49,19 @@ class GltfFile {
     int componentSize;
   };
 
+  struct Sparse {
+    Elements indices, values;
+  };
+
+  // Every accessor is read through this, which gives a list of what `readOne` makes of each element.
+  template <class ReadOne>
+  auto Read(int accessor, ReadOne readOne);
   std::string_view BytesOfView(int view) const;
-  Elements Locate(int accessor);
-  void Spend(size_t bytes);
+  Elements Locate(int accessor) const;
+  Sparse LocateSparse(int accessor, const Elements& elements) const;
+  Elements Lay(int view, size_t offset, size_t count, size_t stride, int width, int componentType,
+               const std::string& fault) const;
+  void Spend(size_t count, size_t size);
 
   tinygltf::Model _document;
   size_t _bytesSpent = 0;

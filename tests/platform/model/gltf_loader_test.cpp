@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <random>
 
 #include "platform/animation/animator.h"
@@ -75,6 +76,50 @@ std::string PngClaiming(uint32_t width, uint32_t height) {
   };
   const std::string header = BytesOf(htonl(width)) + BytesOf(htonl(height)) + std::string("\x08\x06\0\0\0", 5);
   return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IEND", "");
+}
+
+// A fan of 12 triangles about its first point, and sparse values: accessor 2 moves 3 of its 14 points, accessor 4 puts
+// them where there are no points but zeros, and accessor 3 turns the first corner of a triangle to the last point. Its
+// data follows the PlantData, in buffer view 0.
+struct FanData {
+  FanData() {
+    for (int i = 0; i < 14; ++i) points[i] = {float(i), 1, 2};
+    for (uint16_t i = 0; i < 12; ++i) {
+      triangles[3 * i + 1] = i + 1;
+      triangles[3 * i + 2] = i + 2;
+    }
+  }
+
+  std::array<float, 3> points[14];
+  uint16_t triangles[36] = {};
+  uint16_t moved[4] = {3, 7, 12, 12};  // the last one is for a case that repeats an index
+  std::array<float, 3> places[3] = {{10, 0, 0}, {0, 10, 0}, {0, 0, 10}};
+  uint16_t turned[2] = {3, 13};
+};
+
+static_assert(offsetof(FanData, triangles) == 168 && offsetof(FanData, moved) == 240 &&
+              offsetof(FanData, places) == 248 && offsetof(FanData, turned) == 284 && sizeof(FanData) == 288);
+
+constexpr std::string_view FAN = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1, 2]}],
+  "nodes": [{"name": "Plain", "mesh": 0}, {"name": "Moved", "mesh": 1}, {"name": "Zeros", "mesh": 2}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1}]},
+             {"primitives": [{"attributes": {"POSITION": 2}, "indices": 3}]},
+             {"primitives": [{"attributes": {"POSITION": 4}, "indices": 1}]}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 14},
+    {"bufferView": 0, "byteOffset": 168, "componentType": 5123, "type": "SCALAR", "count": 36},
+    {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 14,
+     "sparse": {"count": 3, "indices": {"bufferView": 0, "byteOffset": 240, "componentType": 5123},
+                "values": {"bufferView": 0, "byteOffset": 248}}},
+    {"bufferView": 0, "byteOffset": 168, "componentType": 5123, "type": "SCALAR", "count": 36,
+     "sparse": {"count": 1, "indices": {"bufferView": 0, "byteOffset": 284, "componentType": 5123},
+                "values": {"bufferView": 0, "byteOffset": 286}}},
+    {"componentType": 5126, "type": "VEC3", "count": 14,
+     "sparse": {"count": 3, "indices": {"bufferView": 0, "byteOffset": 240, "componentType": 5123},
+                "values": {"bufferView": 0, "byteOffset": 248}}}],
+  "bufferViews": [{"buffer": 0, "byteOffset": 76, "byteLength": 288}], "buffers": [{"byteLength": 364}]})";
+
+const MeshData& MeshOf(SceneObject& model, const char* node) {
+  return model.Find(node)->GetComponent<MeshRenderer>()->SharedMesh()->Data();
 }
 
 using GltfLoaderTest = RunTest;
@@ -271,6 +316,61 @@ TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
       json = json.substr(0, json.find(R"("bufferViews")")) + pictureViews;
     }
     content.Write("models/" + name, MakeGlb(json, complaint.starts_with("pictures") ? picture : ""));
+    EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
+    EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
+  }
+  Step();
+  EXPECT_EQ(World::Current().ObjectCount(), 0u);
+}
+
+TEST_F(GltfLoaderTest, SparseValuesReplaceTheElementsAtTheirIndices) {
+  SceneObject& model = *DecodeGltfModel(MakeGlb(std::string(FAN), BytesOf(FanData()))).root;
+  const MeshData &plain = MeshOf(model, "Plain"), &moved = MeshOf(model, "Moved"), &zeros = MeshOf(model, "Zeros");
+  ASSERT_EQ(plain.positions.size(), 14u);
+  ASSERT_EQ(moved.positions.size(), 14u);
+  ASSERT_EQ(zeros.positions.size(), 14u);
+  const std::map<size_t, Vector3> places = {{3, {-10, 0, 0}}, {7, {0, 10, 0}}, {12, {0, 0, 10}}};
+  for (size_t i = 0; i < 14; ++i) {
+    const auto place = places.find(i);
+    EXPECT_EQ(plain.positions[i], Vector3(-float(i), 1, 2)) << i;
+    EXPECT_EQ(moved.positions[i], place == places.end() ? plain.positions[i] : place->second) << i;
+    EXPECT_EQ(zeros.positions[i], place == places.end() ? Vector3() : place->second) << i;
+  }
+
+  std::vector<uint32_t> turned = plain.submeshes.at(0);
+  ASSERT_EQ(turned.size(), 36u);
+  EXPECT_THAT(std::span(turned).subspan(3, 3), ElementsAre(0, 3, 2));
+  turned[3] = 13;
+  EXPECT_EQ(moved.submeshes.at(0), turned);
+  model.DestroyNow();
+}
+
+TEST_F(GltfLoaderTest, ABrokenSparseAccessorIsNamed) {
+  const struct {
+    std::string sound, hostile, complaint;
+  } cases[] = {
+      {R"("count": 14,)", R"("count": 12,)", "accessor 2 has sparse index 12, out of range of its 12 elements"},
+      {R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5121)",
+       "accessor 2's sparse indices do not increase"},
+      {R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 242, "componentType": 5123)",
+       "accessor 2's sparse indices do not increase"},
+      {R"({"count": 3,)", R"({"count": 15,)", "accessor 2 has 15 sparse values for its 14 elements"},
+      {R"({"count": 3,)", R"({"count": 0,)", "accessor 2 has 0 sparse values"},
+      {R"({"count": 3,)", R"({"count": 4294967299,)", "accessor 2's sparse count 4294967299 is out of range"},
+      {R"("byteOffset": 240,)", R"("byteOffset": -4294967056,)",
+       "accessor 2's sparse indices byteOffset -4294967056 is out of range"},
+      {R"("byteOffset": 240,)", R"("byteOffset": 284,)", "accessor 2's sparse indices do not fit their buffer view"},
+      {R"("byteOffset": 248})", R"("byteOffset": -4})", "accessor 2's sparse values do not fit their buffer view"},
+      {R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5126)",
+       "accessor 2's sparse indices are numbers of type 5126"},
+      {R"("bufferView": 0, "byteOffset": 248})", R"("bufferView": 1, "byteOffset": 248})", "no buffer view 1"},
+      {R"({"componentType": 5126, "type": "VEC3", "count": 14)",
+       R"({"componentType": 5126, "type": "VEC3", "count": 4294967295)", "too large"},
+  };
+  int number = 0;
+  for (const auto& [sound, hostile, complaint] : cases) {
+    const std::string name = Format("sparse{}.glb", ++number);
+    content.Write("models/" + name, MakeGlb(Text::Replace(FAN, sound, hostile), BytesOf(FanData())));
     EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
     EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
   }
