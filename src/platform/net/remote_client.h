@@ -15,14 +15,18 @@ struct RemoteRequest {
   std::vector<std::string> headerLines{};
 };
 
+// How a transfer ended, as the back end saw it. It may take a reply that ends inside its head for a whole one.
+enum class RemoteEnd { WHOLE, CUT_SHORT, FAILED };
+
 // Told what arrives, from inside RemoteClient::Advance. Answering false aborts the transfer, which then finishes.
 class RemoteReceiver {
  public:
   // Each line of each response's head, its status line first, with its line break.
   virtual bool TakeHeaderLine(std::string_view line) = 0;
   virtual bool TakeBody(std::string_view bytes) = 0;
-  // Once, unless the connection is dropped first. `problem` is none for a whole reply, whatever its status.
-  virtual void Finish(std::optional<std::string> problem, int status) = 0;
+  // Once, unless the connection is dropped first. WHOLE whatever the status; `problem` says what went wrong when
+  // FAILED.
+  virtual void Finish(RemoteEnd end, std::string problem, int status) = 0;
 
  protected:
   ~RemoteReceiver() = default;

@@ -65,13 +65,21 @@ class Transfer::Connection final : public RemoteReceiver {
   bool TakeHeaderLine(std::string_view line) override { return _transfer.TakeHeaderLine(line); }
   bool TakeBody(std::string_view bytes) override { return _transfer.TakeBody(bytes); }
 
-  void Finish(std::optional<std::string> problem, int status) override {
-    if (_transfer._refusal) problem = _transfer._refusal;
-    if (!problem && status >= 400) problem = Format("HTTP status {}", status);
-    _transfer.Finish(std::move(problem));  // drops this
+  void Finish(RemoteEnd end, std::string problem, int status) override {
+    _transfer.Finish(ProblemOf(end, std::move(problem), status));  // drops this
   }
 
  private:
+  // In words of our own, except for what only the back end can tell.
+  std::optional<std::string> ProblemOf(RemoteEnd end, std::string problem, int status) const {
+    if (_transfer._refusal) return _transfer._refusal;
+    if (end == RemoteEnd::FAILED) return problem;
+    if (!_transfer._isHeadWhole) return "The reply ended before its head did";
+    if (end == RemoteEnd::CUT_SHORT) return "The reply ended before its body did";
+    if (status >= 400) return Format("HTTP status {}", status);
+    return std::nullopt;
+  }
+
   Transfer& _transfer;
   std::shared_ptr<RemoteClient> _client;
   std::unique_ptr<RemoteConnection> _remote;  // dropped before its client
@@ -128,7 +136,9 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
     _responseHeaders.Clear();
     _announcedBytes.reset();
     _headBytes = 0;
+    _isHeadWhole = false;
   }
+  if (line == "\r\n" || line == "\n") _isHeadWhole = true;  // trailers may follow the body
   _headBytes += line.size();
   if (_headBytes > MOST_HEAD_BYTES) return Refuse(Format("The reply's head is larger than {} bytes", MOST_HEAD_BYTES));
   const size_t colon = line.find(':');

@@ -40,8 +40,9 @@ class Transfer {
   bool IsDone() const { return _isDone; }
   // Grows whenever bytes arrive, with or without a known length, and is 1 only when done.
   float Progress() const;
-  // None unless it failed. A status of 400 or more is a failure, and so are a body that was cut short, one larger
-  // than MOST_BYTES, a reply that gives two lengths, and a head larger than MOST_HEAD_BYTES or of too many headers.
+  // None unless it failed: only a whole reply, its head ended by the blank line and its body as long as it says or
+  // ended by its last chunk, is taken. A status of 400 or more is a failure too, and so are a body larger than
+  // MOST_BYTES, a reply that gives two lengths, and a head larger than MOST_HEAD_BYTES or of too many headers.
   const std::optional<std::string>& Problem() const { return _problem; }
   const std::string& Bytes() const { return _body; }
   // Without a byte order mark.
@@ -68,6 +69,7 @@ class Transfer {
   OrderedMap<std::string, std::string> _responseHeaders;
   std::optional<size_t> _announcedBytes;  // by the last response
   size_t _headBytes = 0;                  // of the last response
+  bool _isHeadWhole = false;              // the last response's blank line has come
   int _status = 0;
   std::optional<std::string> _refusal;  // why this side aborted, which says more than the back end would
   std::optional<std::string> _problem;

@@ -1,6 +1,7 @@
 #include "online/downloads/download_request.h"
 
 #include <atomic>
+#include <functional>
 
 #include "platform/base/scope_exit.h"
 #include "platform/storage/files.h"
@@ -149,23 +150,34 @@ TEST_F(DownloadRequestTest, AStalePackagedCopyIsFetchedAfresh) {
   EXPECT_EQ(Files::Read(content / "a.txt"), "packaged");
 }
 
+// Only a whole reply may replace the copy: its head up to the blank line, and its body as long as it says.
 TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
   Serve("good", "no-store");
   EXPECT_EQ(Fetch(Make("/a.txt")), "good");
   const std::optional<std::string> headers = Files::Read(data / "a_headerInfo.txt");
-
-  for (const Reply& bad :
-       {Reply{.body = "oops", .status = 500}, Reply{.body = "half a body", .ending = Reply::Ending::CUT_SHORT}}) {
-    const size_t before = server.Requests().size();
-    server.On("/a.txt", bad);
+  const auto expectRefused = [&](const std::string& url, const char* problem, const std::function<size_t()>& served) {
+    const size_t before = served();
     const auto request = Make("/a.txt");
-    EXPECT_EQ(Fetch(request), "failed");
-    EXPECT_EQ(server.Requests().size() - before, 4u);
-    EXPECT_EQ(request->_pCurrentStatus(), FAILED);
-    EXPECT_NE(request->_pErrorString(), std::nullopt);
-    EXPECT_EQ(request->_pResponseString(), "");
-    EXPECT_EQ(Files::Read(data / "a.txt"), "good");
-    EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
+    request->requestUrl(url);
+    EXPECT_EQ(Fetch(request), "failed") << problem;
+    EXPECT_EQ(served() - before, 4u) << problem;
+    EXPECT_EQ(request->_pCurrentStatus(), FAILED) << problem;
+    EXPECT_THAT(request->_pErrorString(), Optional(HasSubstr(problem)));
+    EXPECT_EQ(request->_pResponseString(), "") << problem;
+    EXPECT_EQ(Files::Read(data / "a.txt"), "good") << problem;
+    EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers) << problem;
+  };
+
+  const std::pair<Reply, const char*> bad[] = {
+      {{.body = "oops", .status = 500}, "HTTP status 500"},
+      {{.body = "half a body", .ending = Reply::Ending::CUT_SHORT}, "ended before its body did"}};
+  for (const auto& [reply, problem] : bad) {
+    server.On("/a.txt", reply);
+    expectRefused(server.Url("/a.txt"), problem, [&] { return server.Requests().size(); });
+  }
+  for (const char* cutInItsHead : {"HTTP/1.1 200 OK\r\n", "HTTP/1.1 200 OK\r\nX-Slow: aaa"}) {
+    const RawServer raw(cutInItsHead);
+    expectRefused(raw.Url("/a.txt"), "ended before its head did", [&] { return size_t(raw.Served()); });
   }
 }
 

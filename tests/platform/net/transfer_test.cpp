@@ -112,6 +112,40 @@ TEST_F(TransferTest, RefusesHeadsOfTooManyHeadersOrBytes) {
   ExpectProblems(cases);
 }
 
+// The back end takes a reply that ends inside its head for a whole one, and says so itself of a body cut short.
+TEST_F(TransferTest, TakesOnlyAWholeReply) {
+  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string head = "The reply ended before its head did";
+  const std::string body = "The reply ended before its body did";
+  const std::pair<std::string, std::string> cutShort[] = {
+      {"HTTP/1.1 200 OK\r\n", head},
+      {"HTTP/1.1 200 OK\r\nX-Slow: aaa", head},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n", head},
+      {"HTTP/1.1 200 OK", ""},  // no status line at all, as the back end says
+      {"", ""},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcde", body},
+      {chunked + "5\r\nabcde\r\n", body},
+      {chunked + "5\r\nabc", body},
+      {chunked + "5\r\nabcde\r\n0\r\n", body},
+  };
+  for (const auto& [reply, problem] : cutShort) {
+    const RawServer raw(reply);
+    const auto transfer = Fetch({raw.Url("/")});
+    ASSERT_TRUE(transfer->Problem()) << reply;
+    EXPECT_THAT(*transfer->Problem(), HasSubstr(problem)) << reply;
+  }
+  const std::pair<std::string, std::string> whole[] = {{chunked + "5\r\nabcde\r\n0\r\n\r\n", "abcde"},
+                                                       {chunked + "5\r\nabcde\r\n0\r\nX-Sum: 1\r\n\r\n", "abcde"},
+                                                       {"HTTP/1.1 200 OK\r\n\r\nabcde", "abcde"},
+                                                       {"HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\n", ""}};
+  for (const auto& [reply, body] : whole) {
+    const RawServer raw(reply);
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_EQ(transfer->Problem(), std::nullopt) << reply;
+    EXPECT_EQ(transfer->Bytes(), body) << reply;
+  }
+}
+
 TEST_F(TransferTest, ABodyOfAStatedLengthTakesNoMoreRoomThanThat) {
   const std::string body(1'000'003, 'b');
   server.On("/large", Reply{.body = body});

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,7 +45,10 @@ class CurlConnection final : public RemoteConnection {
   void Finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-    _receiver.Finish(ProblemWith(result), static_cast<int>(status));
+    const RemoteEnd end = result == CURLE_OK             ? RemoteEnd::WHOLE
+                          : result == CURLE_PARTIAL_FILE ? RemoteEnd::CUT_SHORT
+                                                         : RemoteEnd::FAILED;
+    _receiver.Finish(end, ProblemWith(result), static_cast<int>(status));
   }
 
  private:
@@ -54,8 +56,7 @@ class CurlConnection final : public RemoteConnection {
 
   // libcurl holds each line of a head whole before it passes it on, and gives up on one longer than it can hold,
   // saying only that it ran out of memory.
-  std::optional<std::string> ProblemWith(CURLcode result) const {
-    if (result == CURLE_OK) return std::nullopt;
+  std::string ProblemWith(CURLcode result) const {
     if (result == CURLE_OUT_OF_MEMORY && _isInHead) {
       return "A line of the reply's head is longer than " + std::to_string(CURL_MAX_HTTP_HEADER) + " bytes";
     }
