@@ -5,22 +5,42 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 struct RawServer::State {
-  void Serve() {
+  void Listen() {
     while (!isStopping) {
-      pollfd waiting{.fd = listener, .events = POLLIN, .revents = 0};
-      if (poll(&waiting, 1, 20) <= 0) continue;
+      if (!Wait(listener)) continue;
       const int connection = accept(listener, nullptr, nullptr);
       if (connection < 0) continue;
-      ReadHead(connection);
-      bool isOpen = Send(connection, reply);
-      while (isOpen && !repeated.empty() && !isStopping) isOpen = Send(connection, repeated);
-      close(connection);
+      ++served;
+      connections.emplace_back([this, connection] { Serve(connection); });
     }
+    for (std::thread& connection : connections) connection.join();
+  }
+
+  void Serve(int connection) {
+    bool isOpen = ReadHead(connection) && Send(connection, reply);
+    while (isOpen && !repeated.empty() && Pause()) isOpen = Send(connection, repeated);
+    close(connection);
+  }
+
+  // For something to read, briefly, so that the server can stop.
+  bool Wait(int socket) const {
+    pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
+    return poll(&waiting, 1, static_cast<int>(STEP.count())) > 0 && !isStopping;
+  }
+
+  // False when the server stops meanwhile.
+  bool Pause() {
+    for (auto end = std::chrono::steady_clock::now() + pause; std::chrono::steady_clock::now() < end && !isStopping;) {
+      std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(end - std::chrono::steady_clock::now(), STEP));
+    }
+    return !isStopping;
   }
 
   // False once the other side has gone.
@@ -33,24 +53,37 @@ struct RawServer::State {
     return true;
   }
 
-  // Up to the blank line, so that closing the connection does not discard the reply.
-  static void ReadHead(int connection) {
+  // Up to the blank line, so that closing the connection does not discard the reply. False when it never came.
+  bool ReadHead(int connection) const {
     std::string head;
     char letter;
-    while (!head.ends_with("\r\n\r\n") && recv(connection, &letter, 1, 0) == 1) head += letter;
+    while (!head.ends_with("\r\n\r\n")) {
+      if (isStopping) return false;
+      if (!Wait(connection)) continue;
+      if (recv(connection, &letter, 1, 0) != 1) return false;
+      head += letter;
+    }
+    return true;
   }
+
+  static constexpr std::chrono::milliseconds STEP{20};
 
   std::string reply;
   std::string repeated;
+  std::chrono::milliseconds pause{};
   int listener = socket(AF_INET, SOCK_STREAM, 0);
   int port = 0;
   std::atomic<bool> isStopping = false;
+  std::atomic<int> served = 0;
+  std::vector<std::thread> connections;
   std::thread thread;
 };
 
-RawServer::RawServer(std::string reply, std::string repeated) : _state(std::make_unique<State>()) {
+RawServer::RawServer(std::string reply, std::string repeated, std::chrono::milliseconds pause)
+    : _state(std::make_unique<State>()) {
   _state->reply = std::move(reply);
   _state->repeated = std::move(repeated);
+  _state->pause = pause;
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -59,7 +92,7 @@ RawServer::RawServer(std::string reply, std::string repeated) : _state(std::make
   listen(_state->listener, 8);
   getsockname(_state->listener, reinterpret_cast<sockaddr*>(&address), &length);
   _state->port = ntohs(address.sin_port);
-  _state->thread = std::thread([this] { _state->Serve(); });
+  _state->thread = std::thread([this] { _state->Listen(); });
 }
 
 RawServer::~RawServer() {
@@ -67,6 +100,8 @@ RawServer::~RawServer() {
   _state->thread.join();
   close(_state->listener);
 }
+
+int RawServer::Served() const { return _state->served; }
 
 std::string RawServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(_state->port) + path;

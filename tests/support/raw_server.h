@@ -1,17 +1,21 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 // A server on this machine that answers every connection with the same bytes, whatever was asked, and then closes it:
-// for replies that a proper server would never send. One connection is served at a time.
+// for replies that a proper server would never send. Each connection is served on a thread of its own.
 class RawServer {
  public:
-  // After `reply`, `repeated` follows over and over until the other side hangs up, as an endless body would.
-  explicit RawServer(std::string reply, std::string repeated = {});
+  // After `reply`, `repeated` follows over and over until the other side hangs up, as an endless body would, with
+  // `pause` before each, as a trickle.
+  explicit RawServer(std::string reply, std::string repeated = {}, std::chrono::milliseconds pause = {});
   ~RawServer();
 
   std::string Url(const std::string& path) const;
+  // The connections so far.
+  int Served() const;
 
  private:
   struct State;

@@ -20,8 +20,6 @@ using GameDefines::GlobalDefines::DEFAULT_LANGUAGE;
 
 namespace {
 
-constexpr int PROGRESS_STEPS = 100'000;
-
 std::string WantedFidelity() {
   const Handle<IContentVariant> variant = Facades<IContentVariant>::Instance();
   return variant ? variant->getFidelityInteger() : DownloadRequest::DEFAULT_FIDELITY;
@@ -76,6 +74,7 @@ void DownloadRequest::download() {
   if (!_hasPreprocessed) return preProcessRequest();
 
   numAttempts = 0;
+  _fetchTimer = 0;
   Log("Starting download...");
   if (doLocalDownload && hasLocalFile()) {
     Log("Downloading local file.");
@@ -164,6 +163,7 @@ void DownloadRequest::DestroyDriver() {
 }
 
 void DownloadRequest::Update() {
+  _fetchTimer += Time::RealDelta();
   if (doVerboseDebug) {
     Log(Format("Updating [{}] download using [HORLO]. Current status [{}]", _downloadLocation, _currentStatus));
   }
@@ -180,24 +180,37 @@ void DownloadRequest::PollTransfer() {
     return Fail();
   }
   const bool hasTimedOut = HasTimedOut(*_transfer);
-  if (_transfer->Problem()) {
+  if (_transfer->HasTimedOut()) {
+    RetryOrFail(Format("Timed out [{}].", *_transfer->Problem()));
+  } else if (_transfer->Problem()) {
     RetryOrFail(Format("Error [{}]", *_transfer->Problem()));
   } else if (_transfer->IsDone()) {
     AcceptsBody() ? Complete() : RetryOrFail("The body is not what was asked for.");
+  } else if (_fetchTimer > Deadline()) {
+    Log(Format("Gave up at the deadline, after [{}] seconds.", Deadline()));
+    _transfer = nullptr;  // which says nothing more than that it timed out
+    Fail();
   } else if (hasTimedOut) {
     RetryOrFail(Format("Timed out after [{}] seconds.", _requestTimeout));
   }
 }
 
+// Every byte counts as progress, however long the body.
 bool DownloadRequest::HasTimedOut(const Transfer& transfer) {
-  const int progress = static_cast<int>(transfer.Progress() * PROGRESS_STEPS);
-  const bool hasStalled = progress == std::exchange(_lastBytes, progress);
+  const size_t received = transfer.ReceivedBytes();
+  const bool hasStalled = received == std::exchange(_lastBytes, received);
   _timeoutTimer = hasStalled ? _timeoutTimer + Time::RealDelta() : 0;
   if (doVerboseDebug) {
     Log(hasStalled ? Format("Updating timeout [{}/{}]", std::floor(_timeoutTimer * 10) / 10, _requestTimeout)
-                   : Format("Updating progress [{}%]", progress * 100 / PROGRESS_STEPS));
+                   : Format("Updating progress [{}%]", static_cast<int>(transfer.Progress() * 100)));
   }
   return _requestTimeout >= 0 && _timeoutTimer > _requestTimeout;
+}
+
+float DownloadRequest::Deadline() const {
+  const TransferLimits& limits = Transfer::Limits();
+  const float expected = static_cast<float>(std::max(downloadSize, 0));
+  return limits.requestDeadline + (limits.leastRate > 0 ? expected / static_cast<float>(limits.leastRate) : 0);
 }
 
 void DownloadRequest::RetryOrFail(std::string_view reason) {
@@ -245,7 +258,7 @@ std::optional<std::string> DownloadRequest::_pResponseString() const {
 }
 
 std::optional<std::string> DownloadRequest::_pErrorString() const {
-  return _transfer ? _transfer->Problem() : std::nullopt;
+  return _transfer && !_transfer->HasTimedOut() ? _transfer->Problem() : std::nullopt;
 }
 
 std::shared_ptr<const ContentBundle> DownloadRequest::_pAssetBundle() const {

@@ -27,7 +27,8 @@ enum class DownloadLocation { REMOTE, LOCAL_PERSISTANT, LOCAL_STREAMING };
 VELTO_ENUM(DownloadLocation, REMOTE, LOCAL_PERSISTANT, LOCAL_STREAMING)
 
 // Fetches one resource: its cached copy, else its packaged copy, else the server's, which it then caches. Transfers
-// that fail or stall are retried, and a copy that has expired is fetched afresh.
+// that fail or stall are retried, a copy that has expired is fetched afresh, and the whole fetch gives up at the
+// deadline of Transfer::Limits().
 //
 // Make it with std::make_shared. While a transfer runs, the scene object that drives it shares the ownership, so the
 // maker may forget it. A handler must not capture the shared pointer: it is given the request.
@@ -81,6 +82,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   bool _pIsFetching() const { return _transfer && _currentStatus == DownloadStatus::DOWNLOADING; }
   // None without a transfer, and empty unless it has succeeded.
   std::optional<std::string> _pResponseString() const;
+  // None also when the transfer timed out.
   std::optional<std::string> _pErrorString() const;
   // Null unless the body has arrived and is a bundle.
   std::shared_ptr<const ContentBundle> _pAssetBundle() const;
@@ -151,6 +153,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   void Update();
   void PollTransfer();
   bool HasTimedOut(const Transfer& transfer);
+  float Deadline() const;
   void RetryOrFail(std::string_view reason);
   void Complete();
   void Fail(DownloadStatus status = DownloadStatus::FAILED);
@@ -184,8 +187,9 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   std::shared_ptr<Transfer> _transfer;
   std::shared_ptr<Transfer> _headerTransfer;
   mutable std::shared_ptr<const ContentBundle> _bundle;  // the body, once it has been unpacked
-  int _lastBytes = 0;                                    // the progress, in whole steps
+  size_t _lastBytes = 0;                                 // received, when last seen
   float _timeoutTimer = 0;
+  float _fetchTimer = 0;  // real seconds since `download`
   bool _hasPreprocessed = false;
   bool _hasBeenDownloaded = false;
   bool _hasEncounteredFatalError = false;

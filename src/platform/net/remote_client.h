@@ -13,7 +13,14 @@ struct RemoteRequest {
   std::string url;
   std::optional<std::string> form{};  // encoded, for a POST
   std::vector<std::string> headerLines{};
+  // The transfer fails once fewer than `leastRate` bytes a second have come for `rateWindow` seconds on end, from the
+  // start, connecting included.
+  long leastRate = 0;
+  long rateWindow = 0;
 };
+
+// How a transfer ended, as the back end saw it. It may take a reply that ends inside its head for a whole one.
+enum class RemoteEnd { WHOLE, CUT_SHORT, TOO_SLOW, FAILED };
 
 // Told what arrives, from inside RemoteClient::Advance. Answering false aborts the transfer, which then finishes.
 class RemoteReceiver {
@@ -21,8 +28,9 @@ class RemoteReceiver {
   // Each line of each response's head, its status line first, with its line break.
   virtual bool TakeHeaderLine(std::string_view line) = 0;
   virtual bool TakeBody(std::string_view bytes) = 0;
-  // Once, unless the connection is dropped first. `problem` is none for a whole reply, whatever its status.
-  virtual void Finish(std::optional<std::string> problem, int status) = 0;
+  // Once, unless the connection is dropped first. WHOLE whatever the status; TOO_SLOW below the least rate, connecting
+  // included; `problem` says what went wrong when FAILED.
+  virtual void Finish(RemoteEnd end, std::string problem, int status) = 0;
 
  protected:
   ~RemoteReceiver() = default;

@@ -19,6 +19,7 @@ constexpr size_t MOST_HEADERS = 1000;
 
 struct Transfers {
   std::vector<std::weak_ptr<Transfer>> waiting;
+  TransferLimits limits;
   // Loaded for the first remote transfer. Connections share it, since they may outlive the run.
   std::shared_ptr<RemoteClient> client;
 };
@@ -43,8 +44,8 @@ std::shared_ptr<RemoteClient> Client() {
   return transfers->client;
 }
 
-RemoteRequest ToRemote(const TransferRequest& request) {
-  RemoteRequest remote{.url = request.url};
+RemoteRequest ToRemote(const TransferRequest& request, const TransferLimits& limits) {
+  RemoteRequest remote{.url = request.url, .leastRate = limits.leastRate, .rateWindow = limits.rateWindow};
   if (!request.form.empty()) {
     std::vector<std::string> fields;
     for (const auto& [key, value] : request.form) fields.push_back(Text::EscapeUrl(key) + "=" + Text::EscapeUrl(value));
@@ -60,24 +61,39 @@ RemoteRequest ToRemote(const TransferRequest& request) {
 class Transfer::Connection final : public RemoteReceiver {
  public:
   explicit Connection(Transfer& transfer)
-      : _transfer(transfer), _client(Client()), _remote(_client->Open(ToRemote(transfer._request), *this)) {}
+      : _transfer(transfer),
+        _client(Client()),
+        _remote(_client->Open(ToRemote(transfer._request, transfer._limits), *this)) {}
 
   bool TakeHeaderLine(std::string_view line) override { return _transfer.TakeHeaderLine(line); }
   bool TakeBody(std::string_view bytes) override { return _transfer.TakeBody(bytes); }
 
-  void Finish(std::optional<std::string> problem, int status) override {
-    if (_transfer._refusal) problem = _transfer._refusal;
-    if (!problem && status >= 400) problem = Format("HTTP status {}", status);
-    _transfer.Finish(std::move(problem));  // drops this
+  void Finish(RemoteEnd end, std::string problem, int status) override {
+    const bool isTooSlow = end == RemoteEnd::TOO_SLOW && !_transfer._refusal;
+    _transfer.Finish(ProblemOf(end, std::move(problem), status), isTooSlow);  // drops this
   }
 
  private:
+  // In words of our own, except for what only the back end can tell.
+  std::optional<std::string> ProblemOf(RemoteEnd end, std::string problem, int status) const {
+    const TransferLimits& limits = _transfer._limits;
+    if (_transfer._refusal) return _transfer._refusal;
+    if (end == RemoteEnd::TOO_SLOW) {
+      return Format("Less than {} bytes a second came for {} seconds", limits.leastRate, limits.rateWindow);
+    }
+    if (end == RemoteEnd::FAILED) return problem;
+    if (!_transfer._isHeadWhole) return "The reply ended before its head did";
+    if (end == RemoteEnd::CUT_SHORT) return "The reply ended before its body did";
+    if (status >= 400) return Format("HTTP status {}", status);
+    return std::nullopt;
+  }
+
   Transfer& _transfer;
   std::shared_ptr<RemoteClient> _client;
   std::unique_ptr<RemoteConnection> _remote;  // dropped before its client
 };
 
-Transfer::Transfer(TransferRequest request) : _request(std::move(request)) {}
+Transfer::Transfer(TransferRequest request) : _request(std::move(request)), _limits(transfers->limits) {}
 Transfer::~Transfer() = default;
 
 std::shared_ptr<Transfer> Transfer::Start(TransferRequest request) {
@@ -87,6 +103,9 @@ std::shared_ptr<Transfer> Transfer::Start(TransferRequest request) {
 }
 
 bool Transfer::IsLocal(std::string_view url) { return LocalPath(url).has_value(); }
+
+const TransferLimits& Transfer::Limits() { return transfers->limits; }
+void Transfer::SetLimits(TransferLimits limits) { transfers->limits = limits; }
 
 void Transfer::AdvanceAll() {
   for (const auto& waiting : std::exchange(transfers->waiting, {})) {
@@ -116,6 +135,7 @@ void Transfer::ReadLocal(const std::string& path) {
   std::optional<std::string> bytes = Files::Read(path);
   if (!bytes) return Finish("Cannot read the file " + path);
   _body = std::move(*bytes);
+  _receivedBytes = _body.size();
   Finish(std::nullopt);
 }
 
@@ -128,8 +148,11 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
     _responseHeaders.Clear();
     _announcedBytes.reset();
     _headBytes = 0;
+    _isHeadWhole = false;
   }
+  if (line == "\r\n" || line == "\n") _isHeadWhole = true;  // trailers may follow the body
   _headBytes += line.size();
+  _receivedBytes += line.size();
   if (_headBytes > MOST_HEAD_BYTES) return Refuse(Format("The reply's head is larger than {} bytes", MOST_HEAD_BYTES));
   const size_t colon = line.find(':');
   if (isStatusLine || colon == std::string_view::npos) return true;
@@ -168,6 +191,7 @@ bool Transfer::TakeBody(std::string_view bytes) try {
   }
   if (_body.empty() && _announcedBytes) _body.reserve(*_announcedBytes);  // memory that is not touched costs nothing
   Text::AppendWithin(_body, bytes, MOST_BYTES);
+  _receivedBytes += bytes.size();
   return true;
 } catch (const std::bad_alloc&) {
   return Refuse("There is no memory for the body");
@@ -178,8 +202,9 @@ bool Transfer::Refuse(std::string reason) {
   return false;
 }
 
-void Transfer::Finish(std::optional<std::string> problem) {
+void Transfer::Finish(std::optional<std::string> problem, bool hasTimedOut) {
   _problem = std::move(problem);
+  _hasTimedOut = hasTimedOut;
   _isDone = true;
   _connection.reset();
 }

@@ -8,6 +8,19 @@
 
 #include "platform/base/ordered_map.h"
 
+// How slow a remote transfer may be, and how long a request above it may take with its retries: the limits of every
+// fetch, in one place. A slow phone line, which moves a few thousand bytes a second, passes them with room to spare;
+// a trickle does not.
+struct TransferLimits {
+  // A remote transfer fails once fewer than `leastRate` bytes a second, of the body or of a form sent, have moved for
+  // `rateWindow` seconds on end, connecting and waiting for the head included: a server that falls silent, or trickles.
+  long leastRate = 100;  // bytes a second
+  long rateWindow = 10;  // seconds
+  // A DownloadRequest gives up this long after it starts to fetch, its retries included, and a second later for each
+  // `leastRate` bytes that its owner expects.
+  float requestDeadline = 30;  // seconds of real time
+};
+
 struct TransferRequest {
   // HTTP or HTTPS, or a local file: "file://" + path, "jar:file://" + path, or a bare absolute path.
   std::string url;
@@ -17,7 +30,7 @@ struct TransferRequest {
 };
 
 // One fetch. It advances at the start of each frame and never blocks one; dropping the last pointer to it aborts it.
-// It has no time-out of its own: watch Progress.
+// A remote one fails when it falls below the least rate of the limits; beyond that, watch ReceivedBytes.
 class Transfer {
  public:
   // The largest body, remote or local. A body never takes more memory than this on its way in.
@@ -32,6 +45,9 @@ class Transfer {
   static bool IsLocal(std::string_view url);
   // The engine's step.
   static void AdvanceAll();
+  // For the transfers that start from now on, until the run ends. Tests shorten them.
+  static const TransferLimits& Limits();
+  static void SetLimits(TransferLimits limits);
 
   explicit Transfer(TransferRequest request);
   ~Transfer();
@@ -40,9 +56,15 @@ class Transfer {
   bool IsDone() const { return _isDone; }
   // Grows whenever bytes arrive, with or without a known length, and is 1 only when done.
   float Progress() const;
-  // None unless it failed. A status of 400 or more is a failure, and so are a body that was cut short, one larger
-  // than MOST_BYTES, a reply that gives two lengths, and a head larger than MOST_HEAD_BYTES or of too many headers.
+  // None unless it failed: only a whole reply, its head ended by the blank line and its body as long as it says or
+  // ended by its last chunk, is taken. A status of 400 or more is a failure too, and so are a body larger than
+  // MOST_BYTES, a reply that gives two lengths, a head larger than MOST_HEAD_BYTES or of too many headers, and a
+  // transfer that fell below the least rate.
   const std::optional<std::string>& Problem() const { return _problem; }
+  // Whether the problem is that the reply came too slowly, or not at all.
+  bool HasTimedOut() const { return _hasTimedOut; }
+  // Every byte of head and body that has arrived so far: whether any came since the last look, exactly.
+  size_t ReceivedBytes() const { return _receivedBytes; }
   const std::string& Bytes() const { return _body; }
   // Without a byte order mark.
   std::string BodyText() const;
@@ -60,16 +82,20 @@ class Transfer {
   bool TakeLength(std::string_view value);
   bool TakeBody(std::string_view bytes);
   bool Refuse(std::string reason);
-  void Finish(std::optional<std::string> problem);
+  void Finish(std::optional<std::string> problem, bool hasTimedOut = false);
 
   TransferRequest _request;
+  TransferLimits _limits;  // as they were when it started
   std::unique_ptr<Connection> _connection;
   std::string _body;
   OrderedMap<std::string, std::string> _responseHeaders;
   std::optional<size_t> _announcedBytes;  // by the last response
   size_t _headBytes = 0;                  // of the last response
+  size_t _receivedBytes = 0;
+  bool _isHeadWhole = false;  // the last response's blank line has come
   int _status = 0;
   std::optional<std::string> _refusal;  // why this side aborted, which says more than the back end would
   std::optional<std::string> _problem;
+  bool _hasTimedOut = false;
   bool _isDone = false;
 };

@@ -6,12 +6,15 @@
 #include "navigation/flow/flow_facade.h"
 #include "platform/engine/application.h"
 #include "platform/host/host.h"
+#include "platform/net/transfer.h"
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/text.h"
+#include "platform/time/time.h"
 #include "support/loopback_server.h"
 #include "support/make_zip.h"
+#include "support/raw_server.h"
 #include "support/run_test.h"
 
 using namespace testing;
@@ -142,6 +145,23 @@ TEST_F(DLCFacadeTest, TheCachedReplyStandsInOfflineAndForABrokenServer) {
     EXPECT_THAT(Launch().dlcAssets, SizeIs(1)) << broken.body;
     EXPECT_THAT(Launch(false).dlcAssets, SizeIs(1)) << broken.body;
   }
+}
+
+// Each of its two queries, forced and then not, gives up at the deadline at the latest, its retries included.
+TEST_F(DLCFacadeTest, AServerThatTricklesEndsTheStartUpByTheDeadline) {
+  using namespace std::chrono_literals;
+  const RawServer trickle("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", "x", 500ms);
+  const TransferLimits limits{.leastRate = 100, .rateWindow = 1, .requestDeadline = 1.5f};
+  Transfer::SetLimits(limits);
+  Host::Current().isOnline = [] { return true; };
+  auto& catalogue = Add<DLCFacade>();
+  catalogue._contentServer = trickle.Url("");
+  catalogue._isExtendInitToInitialQueryResult = true;
+  const float start = Time::RealNow();
+  ASSERT_TRUE(WaitUntil([&] { return catalogue._pInitialisationState() == InitialisationState::FINISHED; }));
+  EXPECT_LT(Time::RealNow() - start, 2 * limits.requestDeadline + 0.1f);
+  EXPECT_GE(trickle.Served(), 2);
+  EXPECT_THAT(catalogue.dlcAssets, IsEmpty());
 }
 
 TEST_F(DLCFacadeTest, WithoutAServerItFinishesAtOnceAndStaysEmpty) {

@@ -1,10 +1,14 @@
 #include "online/downloads/download_request.h"
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 
 #include "platform/base/scope_exit.h"
+#include "platform/net/transfer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/format.h"
 #include "platform/text/text.h"
 #include "platform/time/time.h"
 #include "support/loopback_server.h"
@@ -14,6 +18,7 @@
 using namespace testing;
 using enum DownloadLocation;
 using enum DownloadStatus;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -122,7 +127,8 @@ TEST_F(DownloadRequestTest, ACopyIsUsedUntilItExpires) {
 TEST_F(DownloadRequestTest, TheHeaderFileHoldsTheRepliesHeadersAlone) {
   const std::pair<std::string, std::string> cases[] = {
       {"Date: Tue, 29 Dec 2026 04:00:00 GMT\r\nCache-Control: max-age=60\r\n",
-       "{\r\n\t\"DATE\":\"Tue, 29 Dec 2026 04:00:00 GMT\",\r\n\t\"CACHE-CONTROL\":\"max-age=60\"\r\n}"},
+       "{\r\n\t\"DATE\":\"Tue, 29 Dec 2026 04:00:00 "
+       "GMT\",\r\n\t\"CACHE-CONTROL\":\"max-age=60\"\r\n}"},
       {"", "\r\n}"}};
   for (const auto& [head, file] : cases) {
     const RawServer raw("HTTP/1.1 200 OK\r\n" + head + "\r\nbody");
@@ -135,7 +141,9 @@ TEST_F(DownloadRequestTest, TheHeaderFileHoldsTheRepliesHeadersAlone) {
 
 TEST_F(DownloadRequestTest, AHeaderFileWithTheStatusLineOfEarlierBuildsStillReads) {
   data.Write("a.txt", "cached");
-  data.Write("a_headerInfo.txt", "{\r\n\t\"STATUS\":\"HTTP/1.1 200 OK\",\r\n\t\"CACHE-CONTROL\":\"max-age=0\"\r\n}");
+  data.Write("a_headerInfo.txt",
+             "{\r\n\t\"STATUS\":\"HTTP/1.1 200 "
+             "OK\",\r\n\t\"CACHE-CONTROL\":\"max-age=0\"\r\n}");
   server.On("/a.txt", {.body = "remote"});
   EXPECT_EQ(Fetch(Make("/a.txt")), "remote") << "its CACHE-CONTROL still counts";
   EXPECT_THAT(*Files::Read(data / "a_headerInfo.txt"), Not(HasSubstr("STATUS")));
@@ -149,23 +157,35 @@ TEST_F(DownloadRequestTest, AStalePackagedCopyIsFetchedAfresh) {
   EXPECT_EQ(Files::Read(content / "a.txt"), "packaged");
 }
 
+// Only a whole reply may replace the copy: its head up to the blank line, and
+// its body as long as it says.
 TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
   Serve("good", "no-store");
   EXPECT_EQ(Fetch(Make("/a.txt")), "good");
   const std::optional<std::string> headers = Files::Read(data / "a_headerInfo.txt");
-
-  for (const Reply& bad :
-       {Reply{.body = "oops", .status = 500}, Reply{.body = "half a body", .ending = Reply::Ending::CUT_SHORT}}) {
-    const size_t before = server.Requests().size();
-    server.On("/a.txt", bad);
+  const auto expectRefused = [&](const std::string& url, const char* problem, const std::function<size_t()>& served) {
+    const size_t before = served();
     const auto request = Make("/a.txt");
-    EXPECT_EQ(Fetch(request), "failed");
-    EXPECT_EQ(server.Requests().size() - before, 4u);
-    EXPECT_EQ(request->_pCurrentStatus(), FAILED);
-    EXPECT_NE(request->_pErrorString(), std::nullopt);
-    EXPECT_EQ(request->_pResponseString(), "");
-    EXPECT_EQ(Files::Read(data / "a.txt"), "good");
-    EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
+    request->requestUrl(url);
+    EXPECT_EQ(Fetch(request), "failed") << problem;
+    EXPECT_EQ(served() - before, 4u) << problem;
+    EXPECT_EQ(request->_pCurrentStatus(), FAILED) << problem;
+    EXPECT_THAT(request->_pErrorString(), Optional(HasSubstr(problem)));
+    EXPECT_EQ(request->_pResponseString(), "") << problem;
+    EXPECT_EQ(Files::Read(data / "a.txt"), "good") << problem;
+    EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers) << problem;
+  };
+
+  const std::pair<Reply, const char*> bad[] = {
+      {{.body = "oops", .status = 500}, "HTTP status 500"},
+      {{.body = "half a body", .ending = Reply::Ending::CUT_SHORT}, "ended before its body did"}};
+  for (const auto& [reply, problem] : bad) {
+    server.On("/a.txt", reply);
+    expectRefused(server.Url("/a.txt"), problem, [&] { return server.Requests().size(); });
+  }
+  for (const char* cutInItsHead : {"HTTP/1.1 200 OK\r\n", "HTTP/1.1 200 OK\r\nX-Slow: aaa"}) {
+    const RawServer raw(cutInItsHead);
+    expectRefused(raw.Url("/a.txt"), "ended before its head did", [&] { return size_t(raw.Served()); });
   }
 }
 
@@ -212,6 +232,57 @@ TEST_F(DownloadRequestTest, ASilentServerTimesOutOnTheRealTimeOfLongFrames) {
   }
   Engine::Current().Step(0.5);
   EXPECT_THAT(outcomes, ElementsAre("failed"));
+}
+
+// A steady two bytes a second of a stated 100,000 never stands still, so only
+// the least rate ends each transfer. The failure's error text is empty, as
+// after a stall.
+TEST_F(DownloadRequestTest, ATrickleFailsAtTheLeastRateRetriesAndAll) {
+  Transfer::SetLimits({.leastRate = 100, .rateWindow = 1});
+  const RawServer trickle("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", "x", 500ms);
+  const auto request = Make<DownloadRequest_RemoteOnly>("/a.txt");
+  request->requestUrl(trickle.Url("/a.txt"));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Fetch(request), "failed");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, (request->maxAttempts + 1) * 1.5s);
+  EXPECT_EQ(trickle.Served(), 4);
+  EXPECT_EQ(request->_pErrorString(), std::nullopt);
+}
+
+// Of a stated 512 MiB, a thousand bytes a second move the progress by less than
+// a hundred-thousandth in five seconds.
+TEST_F(DownloadRequestTest, EveryByteCountsAsProgress) {
+  const RawServer slow(Format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", Transfer::MOST_BYTES),
+                       std::string(100, 'x'), 100ms);
+  const auto request = Make<DownloadRequest_RemoteOnly>("/a.txt");
+  request->requestUrl(slow.Url("/a.txt"));
+  request->_requestTimeout = 1;
+  request->maxAttempts = 0;
+  request->download();
+  const auto end = std::chrono::steady_clock::now() + 2s;
+  EXPECT_TRUE(WaitUntil([&] { return !outcomes.empty() || std::chrono::steady_clock::now() > end; }));
+  EXPECT_THAT(outcomes, IsEmpty()) << "taken for a stall";
+  EXPECT_EQ(request->numAttempts, 0);
+  request->ClearDownload();
+}
+
+// It counts from the start of the fetch, over every retry, and the size that
+// the owner expects extends it at the least rate.
+TEST_F(DownloadRequestTest, AFetchGivesUpAtItsDeadline) {
+  Transfer::SetLimits({.requestDeadline = 1});
+  server.On("/a.txt", {.body = "a slow body", .ending = Reply::Ending::STALLED});
+  const auto request = Make<DownloadRequest_RemoteOnly>("/a.txt");
+  request->downloadSize = 200;  // two seconds more at 100 bytes a second
+  request->_requestTimeout = 0.5;
+  request->maxAttempts = 100;
+  request->download();
+  StepFor(2.9);
+  EXPECT_THAT(outcomes, IsEmpty());
+  EXPECT_GE(request->numAttempts, 1);
+  StepFor(0.2);
+  EXPECT_THAT(outcomes, ElementsAre("failed"));
+  EXPECT_EQ(request->_pCurrentStatus(), FAILED);
+  EXPECT_EQ(request->_pErrorString(), std::nullopt);
 }
 
 TEST_F(DownloadRequestTest, NamesThatCannotBeCachedFailCleanly) {

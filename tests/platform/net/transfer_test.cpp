@@ -1,5 +1,6 @@
 #include "platform/net/transfer.h"
 
+#include <chrono>
 #include <span>
 
 #include "platform/text/format.h"
@@ -11,6 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 using Reply = LoopbackServer::Reply;
+using namespace std::chrono_literals;
 
 class TransferTest : public RunTest {
  protected:
@@ -110,6 +112,71 @@ TEST_F(TransferTest, RefusesHeadsOfTooManyHeadersOrBytes) {
       {headers(30, 2000), ""},
   };
   ExpectProblems(cases);
+}
+
+// The back end takes a reply that ends inside its head for a whole one, and says so itself of a body cut short.
+TEST_F(TransferTest, TakesOnlyAWholeReply) {
+  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string head = "The reply ended before its head did";
+  const std::string body = "The reply ended before its body did";
+  const std::pair<std::string, std::string> cutShort[] = {
+      {"HTTP/1.1 200 OK\r\n", head},
+      {"HTTP/1.1 200 OK\r\nX-Slow: aaa", head},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n", head},
+      {"HTTP/1.1 200 OK", ""},  // no status line at all, as the back end says
+      {"", ""},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcde", body},
+      {chunked + "5\r\nabcde\r\n", body},
+      {chunked + "5\r\nabc", body},
+      {chunked + "5\r\nabcde\r\n0\r\n", body},
+  };
+  for (const auto& [reply, problem] : cutShort) {
+    const RawServer raw(reply);
+    const auto transfer = Fetch({raw.Url("/")});
+    ASSERT_TRUE(transfer->Problem()) << reply;
+    EXPECT_THAT(*transfer->Problem(), HasSubstr(problem)) << reply;
+    EXPECT_FALSE(transfer->HasTimedOut()) << reply;
+  }
+  const std::pair<std::string, std::string> whole[] = {{chunked + "5\r\nabcde\r\n0\r\n\r\n", "abcde"},
+                                                       {chunked + "5\r\nabcde\r\n0\r\nX-Sum: 1\r\n\r\n", "abcde"},
+                                                       {"HTTP/1.1 200 OK\r\n\r\nabcde", "abcde"},
+                                                       {"HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\n", ""}};
+  for (const auto& [reply, body] : whole) {
+    const RawServer raw(reply);
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_EQ(transfer->Problem(), std::nullopt) << reply;
+    EXPECT_EQ(transfer->Bytes(), body) << reply;
+  }
+}
+
+// A trickle of body or of head, and silence, fail by the window of the least rate; a slow line that keeps it does not.
+TEST_F(TransferTest, ARemoteTransferKeepsTheLeastRate) {
+  Transfer::SetLimits({.leastRate = 100, .rateWindow = 1});
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
+  const RawServer trickle(head, "x", 500ms);
+  const RawServer headTrickle("HTTP/1.1 200 OK\r\n", "X-Slow: " + std::string(30, 'a') + "\r\n", 50ms);
+  const RawServer slowLine(head, std::string(50, 'x'), 100ms);  // 500 bytes a second
+  server.On("/silent", Reply{.body = "ab", .ending = Reply::Ending::STALLED});
+  const std::string urls[] = {trickle.Url("/"), headTrickle.Url("/"), server.Url("/silent"), slowLine.Url("/")};
+  std::vector<std::shared_ptr<Transfer>> transfers;
+  for (const std::string& url : urls) transfers.push_back(Transfer::Start({url}));
+
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<double> seconds(transfers.size());
+  ASSERT_TRUE(WaitUntil([&] {
+    for (size_t i = 0; i < transfers.size(); ++i) {
+      if (!seconds[i] && transfers[i]->IsDone())
+        seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return std::ranges::all_of(transfers, &Transfer::IsDone);
+  }));
+  for (size_t i = 0; i + 1 < transfers.size(); ++i) {
+    EXPECT_TRUE(transfers[i]->HasTimedOut()) << urls[i];
+    EXPECT_EQ(transfers[i]->Problem(), "Less than 100 bytes a second came for 1 seconds") << urls[i];
+    EXPECT_LT(seconds[i], 2.5) << urls[i];
+  }
+  EXPECT_EQ(transfers.back()->Problem(), std::nullopt);
+  EXPECT_EQ(transfers.back()->Bytes(), std::string(1000, 'x'));
 }
 
 TEST_F(TransferTest, ABodyOfAStatedLengthTakesNoMoreRoomThanThat) {

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +26,9 @@ class CurlConnection final : public RemoteConnection {
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
     Set(CURLOPT_QUICK_EXIT, 1L);  // an abort must not wait for a name look-up
+    Set(CURLOPT_LOW_SPEED_LIMIT, request.leastRate);
+    Set(CURLOPT_LOW_SPEED_TIME, request.rateWindow);
+    Set(CURLOPT_CONNECTTIMEOUT, request.rateWindow);  // the least rate is not watched before the connection stands
     Set(CURLOPT_WRITEFUNCTION, &OnBody);
     Set(CURLOPT_HEADERFUNCTION, &OnHeader);
     for (const CURLoption option : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA}) Set(option, this);
@@ -46,7 +48,11 @@ class CurlConnection final : public RemoteConnection {
   void Finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-    _receiver.Finish(ProblemWith(result), static_cast<int>(status));
+    const RemoteEnd end = result == CURLE_OK                   ? RemoteEnd::WHOLE
+                          : result == CURLE_PARTIAL_FILE       ? RemoteEnd::CUT_SHORT
+                          : result == CURLE_OPERATION_TIMEDOUT ? RemoteEnd::TOO_SLOW
+                                                               : RemoteEnd::FAILED;
+    _receiver.Finish(end, ProblemWith(result), static_cast<int>(status));
   }
 
  private:
@@ -54,8 +60,7 @@ class CurlConnection final : public RemoteConnection {
 
   // libcurl holds each line of a head whole before it passes it on, and gives up on one longer than it can hold,
   // saying only that it ran out of memory.
-  std::optional<std::string> ProblemWith(CURLcode result) const {
-    if (result == CURLE_OK) return std::nullopt;
+  std::string ProblemWith(CURLcode result) const {
     if (result == CURLE_OUT_OF_MEMORY && _isInHead) {
       return "A line of the reply's head is longer than " + std::to_string(CURL_MAX_HTTP_HEADER) + " bytes";
     }
