@@ -95,7 +95,8 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
 
   // Replaces the response headers. The first value of a name wins.
   void processResponseHeaders(std::span<const std::string> names, std::span<const std::string> values);
-  // From the response headers; zero until a transfer has succeeded.
+  // When the copy's lifetime began: when it came, or before by the age that the server gave it. Zero until a transfer
+  // has succeeded.
   DateTime _pDownloadDate();
   int _pCacheTimeout();  // seconds
   bool _pIsCacheInDate();
@@ -160,6 +161,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   bool cacheDownload(std::string_view bytes) const;
   bool cacheHeaderInfo() const;
   bool EnsureDataFolder() const;
+  const std::string& LocalHeaderPath() const;
   void fetchLocalHeaderInfo();
   void updateLocalHeaderDownload();
   void localHeaderInfoDownloadFail(std::string_view reason);
@@ -194,6 +196,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   bool _hasCheckedForLocalHeaderInfo = false;  // once in the request's life
   bool _hasDLDateBeenSet = false;
   bool _hasCacheTimeoutBeenSet = false;
+  std::optional<DateTime> _storedTime;  // UTC, when the copy came: none for a local copy whose header file cannot say
   DateTime _downloadTime;
   int _cacheTimeout = 0;
 };
