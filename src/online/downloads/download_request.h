@@ -81,6 +81,9 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   bool _pIsFetching() const { return _transfer && _currentStatus == DownloadStatus::DOWNLOADING; }
   // None without a transfer, and empty unless it has succeeded.
   std::optional<std::string> _pResponseString() const;
+  // The same text where it lies, for a body that may be too large to copy: good until the request starts another
+  // transfer or is cleared.
+  std::string_view ResponseView() const;
   std::optional<std::string> _pErrorString() const;
   // Null unless the body has arrived and is a bundle.
   std::shared_ptr<const ContentBundle> _pAssetBundle() const;
