@@ -60,10 +60,9 @@ bool DownloadRequest::cacheHeaderInfo() const {
   Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
   if (!EnsureDataFolder()) return false;
 
+  const std::string text = DownloadCache::WriteHeaders(_responseHeaders, _storedTime.value_or(DateTime::UtcNow()));
   std::string problem;
-  if (Files::Write(_persistantHeaderInfoFilePath,
-                   DownloadCache::WriteHeaders(_responseHeaders, _storedTime.value_or(DateTime::UtcNow())), &problem))
-    return true;
+  if (Files::Write(_persistantHeaderInfoFilePath, text, &problem)) return true;
   Log::Error(Format("Failed to write header info to file! Error [{}]", problem));
   return false;
 }
