@@ -387,6 +387,7 @@ TEST(DownloadCacheTest, FilesOfEarlierBuildsReadAsBefore) {
       {"{\r\n\t\"DATE\":\"today\",\r\n\t\"ETAG\":\"\"abc\"\",\r\n\t\"X-PATH\":\"C:\\dir\\\",\r\n\t\"CACHE-CONTROL\":"
        "\"max-age=60\"\r\n}",
        {{"DATE", "today"}, {"ETAG", ""}, {"X-PATH", "C:\\dir\\"}, {"CACHE-CONTROL", "max-age=60"}}},
+      // A quote inside a value: what followed it was read awry, its CACHE-CONTROL lost, and so it still is.
       {"{\r\n\t\"X-SIZE\":\"5\" tall\",\r\n\t\"CACHE-CONTROL\":\"max-age=1\"\r\n}", {{"X-SIZE", "5"}, {",", ":"}}},
       {"{\r\n\t\"ODD\":\"{a\tb}\"\r\n}\"LONE\"", {{"ODD", "ab"}}},
       {"\r\n}", {}}};
