@@ -1,9 +1,13 @@
 // The headers that the cache keeps beside a downloaded body, read back when the cached copy is fetched: they judge
 // whether the copy is still fresh. Nothing may reach the server here, so its address leads nowhere and remote fetching
-// is off; a copy judged stale then fails.
+// is off; a copy judged stale then fails. Whatever form the file has, what is read from it is written and read back
+// unchanged.
+
+#include <algorithm>
 
 #include "fuzz/fuzz_run.h"
 #include "fuzz/fuzz_targets.h"
+#include "online/downloads/download_cache.h"
 #include "online/downloads/download_request.h"
 #include "platform/storage/files.h"
 #include "platform/text/format.h"
@@ -33,6 +37,13 @@ std::string FuzzCachedHeaders(std::string_view input) {
   }
   run.Step(2);
   FuzzCheck(Files::Read(run.data / "fuzz.txt") == BODY, "the cached copy is unharmed");
+
+  DownloadCache::Headers read;
+  const DateTime stored = DownloadCache::ReadHeaders(input, read).value_or(DateTime{});
+  DownloadCache::Headers again;
+  const std::optional<DateTime> storedAgain =
+      DownloadCache::ReadHeaders(DownloadCache::WriteHeaders(read, stored), again);
+  FuzzCheck(std::ranges::equal(read, again) && storedAgain == stored, "the headers read are written and read back");
   run.TakeErrors();
   return outcome;
 }

@@ -2,6 +2,4 @@
 
 #include "core/data/json/json_access.h"
 
-bool CatalogueQuery::AcceptsBody() const {
-  return Extensions::TryLoadJson(_pResponseString().value_or("")).Is(JsonType::Array);
-}
+bool CatalogueQuery::AcceptsBody() const { return Extensions::TryLoadJson(ResponseView()).Is(JsonType::Array); }

@@ -46,7 +46,7 @@ bool DLCAsset::AcceptsBody() const {
     case AssetType::ITEM_BUNDLE:
     case AssetType::LEVEL_BUNDLE: return _pAssetBundle() != nullptr;
     case AssetType::IMAGE:
-    case AssetType::TEXTURE_ATLAS_TEXTURE: return IsPicture(_pResponseString().value_or(""));
+    case AssetType::TEXTURE_ATLAS_TEXTURE: return IsPicture(ResponseView());
     default: return true;
   }
 }

@@ -106,9 +106,9 @@ class DLCFacade : public InitialisationObject, public IContentVariant, public IS
   // These are in dlc_facade_query.cpp.
   void LoadLastQuery();
   std::shared_ptr<DownloadRequest> NewQuery(bool forceFresh) const;
-  bool ParseReply(const std::string& reply);
+  bool ParseReply(std::string_view reply);
   void ParseEntry(const JsonNode& entry);
-  void StoreReply(const std::string& reply);
+  void StoreReply(std::string_view reply);
   void DeleteWithdrawnAssets();
 
   void StartEach(const std::function<bool(const DLCAsset&)>& isWanted);

@@ -52,7 +52,8 @@ void DLCFacade::makeQueryRequest(bool forceFresh, Action onResult) {
 
   const std::shared_ptr<DownloadRequest> query = NewQuery(forceFresh);
   query->onSuccessCallBack.Add(this, [this, onResult](DownloadRequest& answered) {
-    const std::string reply = answered._pResponseString().value_or("");
+    // The reply may be as large as a body may be, and is read where it lies.
+    const std::string_view reply = answered.ResponseView();
     if (ParseReply(reply)) StoreReply(reply);
     onResult();
   });
@@ -81,8 +82,8 @@ std::shared_ptr<DownloadRequest> DLCFacade::NewQuery(bool forceFresh) const {
 }
 
 // False when the text is no list of assets, which a CatalogueQuery refuses too.
-bool DLCFacade::ParseReply(const std::string& reply) {
-  Log(Format("Parsing json response [{}]", reply));
+bool DLCFacade::ParseReply(std::string_view reply) {
+  if (DO_DEBUG) Log(Format("Parsing json response [{}]", reply));  // a copy of the whole reply, made only to be logged
   const JsonNode entries = Extensions::TryLoadJson(reply);
   if (!entries.Is(JsonType::Array)) {
     Log(entries ? "Failed to parse json file! Aborting..." : "No response data (maybe empty array)! Aborting...");
@@ -111,10 +112,10 @@ void DLCFacade::ParseEntry(const JsonNode& entry) try {
   Log("Failed to parse json entry! Skipping...");
 }
 
-void DLCFacade::StoreReply(const std::string& reply) {
+void DLCFacade::StoreReply(std::string_view reply) {
   lastQueryTimeStamp = DateTime::Now();
   const Handle<PlayerPrefsFacade> preferences = PlayerPrefsFacade::_pInstance();
-  preferences->SetString(QUERY_SAVE_KEY, reply);
+  preferences->SetString(QUERY_SAVE_KEY, std::string(reply));
   preferences->SetString(DATE_TIME_SAVE_KEY, ToText(lastQueryTimeStamp.ticks));
   Log::Warning(Format("DLCFacade: Last query time set to [{}]", lastQueryTimeStamp), this);
   DeleteWithdrawnAssets();

@@ -65,7 +65,7 @@ void DatabaseRequest_Velto::preProcessRequest() {
 
 // Any text unscrambles to something, so an error page would otherwise pass for a reply.
 bool DatabaseRequest_Velto::AcceptsBody() const {
-  return !doDecryptResponse || BasicEncryption::IsScrambled(_pResponseString().value_or(""));
+  return !doDecryptResponse || BasicEncryption::IsScrambled(ResponseView());
 }
 
 void DatabaseRequest_Velto::postProcessResponse() {

@@ -1,5 +1,7 @@
 #include "online/downloads/download_cache.h"
 
+#include <algorithm>
+
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/format.h"
@@ -12,10 +14,70 @@ constexpr char NEW_LINE[] = "\r\n";
 constexpr char MAX_AGE_KEY[] = "max-age";
 constexpr int EXPIRED = -1;
 constexpr size_t LONGEST_NAME = 225;  // leaves room for the suffixes of the header file and its temporary
+// The transfer gives headers upper-case names, so no header of a file in the earlier form has this one.
+constexpr char STORED_KEY[] = "stored";
+constexpr std::string_view LAYOUT = "{\r\n\t";
 
 // Earlier builds kept the status line among the headers. It is no header, and no request needs it from a file.
 bool IsStatusLine(std::string_view name, std::string_view value) {
   return name == "STATUS" && value.starts_with("HTTP/");
+}
+
+void Add(Headers& headers, const std::string& name, const std::string& value) {
+  if (!headers.Contains(name) && !IsStatusLine(name, value)) headers[name] = value;
+}
+
+std::string Escaped(std::string_view text) { return Text::Replace(Text::Replace(text, "\\", "\\\\"), "\"", "\\\""); }
+
+std::string ToUtcText(DateTime utc) {
+  const DateTime::Calendar c = utc.ToCalendar();
+  return Format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}Z", c.year, c.month, c.day, c.hour, c.minute, c.second,
+                utc.ticks % DateTime::TICKS_PER_SECOND);
+}
+
+// Parse would take the zone to mean that local time is wanted.
+std::optional<DateTime> FromUtcText(std::string_view text) {
+  if (!text.ends_with('Z')) return std::nullopt;
+  return DateTime::Parse(text.substr(0, text.size() - 1));
+}
+
+bool IsEscapedForm(std::string_view text) {
+  const size_t start = std::min(text.find_first_not_of(LAYOUT), text.size());
+  return text.substr(start).starts_with(Format("\"{}\":\"", STORED_KEY));
+}
+
+// Each token runs from a quote to the next quote that no backslash escapes, and a backslash takes the character after
+// it as it is. A token that the text cuts short is dropped.
+std::vector<std::string> EscapedTokens(std::string_view text) {
+  std::vector<std::string> tokens;
+  std::optional<std::string> token;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!token) {
+      if (text[i] == '"') token.emplace();
+    } else if (text[i] == '\\' && i + 1 < text.size()) {
+      *token += text[++i];
+    } else if (text[i] == '"') {
+      tokens.push_back(*std::exchange(token, std::nullopt));
+    } else {
+      *token += text[i];
+    }
+  }
+  return tokens;
+}
+
+// Without escapes, a value ends at the next quote whatever it held, and the pairs after it may be out of step.
+void ReadEarlierForm(std::string_view text, Headers& headers) {
+  const std::vector<std::string> pieces = Text::Split(WithoutLayout(text), '"');
+  std::string name;
+  for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
+    // An empty token cannot be a name, which keeps the pairs in step after a quoted value such as an ETag.
+    if (name.empty()) {
+      name = pieces[i];
+      continue;
+    }
+    Add(headers, name, pieces[i]);
+    name.clear();
+  }
 }
 
 }  // namespace
@@ -36,25 +98,22 @@ std::string HeaderPathFor(std::string_view bodyPath) {
   return Format("{}_headerInfo.txt", hasExtension ? bodyPath.substr(0, mark) : bodyPath);
 }
 
-std::string WriteHeaders(const Headers& headers) {
-  std::string text = "{";
-  for (const auto& [name, value] : headers) text += Format("{}\t\"{}\":\"{}\",", NEW_LINE, name, value);
-  text.pop_back();
+std::string WriteHeaders(const Headers& headers, DateTime storedUtc) {
+  std::string text = Format("{{{}\t\"{}\":\"{}\"", NEW_LINE, STORED_KEY, ToUtcText(storedUtc));
+  for (const auto& [name, value] : headers) {
+    text += Format(",{}\t\"{}\":\"{}\"", NEW_LINE, Escaped(name), Escaped(value));
+  }
   return text + NEW_LINE + "}";
 }
 
-void ReadHeaders(std::string_view text, Headers& headers) {
-  const std::vector<std::string> pieces = Text::Split(WithoutLayout(text), '"');
-  std::string name;
-  for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
-    // An empty token cannot be a name, which keeps the pairs in step after a quoted value such as an ETag.
-    if (name.empty()) {
-      name = pieces[i];
-      continue;
-    }
-    if (!headers.Contains(name) && !IsStatusLine(name, pieces[i])) headers[name] = pieces[i];
-    name.clear();
+std::optional<DateTime> ReadHeaders(std::string_view text, Headers& headers) {
+  if (!IsEscapedForm(text)) {
+    ReadEarlierForm(text, headers);
+    return std::nullopt;
   }
+  const std::vector<std::string> tokens = EscapedTokens(text);
+  for (size_t i = 2; i + 1 < tokens.size(); i += 2) Add(headers, tokens[i], tokens[i + 1]);
+  return tokens.size() > 1 ? FromUtcText(tokens[1]) : std::nullopt;
 }
 
 std::string WithoutLayout(std::string_view text) {
@@ -74,6 +133,17 @@ int LifetimeFrom(std::string_view cacheControl) {
     }
   }
   return seconds == 0 ? EXPIRED : seconds;
+}
+
+DateTime AgeStart(const Headers& headers, DateTime came) {
+  double age = 0;
+  if (const std::string* date = headers.Find(DATE_KEY)) {
+    if (const std::optional<DateTime> sent = DateTime::Parse(*date)) age = came.SecondsSince(*sent);
+  }
+  if (const std::string* stated = headers.Find(AGE_KEY)) {
+    age = std::max(age, static_cast<double>(Text::ParseLong(*stated).value_or(0)));
+  }
+  return came.AddSeconds(-std::max(age, 0.0));
 }
 
 }  // namespace DownloadCache

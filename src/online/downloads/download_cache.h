@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/base/ordered_map.h"
+#include "platform/time/date_time.h"
 
 // The layout of the cache: each body under its file name, and its response headers in a file beside it.
 namespace DownloadCache {
@@ -12,6 +14,7 @@ using Headers = OrderedMap<std::string, std::string>;
 
 inline constexpr char DATE_KEY[] = "DATE";
 inline constexpr char CACHE_CONTROL_KEY[] = "CACHE-CONTROL";
+inline constexpr char AGE_KEY[] = "AGE";
 
 // What follows the last slash, even one inside the query, up to any question mark.
 std::string FileNameOf(std::string_view url);
@@ -21,13 +24,19 @@ bool IsUsableName(std::string_view fileName);
 // The extension is dropped, so a.json and a.txt share one.
 std::string HeaderPathFor(std::string_view bodyPath);
 
-// It looks like JSON, but nothing is escaped: packaged header files are in this form too.
-std::string WriteHeaders(const Headers& headers);
-// Adds the names that are not there yet.
-void ReadHeaders(std::string_view text, Headers& headers);
+// It looks like JSON. Its first pair says when the copy was stored, in UTC, and marks the form in which quotes and
+// backslashes are escaped with a backslash. Earlier builds wrote neither, and packaged header files may be in that
+// form.
+std::string WriteHeaders(const Headers& headers, DateTime storedUtc);
+// Adds the names that are not there yet, and gives the moment the copy was stored, which the earlier form does not say.
+// That form is read as it always was: its values end at the next quote, and an empty token is no name.
+std::optional<DateTime> ReadHeaders(std::string_view text, Headers& headers);
 std::string WithoutLayout(std::string_view text);
 
 // How many seconds a CACHE-CONTROL value allows, or -1 for none. The last directive that says anything wins.
 int LifetimeFrom(std::string_view cacheControl);
+// The moment from which a copy's lifetime runs: when it came, less the age that its DATE and AGE gave it by then. A
+// DATE after that moment says nothing of its age.
+DateTime AgeStart(const Headers& headers, DateTime came);
 
 }  // namespace DownloadCache

@@ -12,6 +12,7 @@
 #include "platform/content/content_bundle.h"
 #include "platform/net/transfer.h"
 #include "platform/storage/folders.h"
+#include "platform/text/encoding.h"
 #include "platform/text/format.h"
 #include "platform/text/text.h"
 #include "platform/time/time.h"
@@ -254,7 +255,12 @@ std::optional<std::string> DownloadRequest::FindFormData(std::string_view key,
 
 std::optional<std::string> DownloadRequest::_pResponseString() const {
   if (!_transfer) return std::nullopt;
-  return _transfer->IsDone() && !_transfer->Problem() ? _transfer->BodyText() : "";
+  return std::string(ResponseView());
+}
+
+std::string_view DownloadRequest::ResponseView() const {
+  if (!_transfer || !_transfer->IsDone() || _transfer->Problem()) return {};
+  return Text::WithoutByteOrderMark(_transfer->Bytes());
 }
 
 std::optional<std::string> DownloadRequest::_pErrorString() const {

@@ -82,6 +82,9 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   bool _pIsFetching() const { return _transfer && _currentStatus == DownloadStatus::DOWNLOADING; }
   // None without a transfer, and empty unless it has succeeded.
   std::optional<std::string> _pResponseString() const;
+  // The same text where it lies, for a body that may be too large to copy: good until the request starts another
+  // transfer or is cleared.
+  std::string_view ResponseView() const;
   // None also when the transfer timed out.
   std::optional<std::string> _pErrorString() const;
   // Null unless the body has arrived and is a bundle.
@@ -97,7 +100,8 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
 
   // Replaces the response headers. The first value of a name wins.
   void processResponseHeaders(std::span<const std::string> names, std::span<const std::string> values);
-  // From the response headers; zero until a transfer has succeeded.
+  // When the copy's lifetime began: when it came, or before by the age that the server gave it. Zero until a transfer
+  // has succeeded.
   DateTime _pDownloadDate();
   int _pCacheTimeout();  // seconds
   bool _pIsCacheInDate();
@@ -163,6 +167,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   bool cacheDownload(std::string_view bytes) const;
   bool cacheHeaderInfo() const;
   bool EnsureDataFolder() const;
+  const std::string& LocalHeaderPath() const;
   void fetchLocalHeaderInfo();
   void updateLocalHeaderDownload();
   void localHeaderInfoDownloadFail(std::string_view reason);
@@ -198,6 +203,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   bool _hasCheckedForLocalHeaderInfo = false;  // once in the request's life
   bool _hasDLDateBeenSet = false;
   bool _hasCacheTimeoutBeenSet = false;
+  std::optional<DateTime> _storedTime;  // UTC, when the copy came: none for a local copy whose header file cannot say
   DateTime _downloadTime;
   int _cacheTimeout = 0;
 };

@@ -1,5 +1,6 @@
 // The half of DownloadRequest that writes the cache, reads stored headers back, and judges whether a copy is fresh.
 
+#include <chrono>
 #include <filesystem>
 
 #include "online/downloads/download_request.h"
@@ -7,6 +8,20 @@
 #include "platform/net/transfer.h"
 #include "platform/storage/files.h"
 #include "platform/text/format.h"
+
+namespace {
+
+// Header files in the earlier form do not say when their copy was stored, but each was written with its copy. The age
+// of the file is put on the run's clock, which may be a manual one.
+std::optional<DateTime> WrittenAt(const std::string& path) {
+  std::error_code problem;
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, problem);
+  if (problem) return std::nullopt;
+  const std::chrono::duration<double> age = std::filesystem::file_time_type::clock::now() - written;
+  return DateTime::UtcNow().AddSeconds(-age.count());
+}
+
+}  // namespace
 
 bool DownloadRequest::hasLocalFile() const {
   return DownloadCache::IsUsableName(fileName) && Files::Exists(localFilePath);
@@ -26,6 +41,7 @@ void DownloadRequest::processResponseHeaders(std::span<const std::string> names,
 
 void DownloadRequest::processResponseHeaders(const Transfer& transfer) {
   _responseHeaders = transfer.ResponseHeaders();
+  _storedTime = _downloadLocation == DownloadLocation::REMOTE ? std::optional(DateTime::UtcNow()) : std::nullopt;
 }
 
 bool DownloadRequest::cacheDownload(std::string_view bytes) const {
@@ -44,8 +60,9 @@ bool DownloadRequest::cacheHeaderInfo() const {
   Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
   if (!EnsureDataFolder()) return false;
 
+  const std::string text = DownloadCache::WriteHeaders(_responseHeaders, _storedTime.value_or(DateTime::UtcNow()));
   std::string problem;
-  if (Files::Write(_persistantHeaderInfoFilePath, DownloadCache::WriteHeaders(_responseHeaders), &problem)) return true;
+  if (Files::Write(_persistantHeaderInfoFilePath, text, &problem)) return true;
   Log::Error(Format("Failed to write header info to file! Error [{}]", problem));
   return false;
 }
@@ -59,11 +76,15 @@ bool DownloadRequest::EnsureDataFolder() const {
   return !problem;
 }
 
+const std::string& DownloadRequest::LocalHeaderPath() const {
+  return _downloadLocation == DownloadLocation::LOCAL_PERSISTANT ? _persistantHeaderInfoFilePath
+                                                                 : _streamingHeaderInfoFilePath;
+}
+
 void DownloadRequest::fetchLocalHeaderInfo() {
   _hasCheckedForLocalHeaderInfo = true;
-  const std::string address = _downloadLocation == DownloadLocation::LOCAL_PERSISTANT
-                                  ? "file://" + _persistantHeaderInfoFilePath
-                                  : "jar:file://" + _streamingHeaderInfoFilePath;
+  const std::string address =
+      (_downloadLocation == DownloadLocation::LOCAL_PERSISTANT ? "file://" : "jar:file://") + LocalHeaderPath();
   Log(Format("Fetching local header info from [{}]", address));
   _headerTransfer = Transfer::Start({address});
   BeginWatching();
@@ -90,15 +111,16 @@ void DownloadRequest::localHeaderInfoDownloadSuccess() {
   const std::string text = std::exchange(_headerTransfer, nullptr)->BodyText();
   if (text.empty()) return localHeaderInfoDownloadFail("local header file download succeeded but was empty!");
   Log(Format("Local header file downloaded. [{}]", DownloadCache::WithoutLayout(text)));
-  DownloadCache::ReadHeaders(text, _responseHeaders);
+  _storedTime = DownloadCache::ReadHeaders(text, _responseHeaders);
+  if (!_storedTime) _storedTime = WrittenAt(LocalHeaderPath());
   success();
 }
 
 void DownloadRequest::parseDownloadTime() {
   // Judged while its stored headers are still being read, a copy would be taken for one that never expires.
   if (_currentStatus != DownloadStatus::SUCCEEDED || _headerTransfer) return;
-  const std::string* date = _responseHeaders.Find(DownloadCache::DATE_KEY);
-  _downloadTime = DateTime::Parse(date ? *date : "").value_or(DateTime::Now());
+  const DateTime came = _storedTime ? _storedTime->UtcToLocal() : DateTime::Now();
+  _downloadTime = DownloadCache::AgeStart(_responseHeaders, came);
   _hasDLDateBeenSet = true;
 
   const std::string* cacheControl = _responseHeaders.Find(DownloadCache::CACHE_CONTROL_KEY);
@@ -117,8 +139,10 @@ int DownloadRequest::_pCacheTimeout() {
   return _cacheTimeout;
 }
 
+// Nor is a copy fresh before its lifetime began, which a clock put back would have it be for as long.
 bool DownloadRequest::_pIsCacheInDate() {
-  return _pCacheTimeout() > 0 && DateTime::Now() < _downloadTime.AddSeconds(_cacheTimeout);
+  const DateTime now = DateTime::Now();
+  return _pCacheTimeout() > 0 && _downloadTime <= now && now < _downloadTime.AddSeconds(_cacheTimeout);
 }
 
 void DownloadRequest::success() {

@@ -37,10 +37,11 @@ PreferencesFile::Values& Values() {
   return store->values;
 }
 
+// A text may be large, a stored reply for one, and is moved in, never copied.
 void Set(const std::string& key, PreferencesFile::StoredValue value) {
-  const auto [entry, isNew] = Values().try_emplace(key, value);
-  if (!isNew && entry->second == value) return;
-  entry->second = std::move(value);
+  const auto entry = Values().find(key);
+  if (entry != Values().end() && entry->second == value) return;
+  Values().insert_or_assign(key, std::move(value));
   store->changedKeys.insert(key);
 }
 

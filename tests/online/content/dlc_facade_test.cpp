@@ -12,6 +12,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/text.h"
 #include "platform/time/time.h"
+#include "support/allocation_counter.h"
 #include "support/loopback_server.h"
 #include "support/make_zip.h"
 #include "support/raw_server.h"
@@ -162,6 +163,18 @@ TEST_F(DLCFacadeTest, AServerThatTricklesEndsTheStartUpByTheDeadline) {
   EXPECT_LT(Time::RealNow() - start, 2 * limits.requestDeadline + 0.1f);
   EXPECT_GE(trickle.Served(), 2);
   EXPECT_THAT(catalogue.dlcAssets, IsEmpty());
+}
+
+// A reply may be as large as a body may be, so it is read where it lies. Spaces between small values make it large
+// for the reader to pass over, and not for what it builds.
+TEST_F(DLCFacadeTest, ALargeReplyIsReadWhereItLies) {
+  std::string reply = "[" + Entry("a", "/a.txt");
+  while (reply.size() < (4 << 20)) reply += "," + std::string(1000, ' ') + "0";
+  server->On(QUERY_PATH, {.body = reply + "]"});
+  const size_t blocks = CountBlocksOf(reply.size(), [&] { Launch(); });
+  EXPECT_EQ(blocks, 2u) << "the transfer's room for it, and the copy that is stored";
+  EXPECT_THAT(Facades<DLCFacade>::Instance()->dlcAssets, SizeIs(1));
+  EXPECT_EQ(Preferences::GetString(DLCFacade::QUERY_SAVE_KEY), reply + "]");
 }
 
 TEST_F(DLCFacadeTest, WithoutAServerItFinishesAtOnceAndStaysEmpty) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "platform/base/scope_exit.h"
@@ -10,6 +11,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/format.h"
 #include "platform/text/text.h"
+#include "platform/time/clock.h"
 #include "platform/time/time.h"
 #include "support/loopback_server.h"
 #include "support/raw_server.h"
@@ -44,6 +46,16 @@ class DownloadRequestTest : public RunTest {
   std::string Fetch(const std::shared_ptr<DownloadRequest>& request) {
     request->download();
     return Outcome();
+  }
+
+  // Where a request for a.txt found the body that the server sends.
+  template <class T = DownloadRequest>
+  DownloadLocation FetchFrom(const RawServer& raw, int* lifetime = nullptr) {
+    const auto request = Make<T>("/a.txt");
+    request->requestUrl(raw.Url("/a.txt"));
+    EXPECT_EQ(Fetch(request), "body");
+    if (lifetime) *lifetime = request->_pCacheTimeout();
+    return request->_pDownloadLocation();
   }
 
   void Serve(const std::string& body, const std::string& cacheControl) {
@@ -124,18 +136,91 @@ TEST_F(DownloadRequestTest, ACopyIsUsedUntilItExpires) {
   EXPECT_EQ(localOnly->_pCurrentStatus(), FAILED);
 }
 
-TEST_F(DownloadRequestTest, TheHeaderFileHoldsTheRepliesHeadersAlone) {
+TEST_F(DownloadRequestTest, TheHeaderFileHoldsTheRepliesHeadersAndWhenTheyCame) {
   const std::pair<std::string, std::string> cases[] = {
       {"Date: Tue, 29 Dec 2026 04:00:00 GMT\r\nCache-Control: max-age=60\r\n",
-       "{\r\n\t\"DATE\":\"Tue, 29 Dec 2026 04:00:00 "
-       "GMT\",\r\n\t\"CACHE-CONTROL\":\"max-age=60\"\r\n}"},
+       ",\r\n\t\"DATE\":\"Tue, 29 Dec 2026 04:00:00 GMT\",\r\n\t\"CACHE-CONTROL\":\"max-age=60\"\r\n}"},
+      {"ETag: W/\"x\"\r\nX-Path: C:\\a\\\r\n", ",\r\n\t\"ETAG\":\"W/\\\"x\\\"\",\r\n\t\"X-PATH\":\"C:\\\\a\\\\\"\r\n}"},
       {"", "\r\n}"}};
-  for (const auto& [head, file] : cases) {
+  for (const auto& [head, pairs] : cases) {
     const RawServer raw("HTTP/1.1 200 OK\r\n" + head + "\r\nbody");
     const auto request = Make<DownloadRequest_RemoteWCaching>("/a.txt");
     request->requestUrl(raw.Url("/a.txt"));
     EXPECT_EQ(Fetch(request), "body");
-    EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), file);
+    const DateTime came = DateTime::UtcNow();
+    const std::string file = Files::Read(data / "a_headerInfo.txt").value();
+    const std::string stored = file.substr(std::string_view("{\r\n\t\"stored\":\"").size(), 28);
+    EXPECT_EQ(file, "{\r\n\t\"stored\":\"" + stored + "\"" + pairs);
+    EXPECT_LT(std::abs(came.SecondsSince(DateTime::Parse(stored.substr(0, 27)).value())), 1) << stored;
+  }
+}
+
+// A quote in a value used to end it there, and set the pairs after it out of step.
+TEST_F(DownloadRequestTest, NoHeaderValueChangesAnotherWhenReadBack) {
+  struct Case {
+    std::string head;
+    std::string name, value;
+    int lifetime;
+  };
+  const Case cases[] = {{"X-Size: 5\" tall\r\nCache-Control: max-age=1\r\n", "X-SIZE", "5\" tall", 1},
+                        {"X-Note: a\",\"CACHE-CONTROL\":\"max-age=999999999\r\nCache-Control: no-store\r\n", "X-NOTE",
+                         "a\",\"CACHE-CONTROL\":\"max-age=999999999", -1}};
+  for (const Case& each : cases) {
+    const RawServer raw("HTTP/1.1 200 OK\r\n" + each.head + "\r\nbody");
+    EXPECT_EQ(FetchFrom<DownloadRequest_RemoteWCaching>(raw), REMOTE);
+    DownloadCache::Headers kept;
+    DownloadCache::ReadHeaders(Files::Read(data / "a_headerInfo.txt").value(), kept);
+    EXPECT_THAT(std::vector(kept.begin(), kept.end()),
+                ElementsAre(Pair(each.name, each.value), Pair("CACHE-CONTROL", Not(HasSubstr("999")))));
+
+    int lifetime = 0;
+    EXPECT_EQ(FetchFrom(raw, &lifetime), each.lifetime > 0 ? LOCAL_PERSISTANT : REMOTE) << each.head;
+    EXPECT_EQ(lifetime, each.lifetime);
+    StepFor(1.5);
+    EXPECT_EQ(FetchFrom(raw), REMOTE) << each.head << ": the copy has expired";
+  }
+}
+
+// Its lifetime runs from when it came, less the age that the server gave it by then. A Date ahead of that moment gives
+// it none, and without a Date the lifetime runs out all the same.
+TEST_F(DownloadRequestTest, ACopyIsDatedByWhenItCame) {
+  struct Case {
+    std::optional<double> dateFromNow;  // seconds
+    std::string head;
+  };
+  const Case cases[] = {{std::nullopt, "Cache-Control: max-age=30\r\n"},
+                        {11 * 365 * 86400.0, "Cache-Control: max-age=30\r\n"},
+                        {-100, "Cache-Control: max-age=130\r\n"},
+                        {0, "Age: 100\r\nCache-Control: max-age=130\r\n"}};
+  for (const Case& each : cases) {
+    const std::string date =
+        each.dateFromNow ? Format("Date: {} GMT\r\n", ToText(DateTime::UtcNow().AddSeconds(*each.dateFromNow))) : "";
+    const RawServer raw("HTTP/1.1 200 OK\r\n" + date + each.head + "\r\nbody");
+    EXPECT_EQ(FetchFrom<DownloadRequest_RemoteWCaching>(raw), REMOTE);
+    StepFor(20);
+    EXPECT_EQ(FetchFrom(raw), LOCAL_PERSISTANT) << date << each.head;
+    StepFor(11);
+    EXPECT_EQ(FetchFrom(raw), REMOTE) << date << each.head;
+  }
+
+  const RawServer raw("HTTP/1.1 200 OK\r\nCache-Control: max-age=30\r\n\r\nbody");
+  EXPECT_EQ(FetchFrom<DownloadRequest_RemoteWCaching>(raw), REMOTE);
+  Clock::Current().SetManualDate(DateTime::UtcNow().AddSeconds(-3600));
+  EXPECT_EQ(FetchFrom(raw), REMOTE) << "a clock put back does not make a copy fresh for as long";
+}
+
+// Their files do not say when the copy came, but the header file was written with it.
+TEST_F(DownloadRequestTest, ACopyOfEarlierBuildsIsDatedByItsHeaderFile) {
+  const std::string future = "\t\"DATE\":\"Fri, 01 Jan 2037 00:00:00 GMT\",\r\n";
+  const std::tuple<std::string, int, std::string> cases[] = {
+      {future, 25, "cached"}, {future, 35, "remote"}, {"", 35, "remote"}, {"", 25, "cached"}};
+  server.On("/a.txt", {.body = "remote"});
+  for (const auto& [date, age, outcome] : cases) {
+    data.Write("a.txt", "cached");
+    data.Write("a_headerInfo.txt", "{\r\n" + date + "\t\"CACHE-CONTROL\":\"max-age=30\"\r\n}");
+    std::filesystem::last_write_time(data / "a_headerInfo.txt",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::seconds(age));
+    EXPECT_EQ(Fetch(Make("/a.txt")), outcome) << date << age;
   }
 }
 
@@ -151,7 +236,7 @@ TEST_F(DownloadRequestTest, AHeaderFileWithTheStatusLineOfEarlierBuildsStillRead
 
 TEST_F(DownloadRequestTest, AStalePackagedCopyIsFetchedAfresh) {
   content.Write("a.txt", "packaged");
-  content.Write("a_headerInfo.txt", DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=0"}}));
+  content.Write("a_headerInfo.txt", DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=0"}}, DateTime::UtcNow()));
   server.On("/a.txt", {.body = "remote"});
   EXPECT_EQ(Fetch(Make("/a.txt")), "remote");
   EXPECT_EQ(Files::Read(content / "a.txt"), "packaged");
@@ -332,21 +417,54 @@ TEST_F(DownloadRequestTest, AHandlerMayRestartItAndClearingSilencesIt) {
   EXPECT_THAT(Scene::Roots(), IsEmpty());
 }
 
-TEST(DownloadCacheTest, HeaderFilesKeepTheirForm) {
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+HeaderList Listed(const DownloadCache::Headers& headers) { return {headers.begin(), headers.end()}; }
+
+TEST(DownloadCacheTest, HeaderFilesKeepTheirFormAndEveryValue) {
   using namespace DownloadCache;
   EXPECT_EQ(HeaderPathFor("/a.b/level1.assetbundle"), "/a.b/level1_headerInfo.txt");
   EXPECT_EQ(HeaderPathFor("/a.b/level1"), "/a.b/level1_headerInfo.txt");
-  EXPECT_EQ(WriteHeaders({{"DATE", "today"}, {"AGE", "1"}}), "{\r\n\t\"DATE\":\"today\",\r\n\t\"AGE\":\"1\"\r\n}");
-  EXPECT_EQ(WriteHeaders({}), "\r\n}");
+  const DateTime stored = *DateTime::FromCalendar({2026, 12, 29, 4, 5, 6});
+  EXPECT_EQ(
+      WriteHeaders({{"DATE", "to\"day"}, {"AGE", "1\\"}}, stored),
+      "{\r\n\t\"stored\":\"2026-12-29T04:05:06.0000000Z\",\r\n\t\"DATE\":\"to\\\"day\",\r\n\t\"AGE\":\"1\\\\\"\r\n}");
+  EXPECT_EQ(WriteHeaders({}, stored), "{\r\n\t\"stored\":\"2026-12-29T04:05:06.0000000Z\"\r\n}");
 
-  Headers earlier;  // as builds that kept the status line among them wrote it
-  ReadHeaders("{\r\n\t\"STATUS\":\"HTTP/1.1 200 OK\",\r\n\t\"DATE\":\"today\"\r\n}", earlier);
-  EXPECT_THAT(std::vector(earlier.begin(), earlier.end()), ElementsAre(Pair("DATE", "today")));
+  const HeaderList awkward = {{"ETAG", "\"abc\""}, {"X-WEAK", "W/\"x\""},   {"X-PATH", "C:\\dir\\"},    {"X-END", "\\"},
+                              {"X-QUOTE", "\\\""}, {"X-ODD", "{a\tb}\r\n"}, {"X\"NAME", "\",\"A\":\""}, {"", "no name"},
+                              {"X-EMPTY", ""}};
+  Headers written;
+  for (const auto& [name, value] : awkward) written[name] = value;
+  Headers read{{"X-EMPTY", "kept"}};
+  EXPECT_EQ(ReadHeaders(WriteHeaders(written, stored), read), stored);
+  HeaderList expected = {{"X-EMPTY", "kept"}};
+  expected.insert(expected.end(), awkward.begin(), awkward.end() - 1);
+  EXPECT_EQ(Listed(read), expected);
 
-  Headers headers{{"AGE", "kept"}};
-  ReadHeaders(WriteHeaders({{"AGE", "1"}, {"ETAG", "\"x\""}, {"ODD", "{a\tb}"}}) + "\"LONE\"", headers);
-  EXPECT_THAT(std::vector(headers.begin(), headers.end()),
-              ElementsAre(Pair("AGE", "kept"), Pair("ETAG", ""), Pair("ODD", "ab")));
+  for (const char* cut : {"{\r\n\t\"stored\":\"2026-12-", "{\r\n\t\"stored\":\"soon\",\r\n\t\"DATE\":\"x\\"}) {
+    Headers none;
+    EXPECT_EQ(ReadHeaders(cut, none), std::nullopt) << cut;
+    EXPECT_THAT(none, IsEmpty()) << cut;
+  }
+}
+
+// Earlier builds escaped nothing, and their files read as they always did: a value ends at the next quote.
+TEST(DownloadCacheTest, FilesOfEarlierBuildsReadAsBefore) {
+  const std::pair<std::string, HeaderList> cases[] = {
+      {"{\r\n\t\"STATUS\":\"HTTP/1.1 200 OK\",\r\n\t\"DATE\":\"today\"\r\n}", {{"DATE", "today"}}},
+      {"{\r\n\t\"DATE\":\"today\",\r\n\t\"ETAG\":\"\"abc\"\",\r\n\t\"X-PATH\":\"C:\\dir\\\",\r\n\t\"CACHE-CONTROL\":"
+       "\"max-age=60\"\r\n}",
+       {{"DATE", "today"}, {"ETAG", ""}, {"X-PATH", "C:\\dir\\"}, {"CACHE-CONTROL", "max-age=60"}}},
+      // A quote inside a value: what followed it was read awry, its CACHE-CONTROL lost, and so it still is.
+      {"{\r\n\t\"X-SIZE\":\"5\" tall\",\r\n\t\"CACHE-CONTROL\":\"max-age=1\"\r\n}", {{"X-SIZE", "5"}, {",", ":"}}},
+      {"{\r\n\t\"ODD\":\"{a\tb}\"\r\n}\"LONE\"", {{"ODD", "ab"}}},
+      {"\r\n}", {}}};
+  for (const auto& [file, headers] : cases) {
+    DownloadCache::Headers read;
+    EXPECT_EQ(DownloadCache::ReadHeaders(file, read), std::nullopt) << file;
+    EXPECT_EQ(Listed(read), headers) << file;
+  }
 }
 
 TEST(DownloadCacheTest, TheLastDirectiveThatSaysAnythingDecides) {
