@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "core/data/global_defines.h"
-#include "platform/collision/box_collider.h"
 #include "platform/collision/collider.h"
 #include "platform/collision/collision.h"
 #include "platform/engine/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
+#include "story/camera/camera_framing.h"
 #include "story/camera/camera_manager.h"
 #include "story/interactives/interactive_object.h"
 
@@ -94,17 +94,19 @@ bool Eyes::IsClear(Vector2 point) {
 
 namespace {
 
-// The screen's points around the corners of a box, which the matrix takes into the world.
+// What balls cover on the screen, from their outlines, which the camera's pose and lens turn into pixels.
 class ScreenArea {
  public:
   explicit ScreenArea(const Camera& camera) : _camera(camera) {}
 
-  void AddBox(const Bounds& box, const Matrix4& toWorld = Matrix4(1)) {
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vector3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
-      const Vector3 world = toWorld * Vector4(box.center + sign * box.extents, 1);
-      const Vector3 screen = _camera.WorldToScreenPoint(world);
-      _isBehind = _isBehind || screen.z <= _camera.NearClip();
+  void AddBall(Vector3 centre, float radius) {
+    const SceneObject& eye = _camera.Owner();
+    const auto tangents = CameraFraming::TangentsOf(eye.Position(), eye.Rotation(), centre, radius);
+    const Vector3 nearest = eye.Position() + eye.Forward() * _camera.NearClip();
+    _isBehind = _isBehind || !tangents || glm::dot(centre - nearest, eye.Forward()) <= std::abs(radius);
+    if (!tangents) return;
+    for (const Vector2& tangent : {tangents->first, tangents->second}) {
+      const Vector3 screen = _camera.WorldToScreenPoint(eye.Position() + eye.Rotation() * Vector3(tangent, 1));
       _least = glm::min(_least, Vector2(screen));
       _most = glm::max(_most, Vector2(screen));
     }
@@ -123,17 +125,26 @@ class ScreenArea {
 
 }  // namespace
 
-// A box by its own corners, which turn with it: the box of the world around a turned one would reach further.
+// By the collider's very shape, as a touch finds it: a box by its own turned corners, and a ball by its round outline,
+// which the box of the world around either would overreach.
 std::optional<Rect> Eyes::ScreenBounds(const InteractiveObject& object) {
   const Camera* camera = StoryCamera();
   const Handle<Collider> collider = object.GetCollider();
   if (!camera || !collider || !collider->IsRunning()) return std::nullopt;
+  std::vector<ConvexPiece> pieces;
+  collider->CollectPieces(collider->WorldBounds(), pieces);
   ScreenArea area(*camera);
-  if (const Handle<BoxCollider> box = collider.As<BoxCollider>()) {
-    area.AddBox({box->center, box->size / 2.0f}, box->Owner().LocalToWorld());
-  } else {
-    area.AddBox(collider->WorldBounds());
+  for (const ConvexPiece& piece : pieces) {
+    for (int point = 0; point < piece.count; ++point) area.AddBall(piece.points[point], piece.radius);
   }
+  return area.Area();
+}
+
+std::optional<Rect> Eyes::ScreenBounds(Vector3 centre, float radius) {
+  const Camera* camera = StoryCamera();
+  if (!camera) return std::nullopt;
+  ScreenArea area(*camera);
+  area.AddBall(centre, radius);
   return area.Area();
 }
 

@@ -28,8 +28,10 @@ std::optional<Vector2> ButtonPoint(SceneObject& screen, std::string_view path);
 // The smaller side of what the collider covers on the screen, as a share of the screen's shorter side. Zero when it is
 // out of sight.
 float ShareOfShorterSide(const InteractiveObject& object);
-// The upright rectangle of the screen around the collider. Nothing when it is off, or a corner is behind the camera.
+// The upright rectangle of the screen around the collider. Nothing when it is off, or some of it is behind the camera.
 std::optional<Rect> ScreenBounds(const InteractiveObject& object);
+// The same around a ball of the world.
+std::optional<Rect> ScreenBounds(Vector3 centre, float radius);
 // Whether the area lies wholly on the screen, a margin from the edges.
 bool IsWhollyOnScreen(const Rect& area);
 // Whether a touch there would meet neither a widget nor an interactive object, and so only swipe.

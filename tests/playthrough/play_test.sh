@@ -1,7 +1,7 @@
 #!/bin/sh
 # play_test.sh PLAYTHROUGH UNLOCKED [OPTIONS...]: plays in a folder of its own, and passes when the player does and, unless
 # UNLOCKED is "any", reports that many stickers unlocked after its restart. With --shots, the pictures must be there, and
-# no frame may draw more than 50,000 triangles or make more than 200 draw calls.
+# no frame may draw more than 50,000 triangles (or MOST_TRIANGLES) or make more than 200 draw calls.
 set -eu
 player=$1
 unlocked=$2
@@ -18,7 +18,7 @@ case " $* " in
   *" --shots "*)
     [ "$(ls pictures | grep -c '\.png$')" -ge 30 ] || { echo "too few pictures"; exit 1; }
     figure() { tail -n 1 output.txt | sed -n "s/.*\"$1\": \([0-9]*\).*/\1/p"; }
-    [ "$(figure max_triangles)" -le 50000 ] || { echo "too many triangles in a frame"; exit 1; }
+    [ "$(figure max_triangles)" -le "${MOST_TRIANGLES:-50000}" ] || { echo "too many triangles in a frame"; exit 1; }
     [ "$(figure max_draw_calls)" -le 200 ] || { echo "too many draw calls in a frame"; exit 1; }
     ;;
 esac

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "core/services/facades.h"
 #include "eyes.h"
 #include "navigation/flow/flow_facade.h"
+#include "platform/collision/collider.h"
 #include "platform/engine/application.h"
 #include "platform/scene/scene.h"
 #include "platform/text/format.h"
@@ -40,6 +42,8 @@ constexpr float STUCK_SECONDS = 120;         // of game time without progress
 constexpr float SCREEN_LOOK_SECONDS = 1.2f;  // on a screen before it acts, so that it has come up
 constexpr float DRAG_SECONDS = 0.6f;
 constexpr float BRUSH_SECONDS = 5;
+constexpr float SETTLING_SECONDS = 1.5f;  // since the story last moved on, before a view is checked
+constexpr float STILLING_SECONDS = 3;     // after that, for things that move by themselves to come to rest
 // Of a turn round the castle, in a frame. At a low frame rate the camera may tremble at the centre of a view by a few
 // millionths of a turn, which no eye can see.
 constexpr float STILL = 1e-4f;
@@ -148,7 +152,7 @@ void Player::AfterFrame() {
     _progress = progress;
     _progressAt = Seconds();
   }
-  CheckWhatIsAsked();
+  CheckSight();
 }
 
 std::optional<std::string> Player::Stuck() const {
@@ -273,6 +277,9 @@ void Player::PlayStory() {
     _toysToPlayWith = std::uniform_int_distribution<int>(0, 2)(_random);
     return _hand.Wait(0.5f);
   }
+  // It looks at each new state of the view before it touches anything, so that every one is checked as it stands,
+  // whatever the timing of its hand.
+  if (_progress != _checked && Seconds() - _progressAt < SETTLING_SECONDS + STILLING_SECONDS) return _hand.Wait(0.1f);
 
   _watched = nullptr;
   if (TapMagicObject()) return;
@@ -297,30 +304,34 @@ void Player::TraceSmallTargets() const {
   }
 }
 
-// Once in each state of the story, when the camera has settled in a view and no finger is down: every wished object, or
-// every open goal while nothing is wished, where they are to be dragged, the magic object, the wish in the thought
-// bubble and the green arrow to the next room. Only what belongs to the room of the view counts, as the other view of a
-// phase shows the rest.
-void Player::CheckWhatIsAsked() {
-  constexpr float SETTLING_SECONDS = 1.5f;
+// Once in each state of the story, when the camera has settled in a view, no finger is down and what moves by itself
+// has come to rest, or has had its time for that: everything of the room of the view that answers a touch, and above
+// all what is asked for, where that is to be dragged, the magic sparkle, the wish in the thought bubble and the green
+// arrow to the next room. Only what belongs to the room of the view counts, and of that what its made picture shows the
+// middle of, as another view shows the rest.
+void Player::CheckSight() {
   if (_progress == _checked || Seconds() - _progressAt < SETTLING_SECONDS || !IsAtRest() || _hand.IsDown()) return;
   if (_location != "Game" || !CameraManager::_pExists() || !InGameHUDScreen::_pInstance()) return;
   CameraManager& camera = *CameraManager::_pInstance();
-  const CameraPhase* view = camera.GetCurrentCameraPhase();
-  if (camera._pIsTransitioning() || !view || !view->_pCurrentPosition().IsInArea(camera.RingProgress())) return;
+  const CameraPhase* phase = camera.GetCurrentCameraPhase();
+  if (camera._pIsTransitioning() || !phase || !phase->_pCurrentPosition().IsInArea(camera.RingProgress())) return;
   if (InteractiveDrag::_pIsDraggingAnything() || !Eyes::StoryCamera() || ScreenOf<SettingsScreen>()) return;
+  const std::vector<const SceneObject*> moving = MovingThings();
+  if (!moving.empty() && Seconds() - _progressAt < SETTLING_SECONDS + STILLING_SECONDS) return;
   _checked = _progress;
 
-  SceneObject& overlay = InGameHUDScreen::_pInstance()->Owner();
-  std::vector<Rect> buttons;
-  for (const char* path : {"Controls/Book/Stickerbook", "Controls/Settings"}) {
-    const Handle<SceneObject> button = overlay.Find(path);
-    const Handle<Widget> widget = button ? button->GetComponent<Widget>() : nullptr;
-    if (widget && widget->IsRunning()) buttons.push_back(widget->ScreenRect());
-  }
+  const std::vector<Cover> covers = Covers(InGameHUDScreen::_pInstance()->Owner());
+  SceneObject& view = *phase->_pCurrentPosition()._cameraTransform;
+  const auto isInRoom = [&](const InteractiveObject& object) { return &object.Owner().Root() == &view.Root(); };
+  const Vector2 made = camera.Framing().MadeHalfSize();
+  const auto isInMadePicture = [&](const InteractiveObject& object) {
+    const Handle<Collider> collider = object.GetCollider();
+    const std::optional<Vector2> middle =
+        collider ? CameraFraming::TangentOf(view.Position(), view.Rotation(), collider->WorldBounds().center)
+                 : std::nullopt;
+    return middle && std::abs(middle->x) <= made.x && std::abs(middle->y) <= made.y;
+  };
 
-  const SceneObject& room = view->_pCurrentPosition()._cameraTransform->Root();
-  const auto isInRoom = [&](const InteractiveObject& object) { return &object.Owner().Root() == &room; };
   std::vector<Handle<InteractiveObject>> asked = WishedObjects(ShownWish());
   if (ShownWish() == ThoughtBubbleContents::NONE || ShownWish() == ThoughtBubbleContents::EXCLAMATION) {
     for (const Handle<PhaseProgressTrigger>& goal : RunningInPhase<PhaseProgressTrigger>(_phase)) {
@@ -329,33 +340,87 @@ void Player::CheckWhatIsAsked() {
       if (isUnwished && !goal->_pIsTriggered()) asked.emplace_back(goal.Get());
     }
   }
-  if (const Handle<InteractiveObject> magic = PhaseManager::_pInstance()->GetCurrentMagicObject()) {
-    asked.push_back(magic);
-  }
+  const Handle<InteractiveObject> magic = PhaseManager::_pInstance()->GetCurrentMagicObject();
+  if (magic) asked.push_back(magic);
+  // An object may carry more than one of them.
+  std::set<const SceneObject*> checked;
   for (const Handle<InteractiveObject>& object : asked) {
-    if (object && isInRoom(*object)) CheckAsked(*object, buttons);
+    if (object && isInRoom(*object) && checked.insert(&object->Owner()).second) CheckAsked(*object, covers);
+  }
+  for (const Handle<InteractiveObject>& object : RunningInPhase<InteractiveObject>(_phase)) {
+    if (!isInRoom(*object) || !isInMadePicture(*object) || std::ranges::count(moving, &object->Owner()) > 0) continue;
+    if (!checked.insert(&object->Owner()).second) continue;
+    const std::optional<Rect> area = Eyes::ScreenBounds(*object);
+    if (area) CheckOnScreen(object->Owner().Name(), *area, covers);
+  }
+  if (magic && isInRoom(*magic)) {
+    const std::optional<Rect> sparkle = Eyes::ScreenBounds(magic->_pSparklePos(), InteractiveObject::SPARKLE_REACH);
+    const std::string name = Format("the sparkle of {}", magic->Owner().Name());
+    if (!sparkle) {
+      _faults.push_back(Format("at {} {} is behind the camera", Whereabouts(), name));
+    } else {
+      CheckOnScreen(name, *sparkle, covers, /*isOnlySeen=*/true);
+    }
   }
 
   std::vector<std::pair<const char*, Rect>> widgets;
   const ThoughtBubble& bubble = InGameHUDScreen::_pInstance()->Bubble();
   if (bubble.IsShown()) widgets.emplace_back("the wish", bubble._pThoughtBubbleContentsSprite().ScreenRect());
+  SceneObject& overlay = InGameHUDScreen::_pInstance()->Owner();
   if (const Handle<SceneObject> next = overlay.Find("Controls/Next"); next && next->IsActive()) {
     widgets.emplace_back("the green arrow", next->GetComponent<Widget>()->ScreenRect());
   }
   for (const auto& [name, area] : widgets) {
-    CheckOnScreen(name, area, buttons, /*isWidget=*/true);
+    CheckOnScreen(name, area, covers, /*isOnlySeen=*/true);
     if (std::min(area.width, area.height) < LEAST_SHARE * ShorterSide()) {
       _faults.push_back(fmt::format("at {} {} is only {:.0f} pixels across", Whereabouts(), name, area.width));
     }
   }
 }
 
+// What answers a touch and has moved since the player last looked, such as a bell that rings: each is judged once it is
+// still again, at the place that the picture is framed for. At the first look at a state every one counts as moving.
+std::vector<const SceneObject*> Player::MovingThings() {
+  if (_placesOf != _progress) _places.clear();
+  _placesOf = _progress;
+  std::vector<std::pair<const SceneObject*, Bounds>> places;
+  std::vector<const SceneObject*> moving;
+  for (const Handle<InteractiveObject>& object : RunningInPhase<InteractiveObject>(_phase)) {
+    const Handle<Collider> collider = object->GetCollider();
+    if (!collider || !collider->IsRunning()) continue;
+    const std::pair<const SceneObject*, Bounds> place{&object->Owner(), collider->WorldBounds()};
+    if (std::ranges::find(_places, place) == _places.end()) moving.push_back(place.first);
+    places.push_back(place);
+  }
+  _places = std::move(places);
+  return moving;
+}
+
+// The corner buttons and the row of the phase dots, as far as they are shown.
+std::vector<Player::Cover> Player::Covers(SceneObject& overlay) {
+  std::vector<Cover> covers;
+  for (const char* path : {"Controls/Book/Stickerbook", "Controls/Settings"}) {
+    const Handle<SceneObject> button = overlay.Find(path);
+    const Handle<Widget> widget = button ? button->GetComponent<Widget>() : nullptr;
+    if (widget && widget->IsRunning()) covers.push_back({"a button", widget->ScreenRect()});
+  }
+  if (const Handle<SceneObject> dots = overlay.Find("Controls/Dots")) {
+    std::optional<Rect> row;
+    for (const Handle<Widget>& dot : dots->GetComponentsInChildren<Widget>()) {
+      const Rect area = dot->ScreenRect();
+      row = row ? Rect::FromCorners(glm::min(row->Min(), area.Min()), glm::max(row->Max(), area.Max())) : area;
+    }
+    if (row) covers.push_back({"the phase dots", *row});
+  }
+  return covers;
+}
+
 // One whose collider is off, such as the place of the wig that the princess wears, cannot be touched and is not asked.
-void Player::CheckAsked(const InteractiveObject& object, const std::vector<Rect>& buttons) {
+void Player::CheckAsked(const InteractiveObject& object, const std::vector<Cover>& covers) {
   const std::string name = object.Owner().Name();
   const std::optional<Rect> area = Eyes::ScreenBounds(object);
   if (!area) return;
-  CheckOnScreen(name, *area, buttons);
+  CheckOnScreen(name, *area, covers);
   const float share = Eyes::ShareOfShorterSide(object);
   if (_leastAskedShare == 0 || share < _leastAskedShare) {
     _leastAskedShare = share;
@@ -372,22 +437,23 @@ void Player::CheckAsked(const InteractiveObject& object, const std::vector<Rect>
     }
     const Handle<InteractiveObject> owner = destination->GetComponentInParents<InteractiveObject>();
     const std::optional<Rect> whole = owner ? Eyes::ScreenBounds(*owner) : std::nullopt;
-    if (whole) CheckOnScreen(owner->Owner().Name(), *whole, buttons);
+    if (whole) CheckOnScreen(owner->Owner().Name(), *whole, covers);
   }
 }
 
-// A widget is drawn whole if it lies inside the screen; a thing of the scene must leave the margin that a finger needs.
-void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Rect>& buttons, bool isWidget) {
+// What is only seen, a widget or the sparkle, is whole if it lies inside the screen; what is touched must leave the
+// margin that a finger needs.
+void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Cover>& covers, bool isOnlySeen) {
   const Rect screen = Display::Area();
   const bool isWhole =
-      isWidget ? area.Min() == glm::max(area.Min(), screen.Min()) && area.Max() == glm::min(area.Max(), screen.Max())
-               : Eyes::IsWhollyOnScreen(area);
+      isOnlySeen ? area.Min() == glm::max(area.Min(), screen.Min()) && area.Max() == glm::min(area.Max(), screen.Max())
+                 : Eyes::IsWhollyOnScreen(area);
   if (!isWhole) {
     _faults.push_back(fmt::format("at {} {} is not wholly on the screen: it covers {:.0f}, {:.0f} to {:.0f}, {:.0f}",
                                   Whereabouts(), name, area.x, area.y, area.XMax(), area.YMax()));
   }
-  if (std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(area); })) {
-    _faults.push_back(Format("at {} {} lies under a button", Whereabouts(), name));
+  for (const Cover& cover : covers) {
+    if (cover.area.Overlaps(area)) _faults.push_back(Format("at {} {} lies under {}", Whereabouts(), name, cover.name));
   }
 }
 

@@ -39,8 +39,8 @@ class Player {
   bool IsBusy() const { return _hand.IsBusy(); }
   // Once nothing has moved on for too long: where it stands, for the report.
   std::optional<std::string> Stuck() const;
-  // What it found wrong with a sight since they were last taken: something that it is asked for and cannot see whole,
-  // or that is too small to touch, or lies under a button.
+  // What it found wrong with a sight since they were last taken: something that answers a touch and cannot be seen
+  // whole or lies under a button or the phase dots, or something that it is asked for and is too small to touch.
   std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
   // The smallest thing that it was asked for, as a share of the screen's shorter side, and where that was; 0 before
   // any.
@@ -74,9 +74,17 @@ class Player {
 
   void Trace(std::string_view what, std::optional<Vector2> point) const;
   void TraceSmallTargets() const;
-  void CheckWhatIsAsked();
-  void CheckAsked(const InteractiveObject& object, const std::vector<Rect>& buttons);
-  void CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Rect>& buttons, bool isWidget = false);
+  // What a thing of the scene must not lie under.
+  struct Cover {
+    std::string name;
+    Rect area;
+  };
+  void CheckSight();
+  std::vector<const SceneObject*> MovingThings();
+  static std::vector<Cover> Covers(SceneObject& overlay);
+  void CheckAsked(const InteractiveObject& object, const std::vector<Cover>& covers);
+  void CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Cover>& covers,
+                     bool isOnlySeen = false);
   std::vector<Handle<InteractiveObject>> WishedObjects(ThoughtBubbleContents wish) const;
   bool IsAtRest() const;
   std::string Progress() const;
@@ -110,7 +118,10 @@ class Player {
   std::string _view;
   Handle<PhaseProgressTrigger> _watched;  // lifts the finger once this goal is met
   std::string _progress;
-  std::string _checked;  // the progress at which it last checked what is asked
+  std::string _checked;  // the progress at which it last checked the sight
+  // Where the things that answer a touch were in the last frame, and in which state of the story.
+  std::vector<std::pair<const SceneObject*, Bounds>> _places;
+  std::string _placesOf;
   std::vector<std::string> _faults;
   float _leastAskedShare = 0;
   std::string _leastAsked;

@@ -1,6 +1,7 @@
 #include "story/camera/camera_framing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/render/camera.h"
@@ -23,6 +24,7 @@ CameraFraming::Sight CameraFraming::Sight::Lerp(const Sight& from, const Sight& 
   if (thinker) between.thinker = Math::Lerp(from.thinker.value_or(*thinker), to.thinker.value_or(*thinker), t);
   between.isThoughtLeft = to.thinker ? to.isThoughtLeft : from.isThoughtLeft;
   between.floorShare = Math::Lerp(from.floorShare, to.floorShare, t);
+  between.things = to.things.empty() ? from.things : to.things;
   return between;
 }
 
@@ -37,6 +39,15 @@ void CameraFraming::Sight::Add(const Sight& other) {
   Add(other.most);
 }
 
+void CameraFraming::Sight::AddThing(const void* key, const Sight& thing) {
+  if (thing.IsEmpty()) return;
+  Add(thing);
+  const auto seen = std::ranges::find(things, key, &Thing::key);
+  if (seen == things.end()) return things.push_back({key, thing.least, thing.most});
+  seen->least = glm::min(seen->least, thing.least);
+  seen->most = glm::max(seen->most, thing.most);
+}
+
 void CameraFraming::Sight::AddBox(Vector3 position, Quaternion rotation, Vector3 centre, Vector3 extents) {
   for (int corner = 0; corner < 8; ++corner) {
     const Vector3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
@@ -44,10 +55,35 @@ void CameraFraming::Sight::AddBox(Vector3 position, Quaternion rotation, Vector3
   }
 }
 
+void CameraFraming::Sight::AddBall(Vector3 position, Quaternion rotation, Vector3 centre, float radius) {
+  if (const auto tangents = TangentsOf(position, rotation, centre, radius)) {
+    Add(tangents->first);
+    Add(tangents->second);
+  }
+}
+
 std::optional<Vector2> CameraFraming::TangentOf(Vector3 position, Quaternion rotation, Vector3 point) {
   const Vector3 local = Math::Inverse(rotation) * (point - position);
   if (local.z <= NEAREST * glm::length(local)) return std::nullopt;
   return Vector2(local) / local.z;
+}
+
+// Along each axis of the picture, the planes through the pose that touch the ball: |a - t z| = r sqrt(1 + t^2) for the
+// ball's place (a, z) across and along the axis.
+std::optional<std::pair<Vector2, Vector2>> CameraFraming::TangentsOf(Vector3 position, Quaternion rotation,
+                                                                     Vector3 centre, float radius) {
+  const Vector3 local = Math::Inverse(rotation) * (centre - position);
+  const float r = std::abs(radius);
+  if (local.z - r <= NEAREST * glm::length(local)) return std::nullopt;
+  const float below = local.z * local.z - r * r;
+  Vector2 least, most;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float across = local[axis];
+    const float spread = r * std::sqrt(across * across + below);
+    least[axis] = (across * local.z - spread) / below;
+    most[axis] = (across * local.z + spread) / below;
+  }
+  return std::pair{least, most};
 }
 
 void CameraFraming::Init(const Camera& camera) { _madeFieldOfView = camera.FieldOfView(); }
@@ -96,30 +132,30 @@ void CameraFraming::Frame(Camera& camera, const Sight& sight) {
 
 // The bubble grows with the picture, as it keeps its size on the screen: a few rounds settle what it needs.
 CameraFraming::Picture CameraFraming::Fit(float aspect, const Sight& sight) const {
-  if (sight.IsEmpty()) return FitBox(aspect, {}, {}, 0);
-  Picture picture = FitBox(aspect, sight.least, sight.most, sight.floorShare);
-  if (!sight.thinker) return picture;
+  Picture picture = FitBox(aspect, sight);
+  if (sight.IsEmpty() || !sight.thinker) return picture;
   constexpr int ROUNDS = 3;
   for (int round = 0; round < ROUNDS; ++round) {
     const float perUnit = 2 * picture.halfWidth / aspect / WidgetRoot::ScreenSize().y;
     const Vector2 reach = BUBBLE_REACH * Vector2(sight.isThoughtLeft ? -1 : 1, 1) * perUnit;
-    Sight withBubble = sight;
-    withBubble.Add(*sight.thinker);
-    withBubble.Add(*sight.thinker + reach);
-    picture = FitBox(aspect, withBubble.least, withBubble.most, sight.floorShare);
+    const std::array bubble{*sight.thinker, *sight.thinker + reach};
+    picture = FitBox(aspect, sight, bubble);
   }
   return picture;
 }
 
 // The least picture that holds the box with its margins, centred on it as far as the made width allows. An empty box
 // gets what the made picture showed of this window's shape: its full height, and as much width as there was room for.
-CameraFraming::Picture CameraFraming::FitBox(float aspect, Vector2 boxLeast, Vector2 boxMost, float floorShare) const {
+CameraFraming::Picture CameraFraming::FitBox(float aspect, const Sight& sight, std::span<const Vector2> also) const {
   const Vector2 made = MadeHalfSize();
   Picture picture{.halfWidth = made.y * aspect, .middle = {}};
-  if (boxLeast.x > boxMost.x) return picture;
+  if (sight.IsEmpty()) return picture;
+  Sight box;
+  box.Add(sight);
+  for (const Vector2& point : also) box.Add(point);
 
   // No window is so narrow that it could show more than the made width above and below.
-  const Vector2 least = glm::max(boxLeast, -made.x), most = glm::min(boxMost, made.x);
+  const Vector2 least = glm::max(box.least, -made.x), most = glm::min(box.most, made.x);
   const Vector2 size = glm::max(most - least, 0.0f);
   const float screenUnits = WidgetRoot::ScreenSize().y;
   const float top = TOP_UNITS / screenUnits, bottom = BOTTOM_UNITS / screenUnits;  // shares of the height
@@ -133,7 +169,36 @@ CameraFraming::Picture CameraFraming::FitBox(float aspect, Vector2 boxLeast, Vec
   // In a room the made picture's floor stays at the bottom where the box allows it: past it the room may end, and above
   // it there is more of its walls or the sky.
   const float lowest = most.y - halfHeight * (1 - 2 * top), highest = least.y + halfHeight * (1 - 2 * bottom);
-  const float level = Math::Lerp((least.y + most.y) / 2, std::max(halfHeight - made.y, 0.0f), floorShare);
-  picture.middle.y = lowest <= highest ? std::clamp(level, lowest, highest) : (lowest + highest) / 2;
+  const float level = Math::Lerp((least.y + most.y) / 2, std::max(halfHeight - made.y, 0.0f), sight.floorShare);
+  if (lowest <= highest) {
+    picture.middle.y = std::clamp(level, lowest, highest);
+  } else if (const auto clear = ClearHeights(picture, aspect, box.least.y, box.most.y, sight.things)) {
+    picture.middle.y = std::clamp(level, clear->first, clear->second);
+  } else {
+    picture.middle.y = (lowest + highest) / 2;
+  }
   return picture;
+}
+
+std::optional<std::pair<float, float>> CameraFraming::ClearHeights(const Picture& picture, float aspect, float least,
+                                                                   float most,
+                                                                   const std::vector<Sight::Thing>& things) {
+  const float halfHeight = picture.halfWidth / aspect;
+  const float perUnit = 2 * halfHeight / WidgetRoot::ScreenSize().y;  // tangent
+  const float left = picture.middle.x - picture.halfWidth, right = picture.middle.x + picture.halfWidth;
+  const float edge = EDGE_UNITS * perUnit, corner = CORNER_UNITS * perUnit, dots = DOTS_UNITS / 2 * perUnit;
+  const auto isAcross = [](const Sight::Thing& thing, float from, float to) {
+    return thing.least.x < to && thing.most.x > from;
+  };
+  float lowest = most - halfHeight + edge, highest = least + halfHeight - edge;
+  for (const Sight::Thing& thing : things) {
+    if (isAcross(thing, left, left + corner) || isAcross(thing, right - corner, right)) {
+      lowest = std::max(lowest, thing.most.y - halfHeight + TOP_UNITS * perUnit);
+    }
+    if (isAcross(thing, picture.middle.x - dots, picture.middle.x + dots)) {
+      highest = std::min(highest, thing.least.y + halfHeight - BOTTOM_UNITS * perUnit);
+    }
+  }
+  if (lowest > highest) return std::nullopt;
+  return std::pair{lowest, highest};
 }

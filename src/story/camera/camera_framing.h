@@ -2,6 +2,9 @@
 
 #include <limits>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/geometry/quaternion.h"
 #include "platform/geometry/vector.h"
@@ -26,10 +29,20 @@ class CameraFraming {
     void Add(Vector2 tangent);
     // The corners of the box, from that pose. Corners behind the camera are left out.
     void AddBox(Vector3 position, Quaternion rotation, Vector3 centre, Vector3 extents);
+    // All of a ball that lies in front of that pose.
+    void AddBall(Vector3 position, Quaternion rotation, Vector3 centre, float radius);
     void Add(const Sight& other);
+    // The same, and kept as one thing, which may lie beside the corner buttons or the phase dots instead of below or
+    // above them. The key tells the thing from the others: the sight of a thing that it has seen before grows.
+    void AddThing(const void* key, const Sight& thing);
 
     Vector2 least{std::numeric_limits<float>::max()};
     Vector2 most{std::numeric_limits<float>::lowest()};
+    struct Thing {
+      const void* key;
+      Vector2 least, most;
+    };
+    std::vector<Thing> things;
     // The head over which the thought bubble shows, and whether the bubble grows to the left of it.
     std::optional<Vector2> thinker;
     bool isThoughtLeft = false;
@@ -40,6 +53,10 @@ class CameraFraming {
 
   // Where a pose sees a point of the world, in tangents; none for a point beside or behind it.
   static std::optional<Vector2> TangentOf(Vector3 position, Quaternion rotation, Vector3 point);
+  // The least and the most tangents of a ball's outline, as the pose sees it; none when some of it is beside or behind
+  // the pose. A ball of no radius is a point.
+  static std::optional<std::pair<Vector2, Vector2>> TangentsOf(Vector3 position, Quaternion rotation, Vector3 centre,
+                                                               float radius);
 
   // Takes the camera's field of view as the made one.
   void Init(const Camera& camera);
@@ -67,15 +84,24 @@ class CameraFraming {
 
   static constexpr float HALF_LIFE = 0.15f;  // seconds in which an eased framing closes half its gap
   // Kept clear around what must be seen: at each side, a share of the width; above, room for the corner buttons, and
-  // below for the phase dots, in the units of the widgets.
+  // below for the phase dots, in the units of the widgets. Where the whole is too high for that, only the things that
+  // lie in the width of the buttons' corners or of the dots keep clear of them, and the rest keeps EDGE_UNITS.
   static constexpr float SIDE_MARGIN = 0.03f;
   static constexpr float TOP_UNITS = 150;
   static constexpr float BOTTOM_UNITS = 80;
+  static constexpr float CORNER_UNITS = 150;  // wide, at each side of the top
+  static constexpr float DOTS_UNITS = 300;    // wide, in the middle of the bottom
+  static constexpr float EDGE_UNITS = 24;
   // How far the thought bubble reaches beside and above the head, in the units of the widgets.
   static constexpr Vector2 BUBBLE_REACH{240, 270};
 
   Picture Fit(float aspect, const Sight& sight) const;
-  Picture FitBox(float aspect, Vector2 least, Vector2 most, float floorShare) const;
+  // The sight, and also those points: the corners of the thought bubble.
+  Picture FitBox(float aspect, const Sight& sight, std::span<const Vector2> also = {}) const;
+  // The heights of the middle of that picture at which the things keep clear of the buttons and the dots, and all that
+  // is seen, from least to most, inside the picture.
+  static std::optional<std::pair<float, float>> ClearHeights(const Picture& picture, float aspect, float least,
+                                                             float most, const std::vector<Sight::Thing>& things);
 
   float _madeFieldOfView = 0;
   std::optional<Picture> _shown;

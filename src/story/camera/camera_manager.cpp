@@ -179,9 +179,9 @@ void CameraManager::Frame(const CameraPhase* phase, float viewShare) {
   _framing.Frame(camera, sight);
 }
 
-// What the phase asks for in the room of its current view, where that is dragged to, the magic object and the head that
-// thinks the wish, as the view sees them. It only grows while the view and the wish stay, so that the picture does not
-// follow a thing that is dragged or jumps about.
+// Everything of the room of its current view that answers a touch in the phase, where what is asked for is dragged to,
+// the magic sparkle and the head that thinks the wish, as the view sees them. It only grows while the view and the wish
+// stay, so that the picture does not follow a thing that is dragged or jumps about.
 const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
   const Handle<InGameHUDScreen> overlay = InGameHUDScreen::_pInstance();
   const ThoughtBubble* bubble = overlay ? &overlay->Bubble() : nullptr;
@@ -197,33 +197,51 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
   const SceneObject* room = view.Parent() ? &view.Root() : nullptr;
   const auto isInRoom = [&](SceneObject& object) { return !room || &object.Root() == room; };
   const Vector2 made = _framing.MadeHalfSize();
-  const auto add = [&](Vector3 centre, Vector3 extents) {
-    const std::optional<Vector2> middle = CameraFraming::TangentOf(view.Position(), view.Rotation(), centre);
-    if (!middle || std::abs(middle->x) > made.x || std::abs(middle->y) > made.y) return false;
-    _viewSight.AddBox(view.Position(), view.Rotation(), centre, extents);
+  // Only what the made picture shows the middle of: the rest of the room is for another view.
+  const auto isInMadePicture = [&](Vector3 point) {
+    const std::optional<Vector2> middle = CameraFraming::TangentOf(view.Position(), view.Rotation(), point);
+    return middle && std::abs(middle->x) <= made.x && std::abs(middle->y) <= made.y;
+  };
+  // Its very shape: the ball round a round one reaches less far than the box round it.
+  std::vector<ConvexPiece> pieces;
+  const auto addCollider = [&](const Collider& collider) {
+    const Bounds bounds = collider.WorldBounds();
+    if (!isInMadePicture(bounds.center)) return false;
+    pieces.clear();
+    collider.CollectPieces(bounds, pieces);
+    CameraFraming::Sight thing;
+    for (const ConvexPiece& piece : pieces) {
+      for (int point = 0; point < piece.count; ++point) {
+        thing.AddBall(view.Position(), view.Rotation(), piece.points[point], piece.radius);
+      }
+    }
+    _viewSight.AddThing(&collider, thing);
     return true;
   };
   // A place where something goes, and the one whom it belongs to, whole: the princess, a horse, the fiddler.
   const auto addPlace = [&](const SceneObject& place) {
-    if (!add(place.Position(), Math::ZERO)) return;
+    if (!isInMadePicture(place.Position())) return;
+    _viewSight.AddBall(view.Position(), view.Rotation(), place.Position(), 0);
     const Handle<InteractiveObject> owner = place.GetComponentInParents<InteractiveObject>();
     const Handle<Collider> collider = owner ? owner->GetCollider() : nullptr;
-    if (collider && collider->IsRunning()) add(collider->WorldBounds().center, collider->WorldBounds().extents);
+    if (collider && collider->IsRunning()) addCollider(*collider);
   };
 
-  const InteractiveObject* magic = PhaseManager::_pInstance()->GetCurrentMagicObject().Get();
   for (const Handle<InteractiveObject>& object : *InteractiveObject::_allInteractiveObjects) {
     if (!object || !object->IsRunning() || !object->IsInteractiveInPhase(phase._phase)) continue;
-    if (!object->IsAskedFor(wish) && object.Get() != magic) continue;
     const Handle<Collider> collider = object->GetCollider();
-    if (!collider || !collider->IsRunning() || !isInRoom(object->Owner())) continue;
-    const Bounds bounds = collider->WorldBounds();
-    if (!add(bounds.center, bounds.extents)) continue;
-    if (const auto drag = object.As<InteractiveSpringDrag>()) {
-      for (const SceneObject* destination : drag->Destinations()) {
-        if (destination) addPlace(*destination);
-      }
+    if (!collider || !collider->IsRunning() || !isInRoom(object->Owner()) || !addCollider(*collider)) continue;
+    const auto drag = object.As<InteractiveSpringDrag>();
+    if (!drag || !object->IsAskedFor(wish)) continue;
+    for (const SceneObject* destination : drag->Destinations()) {
+      if (destination) addPlace(*destination);
     }
+  }
+  const InteractiveObject* magic = PhaseManager::_pInstance()->GetCurrentMagicObject().Get();
+  if (magic && isInRoom(magic->Owner()) && isInMadePicture(magic->_pSparklePos())) {
+    CameraFraming::Sight sparkle;
+    sparkle.AddBall(view.Position(), view.Rotation(), magic->_pSparklePos(), InteractiveObject::SPARKLE_REACH);
+    _viewSight.AddThing(magic, sparkle);
   }
   // The one who thinks the wish, whole, and room for the bubble.
   const Handle<SceneObject> head = overlay ? overlay->Bubble().FindTarget() : nullptr;

@@ -48,6 +48,8 @@ class InteractiveObject : public Component {
   void _pRenderersEmission(Color colour);
 
   Vector3 _pSparklePos() const;
+  // How far round _pSparklePos the magic sparkle's stars and twinkles are born, in the world.
+  static constexpr float SPARKLE_REACH = 0.3f;
   virtual void AddSparkles(SceneObject& sparkles);
   // Only forgets the effect; whoever lent it switches it off.
   virtual void RemoveSparkles() { _sparkleEffect = nullptr; }

@@ -76,10 +76,13 @@ TEST_F(CameraTest, TheMagnetDrawsItIntoTheViewAndTheCentreStopsEvenAFastOne) {
 }
 
 // The goal lies near the right edge of what the views were made to show: 10.3 to each side of the axis, at the distance
-// of the goal. A window narrower than 16:9 that showed the made height would cut it off.
-TEST_F(CameraTest, ANarrowWindowShowsWhatIsAskedForWholeAndAWideOneTheMadePicture) {
+// of the goal, and a toy that nothing asks for near the left one. A window narrower than 16:9 that showed the made
+// height would cut them off.
+TEST_F(CameraTest, ANarrowWindowShowsWhateverAnswersATouchWholeAndAWideOneTheMadePicture) {
   StartStory(R"([{"name": "Goal", "position": [7, 0, 0], "components": {"BoxCollider": {"size": [2, 2, 2]},
-    "PhaseProgressTrigger": {"interactiveInPhases": ["PHASE_1"], "isStoryObject": true, "numInteractionsToTrigger": 1}}}])");
+    "PhaseProgressTrigger": {"interactiveInPhases": ["PHASE_1"], "isStoryObject": true, "numInteractionsToTrigger": 1}}},
+    {"name": "Toy", "position": [-7.5, 0, 0], "components": {"SphereCollider": {"radius": 1},
+    "InteractionTrigger": {"interactiveInPhases": ["PHASE_1"], "isStoryObject": true}}}])");
   const Camera& camera = *CastleCamera()._castleCamera;
   const float madeEdge = 10 * std::tan(30 * Math::DEG_TO_RAD) * 16 / 9;
   for (const auto& [width, height] : {std::pair(720, 1280), std::pair(1080, 2340), std::pair(1024, 1024),
@@ -92,10 +95,11 @@ TEST_F(CameraTest, ANarrowWindowShowsWhatIsAskedForWholeAndAWideOneTheMadePictur
       continue;
     }
     const float margin = 0.02f * std::min(width, height);
-    for (const Vector3& corner : {Vector3(6, -1, -1), Vector3(8, 1, 1), Vector3(8, -1, -1), Vector3(6, 1, 1)}) {
+    for (const Vector3& corner : {Vector3(6, -1, -1), Vector3(8, 1, 1), Vector3(8, -1, -1), Vector3(6, 1, 1),
+                                  Vector3(-8.5f, 0, 0), Vector3(-7.5f, 1, 0), Vector3(-7.5f, -1, 0)}) {
       const Vector2 point = ScreenPoint(corner);
       EXPECT_TRUE(point.x > margin && point.x < width - margin && point.y > margin && point.y < height - margin)
-          << width << "x" << height << ": " << point.x << ", " << point.y;
+          << width << "x" << height << ": " << corner.x << " is at " << point.x << ", " << point.y;
     }
     // Never wider than the made picture nor lower, and never stretched.
     EXPECT_GE(camera.FieldOfView(), 60) << width << "x" << height;
@@ -104,6 +108,22 @@ TEST_F(CameraTest, ANarrowWindowShowsWhatIsAskedForWholeAndAWideOneTheMadePictur
     EXPECT_NEAR(ScreenPoint({7, 1, 0}).y - ScreenPoint({7, 0, 0}).y,
                 ScreenPoint({8, 0, 0}).x - ScreenPoint({7, 0, 0}).x, 0.5f);
   }
+}
+
+// A ball 45 degrees to the right, which is seen 20.7 degrees either side of its middle across, and as high as one
+// ahead.
+TEST(CameraFramingTest, ABallIsSeenByItsOutline) {
+  const auto ahead = CameraFraming::TangentsOf(Math::ZERO, Math::IDENTITY, {0, 0, 2}, 1);
+  ASSERT_TRUE(ahead);
+  EXPECT_THAT(ahead->first, IsNear(Vector2(-1 / std::sqrt(3.0f))));
+  EXPECT_THAT(ahead->second, IsNear(Vector2(1 / std::sqrt(3.0f))));
+  const auto aside = CameraFraming::TangentsOf(Math::ZERO, Math::IDENTITY, {2, 0, 2}, 1);
+  ASSERT_TRUE(aside);
+  EXPECT_NEAR(aside->first.x, (4 - std::sqrt(7.0f)) / 3, 1e-5);
+  EXPECT_NEAR(aside->second.x, (4 + std::sqrt(7.0f)) / 3, 1e-5);
+  EXPECT_NEAR(aside->second.y, 1 / std::sqrt(3.0f), 1e-5);
+  EXPECT_THAT(CameraFraming::TangentsOf(Math::ZERO, Math::IDENTITY, {2, 0, 2}, 0)->second, IsNear(Vector2(1, 0)));
+  EXPECT_FALSE(CameraFraming::TangentsOf(Math::ZERO, Math::IDENTITY, {0, 0, 1}, 1.5f));
 }
 
 TEST_F(CameraTest, AFingerOnAnObjectDoesNotMoveIt) {
