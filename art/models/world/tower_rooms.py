@@ -6,6 +6,7 @@ from kit import (
     arch_outline,
     circle_outline,
     ellipsoid,
+    flower_outline,
     heart_outline,
     join,
     lathe,
@@ -43,6 +44,7 @@ def bedroom():
         inside(furniture.bunting((-1.1, -0.1, 2.8), (1.1, -0.1, 2.8), 0.25, 8, 0.2), RADIUS),
     )
 
+    _upper_storey(scene, ("white", "gold", "deep_rose"), slab(heart_outline(0.06, 10)).paint("#F6A9C2"), "rose", True)
     scene.stand(furniture.round_table(0.33, 0.58, "cream"), -1.5, 0.9)
     scene.stand(furniture.chest_of_drawers(0.85, 0.72, "teal"), 1.75, 1.35, -30)
     scene.stand(_bookcase(), -2.8, 0.65, 72)
@@ -75,6 +77,7 @@ def dressing_room():
         ).move(y=2.75),
     )
     scene.glow(glass.move(y=2.7))
+    _upper_storey(scene, ("white", "lilac", "rose"), slab(star_outline(0.06, 0.45, 4)).paint("white"), "teal", False)
     scene.stand(_hat_boxes(), -1.75, 0.3, shadow=0.5)
     scene.stand(_folding_screen(), -2.3, 1.15, 58, shadow=0.6)
     scene.stand(
@@ -118,6 +121,66 @@ def _round_room(scene, paper, panelling, drapes):
         scene.furnish(lathe([(RADIUS, z + size), (RADIUS - 0.07, z), (RADIUS, z - size)], 20, **far_side).paint(colour))
     panel = slab(arch_outline(0.36, 0.52, 6)).paint(mix(paper[0], panelling, 0.35)).move(0, -0.05, 0.2)
     scene.furnish(inside(panel, RADIUS, angle) for angle in np.linspace(-90, 90, 17))
+
+
+def _upper_storey(scene, motifs, wallpaper, accent, has_eaves):
+    """What an upright window sees above the room, all of it above the picture of a wide one: a painted ceiling hung
+    with bunting, the wallpaper going on up to it, and outside a frieze over the opening and a garland round it."""
+    scene.furnish(_painted_ceiling(motifs, accent))
+    for a, b in np.radians(((90, -90), (120, -30), (-120, 30))):
+        ends = [(2.9 * np.sin(angle), 2.9 * np.cos(angle), 3.6) for angle in (a, b)]
+        scene.furnish(furniture.bunting(*ends, 0.22, 10, 0.16))
+    stripe = (360 - 2 * OPENING) / 30
+    scene.furnish(
+        inside(wallpaper.move(0, -0.015, 3.1 + 0.2 * (column % 2)), RADIUS, (2 * column + 0.5) * stripe)
+        for column in range(-8, 8)
+    )
+
+    outer = RADIUS + 0.2
+    medallion = join(
+        slab(circle_outline(0.16, 12)).paint("gold").move(y=-0.01),
+        slab(circle_outline(0.13, 12)).paint("cream").move(y=-0.015),
+        slab(heart_outline(0.07, 10)).paint(accent).move(0, -0.02, -0.005),
+    )
+    opening = masonry.arch_curve(2 * np.radians(OPENING) * outer, 3.15, 41)
+    centre = slab(circle_outline(0.04, 6)).paint("butter").move(y=-0.005)
+    along = np.linspace(-2.7, 2.7, 27)
+    garland = (
+        (slab(flower_outline(0.1, 5)).paint(motifs[i % len(motifs)]) + centre).move(x, -0.125, z)
+        for i, (x, z) in enumerate(zip(along, np.interp(along, *opening.T)))
+    )
+    scene.furnish(
+        outside(join(medallion.move(x, 0, 3.55) for x in np.linspace(-3.3, 3.3, 15)), outer + 0.01),
+        outside(join(garland), outer),
+    )
+    if has_eaves:
+        eaves = lathe([(outer + 0.03, HEIGHT - 0.03), (outer + 0.72, HEIGHT - 0.03)], 60, start=-80, sweep=160)
+        stripes = eaves.paint_faces(lambda c: (accent, "white")[int(np.degrees(np.arctan2(c[0], -c[1])) // 2.7) % 2])
+        scene.furnish(stripes.two_sided())
+
+
+def _painted_ceiling(motifs, accent):
+    """Rings of stars and hearts between gold ribs, round a rosette."""
+    ceiling = HEIGHT - 0.005
+    star, heart = slab(star_outline(0.11)), slab(heart_outline(0.09, 10))
+    painted = []
+    for ring, (radius, count) in enumerate(((0.75, 6), (1.3, 11), (1.85, 16), (2.4, 21), (2.85, 26))):
+        for i in range(count):
+            angle = 2 * np.pi * (i + 0.5 * (ring % 2)) / count
+            motif = (star if (i + ring) % 2 else heart).paint(motifs[(i + ring) % len(motifs)])
+            spot = (radius * np.sin(angle), radius * np.cos(angle), ceiling)
+            painted.append(motif.rotate(y=np.degrees(angle)).rotate(x=90).move(*spot))
+    ribs = (
+        tube([(r * np.sin(a), r * np.cos(a), ceiling - 0.02) for r in (0.4, 3.0)], 0.03, 3, caps=False)
+        for a in np.radians(np.arange(0, 360, 30))
+    )
+    rim = [(RADIUS * np.sin(a), RADIUS * np.cos(a), ceiling - 0.03) for a in np.radians(np.arange(0, 361, 15))]
+    return join(
+        painted,
+        join(ribs, tube(rim, 0.05, 4, caps=False)).paint("gold"),
+        slab(flower_outline(0.42, 8)).paint(accent).rotate(x=90).move(z=ceiling - 0.01),
+        slab(star_outline(0.2)).paint("gold").rotate(x=90).move(z=ceiling - 0.02),
+    )
 
 
 def _floorboards():
