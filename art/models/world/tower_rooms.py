@@ -126,37 +126,37 @@ def _round_room(scene, paper, panelling, drapes):
 def _upper_storey(scene, motifs, wallpaper, accent, has_eaves):
     """What an upright window sees above the room, all of it above the picture of a wide one: a painted ceiling hung
     with bunting, the wallpaper going on up to it, and outside a frieze over the opening and a garland round it."""
-    scene.furnish(_painted_ceiling(motifs, accent))
+    scene.upright(_painted_ceiling(motifs, accent))
     for a, b in np.radians(((90, -90), (120, -30), (-120, 30))):
         ends = [(2.9 * np.sin(angle), 2.9 * np.cos(angle), 3.6) for angle in (a, b)]
-        scene.furnish(furniture.bunting(*ends, 0.22, 10, 0.16))
+        scene.upright(furniture.bunting(*ends, 0.22, 8, 0.18))
     stripe = (360 - 2 * OPENING) / 30
-    scene.furnish(
+    scene.upright(
         inside(wallpaper.move(0, -0.015, 3.1 + 0.2 * (column % 2)), RADIUS, (2 * column + 0.5) * stripe)
         for column in range(-8, 8)
     )
 
     outer = RADIUS + 0.2
     medallion = join(
-        slab(circle_outline(0.16, 12)).paint("gold").move(y=-0.01),
-        slab(circle_outline(0.13, 12)).paint("cream").move(y=-0.015),
+        slab(circle_outline(0.16, 8)).paint("gold").move(y=-0.01),
+        slab(circle_outline(0.13, 8)).paint("cream").move(y=-0.015),
         slab(heart_outline(0.07, 10)).paint(accent).move(0, -0.02, -0.005),
     )
     opening = masonry.arch_curve(2 * np.radians(OPENING) * outer, 3.15, 41)
-    centre = slab(circle_outline(0.04, 6)).paint("butter").move(y=-0.005)
+    centre = slab(circle_outline(0.04, 5)).paint("butter").move(y=-0.005)
     along = np.linspace(-2.7, 2.7, 27)
     garland = (
-        (slab(flower_outline(0.1, 5)).paint(motifs[i % len(motifs)]) + centre).move(x, -0.125, z)
+        (slab(flower_outline(0.1, 5, per_petal=2)).paint(motifs[i % len(motifs)]) + centre).move(x, -0.125, z)
         for i, (x, z) in enumerate(zip(along, np.interp(along, *opening.T)))
     )
-    scene.furnish(
+    scene.upright(
         outside(join(medallion.move(x, 0, 3.55) for x in np.linspace(-3.3, 3.3, 15)), outer + 0.01),
         outside(join(garland), outer),
     )
     if has_eaves:
-        eaves = lathe([(outer + 0.03, HEIGHT - 0.03), (outer + 0.72, HEIGHT - 0.03)], 60, start=-80, sweep=160)
-        stripes = eaves.paint_faces(lambda c: (accent, "white")[int(np.degrees(np.arctan2(c[0], -c[1])) // 2.7) % 2])
-        scene.furnish(stripes.two_sided())
+        eaves = lathe([(outer + 0.03, HEIGHT - 0.03), (outer + 0.72, HEIGHT - 0.03)], 40, start=-80, sweep=160)
+        stripes = eaves.paint_faces(lambda c: (accent, "white")[int(np.degrees(np.arctan2(c[0], -c[1])) // 4.0) % 2])
+        scene.upright(stripes.two_sided())
 
 
 def _painted_ceiling(motifs, accent):

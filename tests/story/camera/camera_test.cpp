@@ -6,6 +6,8 @@
 #include "platform/time/time.h"
 #include "story/camera/camera_orbital_ring.h"
 
+#include <tuple>
+
 namespace {
 
 using testing::ElementsAre;
@@ -103,6 +105,17 @@ TEST_F(CameraTest, ANarrowWindowShowsWhatIsAskedForWholeAndAWideOneTheMadePictur
     EXPECT_GE(ScreenPoint({madeEdge, 0, 0}).x, width - 1) << width << "x" << height;
     EXPECT_NEAR(ScreenPoint({7, 1, 0}).y - ScreenPoint({7, 0, 0}).y,
                 ScreenPoint({8, 0, 0}).x - ScreenPoint({7, 0, 0}).x, 0.5f);
+  }
+}
+
+TEST_F(CameraTest, WhatOnlyANarrowWindowSeesComesAndGoesWithTheShapeOfTheWindow) {
+  StartStory(R"([{"name": "Room", "components": {"NarrowWindowScenery": {"objects": ["Ceiling"]}},
+    "children": [{"name": "Ceiling"}]}])");
+  for (const auto& [width, height, isShown] : {std::tuple(1280, 720, false), std::tuple(720, 1280, true),
+                                               std::tuple(1024, 768, true), std::tuple(2520, 1080, false)}) {
+    Engine::Current().SetSize(width, height);
+    Step();
+    EXPECT_EQ(IsShown("Room/Ceiling"), isShown) << width << "x" << height;
   }
 }
 
