@@ -150,7 +150,7 @@ def _upper_storey(scene, motifs, wallpaper, accent, has_eaves):
         for i, (x, z) in enumerate(zip(along, np.interp(along, *opening.T)))
     )
     scene.upright(
-        outside(join(medallion.move(x, 0, 3.55) for x in np.linspace(-3.3, 3.3, 15)), outer + 0.01),
+        outside(join(medallion.move(x, 0, 3.55) for x in np.linspace(-3.3, 3.3, 11)), outer + 0.01),
         outside(join(garland), outer),
     )
     if has_eaves:
@@ -164,7 +164,7 @@ def _painted_ceiling(motifs, accent):
     ceiling = HEIGHT - 0.005
     star, heart = slab(star_outline(0.11)), slab(heart_outline(0.09, 10))
     painted = []
-    for ring, (radius, count) in enumerate(((0.75, 6), (1.3, 11), (1.85, 16), (2.4, 21), (2.85, 26))):
+    for ring, (radius, count) in enumerate(((0.8, 6), (1.45, 11), (2.1, 15), (2.75, 19))):
         for i in range(count):
             angle = 2 * np.pi * (i + 0.5 * (ring % 2)) / count
             motif = (star if (i + ring) % 2 else heart).paint(motifs[(i + ring) % len(motifs)])

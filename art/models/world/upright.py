@@ -27,14 +27,15 @@ def place(shape, eye, bearing, height, distance):
 
 
 def scatter(eye, count, seed, distances, reach=27, heights=(LOWEST, HIGHEST)):
-    """(bearing, height, distance) for each of `count` pieces, spread evenly over the sky with a little jitter."""
+    """(bearing, height, distance) for each of `count` pieces, spread over the sky with a little jitter, and closer
+    together low down, where the sky is seen in any upright window."""
     random = Random(seed)
     columns = max(1, round(np.sqrt(count * 2 * reach / (heights[1] - heights[0]))))
     rows = -(-count // columns)
     for index in range(count):
         column, row = index % columns, index // columns
         bearing = -reach + (column + random.uniform(0.15, 0.85)) * 2 * reach / columns
-        height = heights[0] + (row + random.uniform(0.15, 0.85)) * (heights[1] - heights[0]) / rows
+        height = heights[0] + ((row + random.uniform(0.15, 0.85)) / rows) ** 1.4 * (heights[1] - heights[0])
         yield bearing, height, random.uniform(*distances)
 
 
