@@ -49,6 +49,8 @@ def stable_yard():
     scene.upright(upright.birds(eye, 24, 9), upright.clouds(eye, 12, 10), glow=True)
     off_yard = lambda x, y: (x / (YARD[0] + 0.2)) ** 2 + ((y - YARD[2]) / (YARD[1] + 0.2)) ** 2 > 1
     scene.upright(upright.meadow_before(scene, eye, 1.2, 3.2, seed=11, keep=off_yard))
+    on_yard = lambda x, y: not off_yard(x, y)
+    scene.upright(upright.pebbles(upright.ground_places(scene, eye, 1.2, 3.8, spacing=0.32, seed=12, keep=on_yard), 12))
     scene.spot("PrincessStable", 0, 0.55)
     scene.spot("HorseA", -1.35, 0.5, 0, 58)
     scene.spot("HorseB", 1.35, 0.5, 0, -58)

@@ -44,7 +44,7 @@ def bedroom():
         inside(furniture.bunting((-1.1, -0.1, 2.8), (1.1, -0.1, 2.8), 0.25, 8, 0.2), RADIUS),
     )
 
-    _upper_storey(scene, ("white", "gold", "deep_rose"), slab(heart_outline(0.06, 10)).paint("#F6A9C2"), "rose", True)
+    _upper_storey(scene, ("white", "gold", "deep_rose"), "rose", True)
     scene.stand(furniture.round_table(0.33, 0.58, "cream"), -1.5, 0.9)
     scene.stand(furniture.chest_of_drawers(0.85, 0.72, "teal"), 1.75, 1.35, -30)
     scene.stand(_bookcase(), -2.8, 0.65, 72)
@@ -77,7 +77,7 @@ def dressing_room():
         ).move(y=2.75),
     )
     scene.glow(glass.move(y=2.7))
-    _upper_storey(scene, ("white", "lilac", "rose"), slab(star_outline(0.06, 0.45, 4)).paint("white"), "teal", False)
+    _upper_storey(scene, ("white", "lilac", "rose"), "teal", False)
     scene.stand(_hat_boxes(), -1.75, 0.3, shadow=0.5)
     scene.stand(_folding_screen(), -2.3, 1.15, 58, shadow=0.6)
     scene.stand(
@@ -123,18 +123,13 @@ def _round_room(scene, paper, panelling, drapes):
     scene.furnish(inside(panel, RADIUS, angle) for angle in np.linspace(-90, 90, 17))
 
 
-def _upper_storey(scene, motifs, wallpaper, accent, has_eaves):
-    """What an upright window sees above the room, all of it above the picture of a wide one: a painted ceiling hung
-    with bunting, the wallpaper going on up to it, and outside a frieze over the opening and a garland round it."""
+def _upper_storey(scene, motifs, accent, has_eaves):
+    """What an upright window sees above and below the room, outside the picture of a wide one: a painted ceiling hung
+    with bunting, outside a frieze over the opening and a garland round it, and the seams of the nearer floorboards."""
     scene.upright(_painted_ceiling(motifs, accent))
     for a, b in np.radians(((90, -90), (120, -30), (-120, 30))):
         ends = [(2.9 * np.sin(angle), 2.9 * np.cos(angle), 3.6) for angle in (a, b)]
         scene.upright(furniture.bunting(*ends, 0.22, 8, 0.18))
-    stripe = (360 - 2 * OPENING) / 30
-    scene.upright(
-        inside(wallpaper.move(0, -0.015, 3.1 + 0.2 * (column % 2)), RADIUS, (2 * column + 0.5) * stripe)
-        for column in range(-8, 8)
-    )
 
     outer = RADIUS + 0.2
     medallion = join(
@@ -144,7 +139,7 @@ def _upper_storey(scene, motifs, wallpaper, accent, has_eaves):
     )
     opening = masonry.arch_curve(2 * np.radians(OPENING) * outer, 3.15, 41)
     centre = slab(circle_outline(0.04, 5)).paint("butter").move(y=-0.005)
-    along = np.linspace(-2.7, 2.7, 27)
+    along = np.linspace(-2.7, 2.7, 23)
     garland = (
         (slab(flower_outline(0.1, 5, per_petal=2)).paint(motifs[i % len(motifs)]) + centre).move(x, -0.125, z)
         for i, (x, z) in enumerate(zip(along, np.interp(along, *opening.T)))
@@ -153,6 +148,19 @@ def _upper_storey(scene, motifs, wallpaper, accent, has_eaves):
         outside(join(medallion.move(x, 0, 3.55) for x in np.linspace(-3.3, 3.3, 11)), outer + 0.01),
         outside(join(garland), outer),
     )
+    # The floorboards nearer the viewer, their seams and nails drawn in.
+    edges = np.linspace(-RADIUS, RADIUS, 16)[1:-1]
+    front = -np.sqrt(RADIUS**2 - edges**2)
+    seams = join(
+        furniture.lying(slab([(x - 0.01, 0), (x + 0.01, 0), (x + 0.01, 1), (x - 0.01, 1)]), 0.003)
+        .scale(1, -1.6 - y, 1)
+        .move(y=y)
+        for x, y in zip(edges, front)
+        if y < -1.7
+    )
+    nail = furniture.lying(slab(circle_outline(0.018, 5)), 0.004)
+    nails = join(nail.move(x + 0.04, y) for x, y0 in zip(edges, front) for y in (-1.9, -2.5) if y > y0 + 0.1)
+    scene.upright(join(seams, nails).paint("#C08A55"))
     if has_eaves:
         eaves = lathe([(outer + 0.03, HEIGHT - 0.03), (outer + 0.72, HEIGHT - 0.03)], 40, start=-80, sweep=160)
         stripes = eaves.paint_faces(lambda c: (accent, "white")[int(np.degrees(np.arctan2(c[0], -c[1])) // 4.0) % 2])
@@ -174,10 +182,10 @@ def _painted_ceiling(motifs, accent):
         tube([(r * np.sin(a), r * np.cos(a), ceiling - 0.02) for r in (0.4, 3.0)], 0.03, 3, caps=False)
         for a in np.radians(np.arange(0, 360, 30))
     )
-    rim = [(RADIUS * np.sin(a), RADIUS * np.cos(a), ceiling - 0.03) for a in np.radians(np.arange(0, 361, 15))]
+    rim = [(RADIUS * np.sin(a), RADIUS * np.cos(a), ceiling - 0.03) for a in np.radians(np.arange(0, 361, 30))]
     return join(
         painted,
-        join(ribs, tube(rim, 0.05, 4, caps=False)).paint("gold"),
+        join(ribs, tube(rim, 0.05, 3, smooth=25, caps=False)).paint("gold"),
         slab(flower_outline(0.42, 8)).paint(accent).rotate(x=90).move(z=ceiling - 0.01),
         slab(star_outline(0.2)).paint("gold").rotate(x=90).move(z=ceiling - 0.02),
     )

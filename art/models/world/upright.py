@@ -1,8 +1,9 @@
 """What an upright window sees of the outdoor scenes above and below the picture of a wide one: what flies in the sky,
 and the meadow before the scene.
 
-Each piece in the sky is placed by where its scene's view sees it: a bearing to the right of the view's axis, a height in degrees
-above the horizon and a distance, all from the view's eye (which Scene.view returns), in the stage space of the scene.
+Each piece in the sky is placed by where its scene's view sees it: a bearing to the right of the view's axis, a height
+in degrees above the horizon and a distance, all from the view's eye (which Scene.view returns), in the stage space of
+the scene.
 """
 
 from random import Random
@@ -11,7 +12,7 @@ import numpy as np
 
 from kit import arc, circle_outline, ellipsoid, join, slab, star_outline, tube
 
-from . import island, plants
+from . import furniture, island, plants
 from .furniture import PARTY
 
 LOWEST = 9  # degrees above the horizon: a wide window's picture ends a little below
@@ -124,15 +125,39 @@ def stars(eye, count, seed, colour="#FFF6C9"):
     )
 
 
-def meadow_before(scene, eye, near, far, z=0, reach=32, spacing=0.27, seed=0, keep=lambda x, y: True):
-    """Flowers and grass on the lawn between two distances from the eye, where `keep` allows and off the paths."""
+def ground_places(scene, eye, near, far, reach=32, spacing=0.27, seed=0, keep=lambda x, y: True):
+    """Places on the ground between two distances from the eye, on a jittered grid, where `keep` allows."""
     random = Random(seed)
     places = []
     for y in np.arange(eye[1] + near, eye[1] + far, spacing):
         for x in np.arange(-far, far, spacing):
             x, y_ = x + random.uniform(-0.4, 0.4) * spacing, y + random.uniform(-0.4, 0.4) * spacing
             distance, bearing = np.hypot(x - eye[0], y_ - eye[1]), np.degrees(np.arctan2(x - eye[0], y_ - eye[1]))
-            plan = scene.stage.point((x, y_, 0))
-            if near <= distance <= far and abs(bearing) <= reach and keep(x, y_) and island.is_off_paths(plan, 0.2):
+            if near <= distance <= far and abs(bearing) <= reach and keep(x, y_):
                 places.append((x, y_))
-    return plants.meadow(places, seed).move(z=z)
+    return places
+
+
+def meadow_before(scene, eye, near, far, z=0, seed=0, keep=lambda x, y: True):
+    """Flowers and grass on the lawn between two distances from the eye, where `keep` allows and off the paths, and
+    pebbles on the paths."""
+    def beside_paths(x, y, margin):
+        return island.is_off_paths(scene.stage.point((x, y, 0)), margin)
+
+    on_lawn = ground_places(scene, eye, near, far, seed=seed, keep=lambda x, y: keep(x, y) and beside_paths(x, y, 0.2))
+    on_path = ground_places(
+        scene, eye, near, far, spacing=0.3, seed=seed + 1, keep=lambda x, y: keep(x, y) and not beside_paths(x, y, -0.2)
+    )
+    return join(plants.meadow(on_lawn, seed), pebbles(on_path, seed, z=0.005)).move(z=z)
+
+
+def pebbles(places, seed, z=0.004, colours=("#EBC9A0", "#F5DDB8", "#D9B48A")):
+    """Flat stones, each a little different."""
+    random = Random(seed)
+    return join(
+        furniture.lying(slab(circle_outline((random.uniform(0.06, 0.11), random.uniform(0.05, 0.08)), 6)), z)
+        .paint(random.choice(colours))
+        .rotate(z=random.uniform(0, 180))
+        .move(x, y)
+        for x, y in places
+    )
