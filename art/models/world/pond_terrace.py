@@ -35,8 +35,8 @@ def pond_terrace():
 
     eye = scene.view("Pond", (0, 0, 1.08), 13, 6.2)
     scene.upright(
-        upright.sky_lanterns(eye, 38, 5),
-        upright.stars(eye, 150, 6),
+        upright.sky_lanterns(eye, 50, 5),
+        upright.stars(eye, 300, 6),
         upright.birds(eye, 5, 7, "#4B4A8C"),
         upright.clouds(eye, 8, 8, ("#E7A9D2", "#FFC2B0")),
         glow=True,

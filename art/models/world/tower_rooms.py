@@ -153,13 +153,13 @@ def _upper_storey(scene, motifs, accent, has_eaves):
     front = -np.sqrt(RADIUS**2 - edges**2)
     seams = join(
         furniture.lying(slab([(x - 0.01, 0), (x + 0.01, 0), (x + 0.01, 1), (x - 0.01, 1)]), 0.003)
-        .scale(1, -1.6 - y, 1)
+        .scale(1, -1.42 - y, 1)
         .move(y=y)
         for x, y in zip(edges, front)
-        if y < -1.7
+        if y < -1.5
     )
     nail = furniture.lying(slab(circle_outline(0.018, 5)), 0.004)
-    nails = join(nail.move(x + 0.04, y) for x, y0 in zip(edges, front) for y in (-1.9, -2.5) if y > y0 + 0.1)
+    nails = join(nail.move(x + 0.04, y) for x, y0 in zip(edges, front) for y in (-1.6, -2.2, -2.8) if y > y0 + 0.1)
     scene.upright(join(seams, nails).paint("#C08A55"))
     if has_eaves:
         eaves = lathe([(outer + 0.03, HEIGHT - 0.03), (outer + 0.72, HEIGHT - 0.03)], 40, start=-80, sweep=160)
