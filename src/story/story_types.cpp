@@ -8,6 +8,7 @@
 #include "presentation/presentation_types.h"
 #include "story/camera/camera_manager.h"
 #include "story/camera/camera_orbital_ring.h"
+#include "story/camera/narrow_window_scenery.h"
 #include "story/interactives/interactive_types.h"
 #include "story/phases/phase_types.h"
 #include "story/princess/princess_types.h"
@@ -17,7 +18,7 @@
 
 void RegisterStoryTypes() {
   RegisterPresentationTypes();
-  Types::Register<CameraManager, CameraOrbitalRing, StickerbookManager>();
+  Types::Register<CameraManager, CameraOrbitalRing, NarrowWindowScenery, StickerbookManager>();
   RegisterInteractiveTypes();
   RegisterPhaseTypes();
   RegisterPrincessTypes();

@@ -221,6 +221,16 @@ void Record(const CommandLine& line, Figures& figures) {
   }
 }
 
+// The median share of the room's sights that is bare, and the barest sight, in percent.
+std::string BarenessReport(const std::vector<Photographer::Bareness>& barenesses) {
+  if (barenesses.empty()) return "";
+  std::vector<double> shares;
+  for (const Photographer::Bareness& bareness : barenesses) shares.push_back(bareness.share);
+  const auto barest = std::ranges::max_element(barenesses, {}, &Photographer::Bareness::share);
+  return fmt::format(R"(, "bare_median_percent": {:.1f}, "barest_percent": {:.1f}, "barest": {:?})",
+                     Median(shares) * 100, barest->share * 100, barest->sight);
+}
+
 void Report(const Figures& figures) {
   std::string line =
       fmt::format(R"({{"rounds": {}, "frames": {}, "errors": {}, "unlocked": {}, "logic_us_median": {:.1f}, )"
@@ -241,6 +251,7 @@ void Report(const Figures& figures) {
     line +=
         fmt::format(R"(, "max_triangles": {}, "max_draw_calls": {}, "render_ms_median": {:.1f})",
                     photographer->MostTriangles(), photographer->MostDrawCalls(), Median(photographer->RenderTimes()));
+    line += BarenessReport(photographer->Barenesses());
   }
   std::printf("%s}\n", line.c_str());
 }

@@ -13,7 +13,7 @@ from .stable_yard import stable_yard
 from .tower_rooms import bedroom, dressing_room
 
 SHADE = "#B9828F"  # warmer than the kit's, or cream walls turn grey
-ROOM_LAYERS = {"Furniture": WHITE, "Glow": UNLIT, "Shadows": SHADOW}
+ROOM_LAYERS = {"Furniture": WHITE, "Glow": UNLIT, "Shadows": SHADOW, "Upright": WHITE, "UprightGlow": UNLIT}
 
 
 def scenes():
@@ -42,6 +42,8 @@ def _room(scene, solid):
     model = Model(f"room_{scene.name.lower()}")
     top = model.add(scene.name)
     for layer, material in ROOM_LAYERS.items():
+        if not scene.layers[layer]:
+            continue
         shape = scene.shape(layer)
         if material is WHITE:
             (shape,) = occlusion.bake([shape], solid + shape, reach=0.4, strength=0.55, ground=None, tone=SHADE)

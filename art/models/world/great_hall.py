@@ -17,7 +17,7 @@ from kit import (
     tube,
 )
 
-from . import furniture, layout, masonry
+from . import furniture, layout, masonry, upright
 from .masonry import rectangle
 from .scene import Scene
 
@@ -44,7 +44,9 @@ def great_hall():
     scene.stand(furniture.potted_tree(1.3), -2.8, 0.3, 20, shadow=0.35)
     scene.stand(furniture.potted_tree(1.3), 2.8, 0.3, -20, shadow=0.35)
 
-    scene.view("Hall", (0, 0, 1.1), 12, 5.45)
+    eye = scene.view("Hall", (0, 0, 1.1), 12, 5.45)
+    _upper_hall(scene)
+    scene.upright(upright.meadow_before(scene, eye, 1.2, 2.8, z=-layout.HALL.origin[2], seed=3))
     scene.spot("PrincessHall", 0, -0.35)
     scene.spot("QueenStart", -2.25, 1.75, 0, 52)
     scene.spot("QueenEnd", -1.15, 0.95, 0, 15)
@@ -130,6 +132,42 @@ def _interior(scene):
         (panel.move(x, BACK) for x in (-1.6, -1.15, 1.15, 1.6, 2.05, 2.5)),
         join(panel.rotate(z=90).move(-HALF_WIDTH, y) for y in np.arange(-0.9, 2, 0.46)).mirrored(),
         furniture.bunting((-HALF_WIDTH, 1.7, 2.85), (-0.9, BACK - 0.2, 3.0), 0.22, 8, 0.2).mirrored(),
+    )
+
+
+def _upper_hall(scene):
+    """What an upright window sees above and below the picture of a wide one: a beamed and painted ceiling, a frieze of
+    hearts and crowns round the top of the walls, and a mosaic on the front step."""
+    depth = BACK - FRONT
+    beam = rounded_box(2 * HALF_WIDTH, 0.16, 0.14, 0.03).move(z=HEIGHT - 0.07)
+    beams = join(beam.move(y=y) for y in np.linspace(FRONT + 0.3, BACK - 0.3, 6)).gradient("#E9B86A", "gold")
+    star = slab(star_outline(0.12)).rotate(x=90)
+    painted = join(
+        star.paint(("rose", "teal", "lilac")[(i + j) % 3]).move(x, y, HEIGHT - 0.01)
+        for i, x in enumerate(np.linspace(-2.6, 2.6, 8))
+        for j, y in enumerate(np.linspace(FRONT + 0.62, BACK - 0.62, 5))
+    )
+    heart, crown = slab(heart_outline(0.12, 12)).paint("rose"), slab(star_outline(0.13, 0.55, 3)).paint("gold")
+    shield = slab(arch_outline(0.3, 0.36, 5)).paint("cream").move(z=-0.18)
+
+    def frieze(width, count):
+        motifs = (join(shield, (heart if i % 2 else crown).move(y=-0.005, z=-0.01)) for i in range(count))
+        places = np.linspace(-width / 2 + 0.3, width / 2 - 0.3, count)
+        rails = (tube([(-width / 2, 0, z), (width / 2, 0, z)], 0.03, 4, caps=False) for z in (3.18, 3.72))
+        return join((motif.move(x, -0.02, 3.45) for motif, x in zip(motifs, places)), join(rails).paint("gold"))
+
+    tile = furniture.lying(slab(star_outline(0.09, 0.5, 4)), 0.002)
+    mosaic = join(
+        tile.paint(("gold", "white", "teal")[i % 3]).move(x, FRONT - 0.3 + y, 0)
+        for i, x in enumerate(np.linspace(-2.9, 2.9, 24))
+        for y in (-0.22, 0.2)
+    )
+    scene.upright(
+        beams,
+        painted,
+        frieze(2 * HALF_WIDTH, 9).move(y=BACK - 0.02),
+        frieze(depth, 7).rotate(z=90).move(-HALF_WIDTH + 0.02, FRONT + depth / 2).mirrored(),
+        mosaic,
     )
 
 

@@ -99,16 +99,30 @@ def _ribbon(points, width, z, count=10):
     return loft([[(*(p - s), z), (*(p + s), z)] for p, s in zip(line, side)], closed=False)
 
 
-def _paths():
-    routes = [
+def path_routes():
+    """Each path's points on the plan and its width."""
+    return [
         ([(0, -14.6), (0.1, -12.5), (0, -7.4)], 1.6),
         ([(0, -8.7), polar(-22, 9.9), polar(-45, 9.4), polar(-68, 10.6), (-10.6, -0.4)], 1.1),
         ([(0, -8.7), polar(22, 10.0), polar(44, 11.0), polar(64, 11.8), (11.35, -1.6), (10.9, 0.4)], 1.1),
         ([polar(bearing, 8.6 + 0.5 * np.sin(bearing / 14)) for bearing in range(132, 232, 11)], 1.0),
     ]
+
+
+def _paths():
     return join(
-        _ribbon(points, width, LAWN + 0.008 + 0.003 * i, 14).paint("sand") for i, (points, width) in enumerate(routes)
+        _ribbon(points, width, LAWN + 0.008 + 0.003 * i, 14).paint("sand")
+        for i, (points, width) in enumerate(path_routes())
     )
+
+
+def is_off_paths(point, margin):
+    """Whether a point of the plan lies at least `margin` beside every path."""
+    for points, width in path_routes():
+        line = spline([p[:2] for p in points], 40)
+        if np.min(np.linalg.norm(line - np.array(point[:2]), axis=1)) < width / 2 + margin:
+            return False
+    return True
 
 
 def _stream():

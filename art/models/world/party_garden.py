@@ -4,7 +4,7 @@ import numpy as np
 
 from kit import arc, circle_outline, join, lathe, slab, sphere, tube
 
-from . import furniture, layout, masonry, plants
+from . import furniture, layout, masonry, plants, upright
 from .scene import Scene
 
 FOUNTAIN = (-0.15, 2.9)
@@ -46,7 +46,10 @@ def party_garden():
     )
     scene.stand(_tea_table(), -3.35, 1.1)
 
-    scene.view("Garden", (0, 0, 1.12), 11, 5.8)
+    eye = scene.view("Garden", (0, 0, 1.12), 11, 5.8)
+    scene.upright(upright.balloons(eye, 56, 1), upright.kites(eye, 3))
+    scene.upright(upright.birds(eye, 30, 2), upright.clouds(eye, 18, 4), glow=True)
+    scene.upright(upright.meadow_before(scene, eye, 1.2, 3.4, seed=5))
     scene.spot("PrincessGarden", 0, -0.2)
     for index in range(3):
         scene.spot(f"Balloon{index + 1}", -1.98 + 0.66 * index, 0.05 - 0.1 * (index % 2))

@@ -6,7 +6,7 @@ import numpy as np
 
 from kit import arc, capsule, circle_outline, ellipsoid, join, lathe, mix, slab, sphere, tube
 
-from . import furniture, layout, masonry, plants
+from . import furniture, layout, masonry, plants, upright
 from .scene import Scene
 
 POND, POND_RADII, WATER_LEVEL = (-1.5, -0.85), (1.1, 0.66), 0.03
@@ -33,7 +33,16 @@ def pond_terrace():
     )
     scene.furnish(plants.meadow([(-2.9, -1.1), (-3.2, -0.6), (3.5, -0.4), (3.1, -1.0)], 4))
 
-    scene.view("Pond", (0, 0, 1.08), 13, 6.2)
+    eye = scene.view("Pond", (0, 0, 1.08), 13, 6.2)
+    scene.upright(
+        upright.sky_lanterns(eye, 50, 5),
+        upright.stars(eye, 300, 6),
+        upright.birds(eye, 5, 7, "#4B4A8C"),
+        upright.clouds(eye, 8, 8, ("#E7A9D2", "#FFC2B0")),
+        glow=True,
+    )
+    off_terrace = lambda x, y: np.hypot(x - TERRACE[0], y - TERRACE[1]) > TERRACE_RADIUS + 0.25
+    scene.upright(upright.meadow_before(scene, eye, 1.2, 3.3, seed=9, keep=off_terrace))
     # On the same bearing as the first view: any difference in ring progress makes the swing much longer.
     scene.view("Dance", (0.1, 0.1, 0.98), 17, 6.38)
     scene.spot("PrincessPond", -0.45, 0.1)

@@ -10,13 +10,13 @@ from .layout import View
 class Scene:
     """Everything is given in the space of the scene's stage.
 
-    The shell belongs to the castle and is always shown. Furniture, glow and shadows go to the
-    scene's own file, which is shown only in its phase.
+    The shell belongs to the castle and is always shown. Furniture, glow, shadows and what only a narrow
+    window sees go to the scene's own file, which is shown only in its phase.
     """
 
     def __init__(self, name, stage):
         self.name, self.stage = name, stage
-        self.layers = {"Shell": [], "Furniture": [], "Glow": [], "Shadows": []}
+        self.layers = {"Shell": [], "Furniture": [], "Glow": [], "Shadows": [], "Upright": [], "UprightGlow": []}
         self.spots, self.views = {}, {}
 
     def shell(self, *shapes):
@@ -28,6 +28,11 @@ class Scene:
     def glow(self, *shapes):
         """Unlit things: daylight in a window, flames, fairy lights."""
         self.layers["Glow"].append(join(shapes))
+
+    def upright(self, *shapes, glow=False):
+        """What only a narrow window sees, above or below the picture of a wide one; the game hides it in a wide
+        window, which would see it only from afar."""
+        self.layers["UprightGlow" if glow else "Upright"].append(join(shapes))
 
     def stand(self, shape, x, y, turn=0, shadow=None, layer="Furniture"):
         """Puts a piece on the floor, with a soft shadow of radius `shadow` (default: to fit)."""
@@ -41,8 +46,10 @@ class Scene:
         self.spots[name] = (self.stage.point((x, y, z)), self.stage.bearing + turn)
 
     def view(self, name, target=(0, 0, 1.05), pitch=12, distance=5.3):
+        """Returns the eye, in the stage's space."""
         eye = target + distance * np.array((0, -np.cos(np.radians(pitch)), np.sin(np.radians(pitch))))
         self.views[name] = View(self.stage.point(eye), self.stage.point(target))
+        return eye
 
     def shape(self, layer):
         """One layer in plan space, without the faces that lie against the floor."""

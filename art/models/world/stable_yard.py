@@ -19,12 +19,13 @@ from kit import (
     tube,
 )
 
-from . import furniture, layout, masonry, plants
+from . import furniture, layout, masonry, plants, upright
 from .masonry import rectangle
 from .scene import Scene
 
 HALF_WIDTH, POSTS, BACK, EAVES = 2.75, 1.35, 2.35, 2.5
 BALE_HEIGHT, STOOL_HEIGHT, BED_HEIGHT = 0.42, 0.26, 0.2
+YARD = (3.4, 2.9, 0.3)  # the sand's half width and depth, and how far back its middle lies
 
 
 def stable_yard():
@@ -44,7 +45,12 @@ def stable_yard():
         plants.bush(0.5, 6, "white", near=True).move(4.2, 0.55),
     )
 
-    scene.view("Stable", (0, 0, 1.08), 12, 5.7)
+    eye = scene.view("Stable", (0, 0, 1.08), 12, 5.7)
+    scene.upright(upright.birds(eye, 24, 9), upright.clouds(eye, 12, 10), glow=True)
+    off_yard = lambda x, y: (x / (YARD[0] + 0.2)) ** 2 + ((y - YARD[2]) / (YARD[1] + 0.2)) ** 2 > 1
+    scene.upright(upright.meadow_before(scene, eye, 1.2, 3.2, seed=11, keep=off_yard))
+    on_yard = lambda x, y: not off_yard(x, y)
+    scene.upright(upright.pebbles(upright.ground_places(scene, eye, 1.2, 3.8, spacing=0.32, seed=12, keep=on_yard), 12))
     scene.spot("PrincessStable", 0, 0.55)
     scene.spot("HorseA", -1.35, 0.5, 0, 58)
     scene.spot("HorseB", 1.35, 0.5, 0, -58)
@@ -126,7 +132,7 @@ def _roof():
 
 
 def _ground(scene):
-    yard = lathe([(1, 0), (0.7, 0), (0.35, 0), (0, 0)], 26).scale(3.4, 2.9, 1).move(0, 0.3, 0.002)
+    yard = lathe([(1, 0), (0.7, 0), (0.35, 0), (0, 0)], 26).scale(*YARD[:2], 1).move(0, YARD[2], 0.002)
     scene.shell(yard.paint("sand"))
     random = Random(3)
     for _ in range(26):

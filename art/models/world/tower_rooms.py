@@ -6,6 +6,7 @@ from kit import (
     arch_outline,
     circle_outline,
     ellipsoid,
+    flower_outline,
     heart_outline,
     join,
     lathe,
@@ -43,6 +44,7 @@ def bedroom():
         inside(furniture.bunting((-1.1, -0.1, 2.8), (1.1, -0.1, 2.8), 0.25, 8, 0.2), RADIUS),
     )
 
+    _upper_storey(scene, ("white", "gold", "deep_rose"), "rose", True)
     scene.stand(furniture.round_table(0.33, 0.58, "cream"), -1.5, 0.9)
     scene.stand(furniture.chest_of_drawers(0.85, 0.72, "teal"), 1.75, 1.35, -30)
     scene.stand(_bookcase(), -2.8, 0.65, 72)
@@ -75,6 +77,7 @@ def dressing_room():
         ).move(y=2.75),
     )
     scene.glow(glass.move(y=2.7))
+    _upper_storey(scene, ("white", "lilac", "rose"), "teal", False)
     scene.stand(_hat_boxes(), -1.75, 0.3, shadow=0.5)
     scene.stand(_folding_screen(), -2.3, 1.15, 58, shadow=0.6)
     scene.stand(
@@ -118,6 +121,74 @@ def _round_room(scene, paper, panelling, drapes):
         scene.furnish(lathe([(RADIUS, z + size), (RADIUS - 0.07, z), (RADIUS, z - size)], 20, **far_side).paint(colour))
     panel = slab(arch_outline(0.36, 0.52, 6)).paint(mix(paper[0], panelling, 0.35)).move(0, -0.05, 0.2)
     scene.furnish(inside(panel, RADIUS, angle) for angle in np.linspace(-90, 90, 17))
+
+
+def _upper_storey(scene, motifs, accent, has_eaves):
+    """What an upright window sees above and below the room, outside the picture of a wide one: a painted ceiling hung
+    with bunting, outside a frieze over the opening and a garland round it, and the seams of the nearer floorboards."""
+    scene.upright(_painted_ceiling(motifs, accent))
+    for a, b in np.radians(((90, -90), (120, -30), (-120, 30))):
+        ends = [(2.9 * np.sin(angle), 2.9 * np.cos(angle), 3.6) for angle in (a, b)]
+        scene.upright(furniture.bunting(*ends, 0.22, 8, 0.18))
+
+    outer = RADIUS + 0.2
+    medallion = join(
+        slab(circle_outline(0.16, 8)).paint("gold").move(y=-0.01),
+        slab(circle_outline(0.13, 8)).paint("cream").move(y=-0.015),
+        slab(heart_outline(0.07, 10)).paint(accent).move(0, -0.02, -0.005),
+    )
+    opening = masonry.arch_curve(2 * np.radians(OPENING) * outer, 3.15, 41)
+    centre = slab(circle_outline(0.04, 5)).paint("butter").move(y=-0.005)
+    along = np.linspace(-2.7, 2.7, 23)
+    garland = (
+        (slab(flower_outline(0.1, 5, per_petal=2)).paint(motifs[i % len(motifs)]) + centre).move(x, -0.125, z)
+        for i, (x, z) in enumerate(zip(along, np.interp(along, *opening.T)))
+    )
+    scene.upright(
+        outside(join(medallion.move(x, 0, 3.55) for x in np.linspace(-3.3, 3.3, 11)), outer + 0.01),
+        outside(join(garland), outer),
+    )
+    # The floorboards nearer the viewer, their seams and nails drawn in.
+    edges = np.linspace(-RADIUS, RADIUS, 16)[1:-1]
+    front = -np.sqrt(RADIUS**2 - edges**2)
+    seams = join(
+        furniture.lying(slab([(x - 0.01, 0), (x + 0.01, 0), (x + 0.01, 1), (x - 0.01, 1)]), 0.003)
+        .scale(1, -1.42 - y, 1)
+        .move(y=y)
+        for x, y in zip(edges, front)
+        if y < -1.5
+    )
+    nail = furniture.lying(slab(circle_outline(0.018, 5)), 0.004)
+    nails = join(nail.move(x + 0.04, y) for x, y0 in zip(edges, front) for y in (-1.6, -2.2, -2.8) if y > y0 + 0.1)
+    scene.upright(join(seams, nails).paint("#C08A55"))
+    if has_eaves:
+        eaves = lathe([(outer + 0.03, HEIGHT - 0.03), (outer + 0.72, HEIGHT - 0.03)], 40, start=-80, sweep=160)
+        stripes = eaves.paint_faces(lambda c: (accent, "white")[int(np.degrees(np.arctan2(c[0], -c[1])) // 4.0) % 2])
+        scene.upright(stripes.two_sided())
+
+
+def _painted_ceiling(motifs, accent):
+    """Rings of stars and hearts between gold ribs, round a rosette."""
+    ceiling = HEIGHT - 0.005
+    star, heart = slab(star_outline(0.11)), slab(heart_outline(0.09, 10))
+    painted = []
+    for ring, (radius, count) in enumerate(((0.8, 6), (1.45, 11), (2.1, 15), (2.75, 19))):
+        for i in range(count):
+            angle = 2 * np.pi * (i + 0.5 * (ring % 2)) / count
+            motif = (star if (i + ring) % 2 else heart).paint(motifs[(i + ring) % len(motifs)])
+            spot = (radius * np.sin(angle), radius * np.cos(angle), ceiling)
+            painted.append(motif.rotate(y=np.degrees(angle)).rotate(x=90).move(*spot))
+    ribs = (
+        tube([(r * np.sin(a), r * np.cos(a), ceiling - 0.02) for r in (0.4, 3.0)], 0.03, 3, caps=False)
+        for a in np.radians(np.arange(0, 360, 30))
+    )
+    rim = [(RADIUS * np.sin(a), RADIUS * np.cos(a), ceiling - 0.03) for a in np.radians(np.arange(0, 361, 30))]
+    return join(
+        painted,
+        join(ribs, tube(rim, 0.05, 3, smooth=25, caps=False)).paint("gold"),
+        slab(flower_outline(0.42, 8)).paint(accent).rotate(x=90).move(z=ceiling - 0.01),
+        slab(star_outline(0.2)).paint("gold").rotate(x=90).move(z=ceiling - 0.02),
+    )
 
 
 def _floorboards():

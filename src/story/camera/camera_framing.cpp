@@ -166,8 +166,8 @@ CameraFraming::Picture CameraFraming::FitBox(float aspect, const Sight& sight, s
 
   const float halfWidth = picture.halfWidth, halfHeight = halfWidth / aspect;
   picture.middle.x = std::clamp((least.x + most.x) / 2, halfWidth - made.x, made.x - halfWidth);
-  // In a room the made picture's floor stays at the bottom where the box allows it: past it the room may end, and above
-  // it there is more of its walls or the sky.
+  // In a room the made picture's floor keeps towards the bottom, as firmly as the share says, where the box allows it:
+  // far below it the room may end, and above it there is more of its walls or the sky.
   const float lowest = most.y - halfHeight * (1 - 2 * top), highest = least.y + halfHeight * (1 - 2 * bottom);
   const float level = Math::Lerp((least.y + most.y) / 2, std::max(halfHeight - made.y, 0.0f), sight.floorShare);
   if (lowest <= highest) {

@@ -46,8 +46,8 @@ class CameraFraming {
     // The head over which the thought bubble shows, and whether the bubble grows to the left of it.
     std::optional<Vector2> thinker;
     bool isThoughtLeft = false;
-    // From 0 to 1: how firmly the bottom of the made picture stays at the bottom, where a room's floor may end. Else
-    // the picture is centred on the sight, as the castle is in the sea.
+    // From 0 to 1: how firmly the bottom of the made picture stays at the bottom, towards which a room's floor
+    // reaches before it ends. At 0 the picture is centred on the sight, as the castle is in the sea.
     float floorShare = 0;
   };
 

@@ -189,7 +189,7 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
   const std::tuple shown{phase._phase, phase._pCurrentCameraIndex(), wish};
   if (shown != _viewSightOf) {
     _viewSight = {};
-    _viewSight.floorShare = 1;
+    _viewSight.floorShare = ROOM_FLOOR_SHARE;
     _viewSightOf = shown;
   }
   SceneObject& view = *phase._pCurrentPosition()._cameraTransform;

@@ -70,6 +70,10 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   static constexpr float SPEED = 3;
   static constexpr float PHASE_MAGNET_WEIGHT = 0.2f;
   static constexpr float ARBITRARY_PHASE_MAGNET_MOD = 0.08325f;
+  // How firmly the made picture of a room keeps to the bottom of a window that shows more than its height. At a half,
+  // the picture lies half way between the one centred on what must be seen and the one whose bottom is the made one's:
+  // below the room its floor reaches towards the viewer, and above it are its upper walls and the ceiling or the sky.
+  static constexpr float ROOM_FLOOR_SHARE = 0.5f;
 
   struct Swing {
     float _startProgress = 0;

@@ -6,6 +6,8 @@
 #include "platform/time/time.h"
 #include "story/camera/camera_orbital_ring.h"
 
+#include <tuple>
+
 namespace {
 
 using testing::ElementsAre;
@@ -124,6 +126,17 @@ TEST(CameraFramingTest, ABallIsSeenByItsOutline) {
   EXPECT_NEAR(aside->second.y, 1 / std::sqrt(3.0f), 1e-5);
   EXPECT_THAT(CameraFraming::TangentsOf(Math::ZERO, Math::IDENTITY, {2, 0, 2}, 0)->second, IsNear(Vector2(1, 0)));
   EXPECT_FALSE(CameraFraming::TangentsOf(Math::ZERO, Math::IDENTITY, {0, 0, 1}, 1.5f));
+}
+
+TEST_F(CameraTest, WhatOnlyANarrowWindowSeesComesAndGoesWithTheShapeOfTheWindow) {
+  StartStory(R"([{"name": "Room", "components": {"NarrowWindowScenery": {"objects": ["Ceiling"]}},
+    "children": [{"name": "Ceiling"}]}])");
+  for (const auto& [width, height, isShown] : {std::tuple(1280, 720, false), std::tuple(720, 1280, true),
+                                               std::tuple(1024, 768, true), std::tuple(2520, 1080, false)}) {
+    Engine::Current().SetSize(width, height);
+    Step();
+    EXPECT_EQ(IsShown("Room/Ceiling"), isShown) << width << "x" << height;
+  }
 }
 
 TEST_F(CameraTest, AFingerOnAnObjectDoesNotMoveIt) {
