@@ -4,7 +4,10 @@ import numpy as np
 
 from kit import blob_shadow, join
 
-from .layout import View
+from .layout import FIELD_OF_VIEW, View
+
+# Half the picture of a window of the shape the views were made for, 16:9, in tangents, and a little more.
+PICTURE = np.tan(np.radians(FIELD_OF_VIEW / 2)) * np.array((16 / 9, 1)) + 0.01
 
 
 class Scene:
@@ -17,7 +20,7 @@ class Scene:
     def __init__(self, name, stage):
         self.name, self.stage = name, stage
         self.layers = {"Shell": [], "Furniture": [], "Glow": [], "Shadows": [], "Upright": [], "UprightGlow": []}
-        self.spots, self.views = {}, {}
+        self.spots, self.views, self.eyes = {}, {}, {}
 
     def shell(self, *shapes):
         self.layers["Shell"].append(join(shapes))
@@ -49,7 +52,25 @@ class Scene:
         """Returns the eye, in the stage's space."""
         eye = target + distance * np.array((0, -np.cos(np.radians(pitch)), np.sin(np.radians(pitch))))
         self.views[name] = View(self.stage.point(eye), self.stage.point(target))
+        self.eyes[name] = eye, np.array(target, dtype=float)
         return eye
+
+    def beyond_picture(self, pieces):
+        """Those of the pieces that no view of the scene sees in its 16:9 picture, for what only a narrow window may
+        see. Give the views first, and small pieces: a piece counts as seen when any of its corners is."""
+        def seen(shape):
+            for eye, target in self.eyes.values():
+                ahead = (target - eye) / np.linalg.norm(target - eye)
+                right = np.cross(ahead, (0, 0, 1))
+                right /= np.linalg.norm(right)
+                offsets = shape.points - eye
+                depth = offsets @ ahead
+                across = np.stack((offsets @ right, offsets @ np.cross(right, ahead)), axis=1)
+                if np.any((depth > 0) & np.all(np.abs(across) < PICTURE * depth[:, None], axis=1)):
+                    return True
+            return False
+
+        return [piece for piece in pieces if not seen(piece)]
 
     def shape(self, layer):
         """One layer in plan space, without the faces that lie against the floor."""

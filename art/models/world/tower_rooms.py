@@ -1,5 +1,7 @@
 """The two round rooms of the keep: the bedroom, and the dressing room below it."""
 
+from itertools import takewhile
+
 import numpy as np
 
 from kit import (
@@ -31,6 +33,7 @@ OPENING = 54  # degrees to either side of the front
 
 def bedroom():
     scene = Scene("Bedroom", layout.BEDROOM)
+    scene.view("Bedroom", distance=5.2)
     _round_room(scene, ("#FBCFDC", "#FDE0E6"), "#FFF4DE", "deep_rose")
     _wallpaper(scene, slab(heart_outline(0.06, 10)).paint("#F6A9C2"))
     for angle in (-38, 38):
@@ -44,14 +47,13 @@ def bedroom():
         inside(furniture.bunting((-1.1, -0.1, 2.8), (1.1, -0.1, 2.8), 0.25, 8, 0.2), RADIUS),
     )
 
-    _upper_storey(scene, ("white", "gold", "deep_rose"), "rose", True)
+    _upper_storey(scene, ("white", "gold", "deep_rose"), "rose", True, slab(heart_outline(0.06, 8)).paint("#F6A9C2"))
     scene.stand(furniture.round_table(0.33, 0.58, "cream"), -1.5, 0.9)
     scene.stand(furniture.chest_of_drawers(0.85, 0.72, "teal"), 1.75, 1.35, -30)
     scene.stand(_bookcase(), -2.8, 0.65, 72)
     scene.stand(_toy_blocks(), 2.45, -0.3, -20, shadow=0.35)
     scene.stand(furniture.potted_tree(1.35, "rose"), 2.65, 0.3, -20, shadow=0.35)
 
-    scene.view("Bedroom", distance=5.2)
     scene.spot("Bed", 0, 0.45)
     scene.spot("Lamp", -1.5, 0.9, 0.58)
     scene.spot("MusicBox", 1.75, 1.35, 0.72, -20)
@@ -63,6 +65,7 @@ def bedroom():
 
 def dressing_room():
     scene = Scene("Dressing", layout.DRESSING)
+    scene.view("Dressing", (0.1, 0, 1.0), 11, 5.1)
     _round_room(scene, ("#C4EBE0", "#DDF5EC"), "#FFF4DE", "lilac")
     _wallpaper(scene, slab(star_outline(0.06, 0.45, 4)).paint("white"))
     for angle in (-42, 42):
@@ -77,14 +80,13 @@ def dressing_room():
         ).move(y=2.75),
     )
     scene.glow(glass.move(y=2.7))
-    _upper_storey(scene, ("white", "lilac", "rose"), "teal", False)
+    _upper_storey(scene, ("white", "lilac", "rose"), "teal", False, slab(star_outline(0.06, 0.45, 4)).paint("white"))
     scene.stand(_hat_boxes(), -1.75, 0.3, shadow=0.5)
     scene.stand(_folding_screen(), -2.3, 1.15, 58, shadow=0.6)
     scene.stand(
         furniture.round_table(0.3, 0.6, "cream") + furniture.vase_of_flowers("teal").move(z=0.6), 2.7, 0.3, -20
     )
 
-    scene.view("Dressing", (0.1, 0, 1.0), 11, 5.1)
     scene.spot("PrincessDressing", 0, -0.1)
     scene.spot("DressRack", 0, -0.1)
     scene.spot("WigCabinet", 1.75, 0.5, 0, -18)
@@ -123,13 +125,22 @@ def _round_room(scene, paper, panelling, drapes):
     scene.furnish(inside(panel, RADIUS, angle) for angle in np.linspace(-90, 90, 17))
 
 
-def _upper_storey(scene, motifs, accent, has_eaves):
+def _upper_storey(scene, motifs, accent, has_eaves, paper_motif):
     """What an upright window sees above and below the room, outside the picture of a wide one: a painted ceiling hung
-    with bunting, outside a frieze over the opening and a garland round it, and the seams of the nearer floorboards."""
+    with bunting and the wallpaper up to it, outside a frieze over the opening and a garland round it, and the grain and
+    seams of the nearer floorboards."""
     scene.upright(_painted_ceiling(motifs, accent))
     for a, b in np.radians(((90, -90), (120, -30), (-120, 30))):
         ends = [(2.9 * np.sin(angle), 2.9 * np.cos(angle), 3.6) for angle in (a, b)]
         scene.upright(furniture.bunting(*ends, 0.22, 8, 0.18))
+    stripe = (360 - 2 * OPENING) / 30
+    scene.upright(
+        scene.beyond_picture(
+            inside(paper_motif.move(0, -0.015, z), RADIUS, (column + 0.25 + 0.5 * (row % 2)) * stripe)
+            for column in range(-15, 15)
+            for row, z in enumerate(np.arange(2.45, 3.6, 0.29))
+        )
+    )
 
     outer = RADIUS + 0.2
     medallion = join(
@@ -144,23 +155,39 @@ def _upper_storey(scene, motifs, accent, has_eaves):
         (slab(flower_outline(0.1, 5, per_petal=2)).paint(motifs[i % len(motifs)]) + centre).move(x, -0.125, z)
         for i, (x, z) in enumerate(zip(along, np.interp(along, *opening.T)))
     )
+    # Between the medallions little stars, and over and under them a row of dots.
+    star, dot = slab(star_outline(0.08)), slab(circle_outline(0.035, 5))
+    between = np.linspace(-2.97, 2.97, 10)
     scene.upright(
         outside(join(medallion.move(x, 0, 3.55) for x in np.linspace(-3.3, 3.3, 11)), outer + 0.01),
         outside(join(garland), outer),
+        outside(join(star.paint(motifs[i % len(motifs)]).move(x, -0.01, 3.55) for i, x in enumerate(between)), outer),
+        scene.beyond_picture(
+            outside(dot.paint((accent, "gold")[i % 2]).move(x, -0.02, z), outer)
+            for row, z in enumerate((3.29, 3.83))
+            for i, x in enumerate(np.linspace(-3.3, 3.3, 21) + 0.165 * row)
+            if z > np.interp(x, *opening.T) + 0.1
+        ),
     )
-    # The floorboards nearer the viewer, their seams and nails drawn in.
-    edges = np.linspace(-RADIUS, RADIUS, 16)[1:-1]
-    front = -np.sqrt(RADIUS**2 - edges**2)
-    seams = join(
-        furniture.lying(slab([(x - 0.01, 0), (x + 0.01, 0), (x + 0.01, 1), (x - 0.01, 1)]), 0.003)
-        .scale(1, -1.42 - y, 1)
-        .move(y=y)
-        for x, y in zip(edges, front)
-        if y < -1.5
-    )
-    nail = furniture.lying(slab(circle_outline(0.018, 5)), 0.004)
-    nails = join(nail.move(x + 0.04, y) for x, y0 in zip(edges, front) for y in (-1.6, -2.2, -2.8) if y > y0 + 0.1)
-    scene.upright(join(seams, nails).paint("#C08A55"))
+    # The floorboards nearer the viewer: their seams and grain, each drawn from the front up to the wide picture.
+    def line(x, width, start, end):
+        outline = [(x - width / 2, start), (x + width / 2, start), (x + width / 2, end), (x - width / 2, end)]
+        return furniture.lying(slab(outline), 0.003)
+
+    edges = np.linspace(-RADIUS, RADIUS, 16)
+    lines, nails = [], []
+    for left, right in zip(edges, edges[1:]):
+        for share, width, colour in ((0, 0.02, "#C08A55"), (0.3, 0.01, "#D9A870"), (0.64, 0.012, "#D5A36B")):
+            x = left + (right - left) * share
+            start = -np.sqrt(max(RADIUS**2 - x**2, 0))
+            ends = list(
+                takewhile(lambda end: scene.beyond_picture([line(x, width, start, end)]), np.arange(start + 0.2, 0, 0.05))
+            )
+            if ends and (share or left > edges[0]):
+                lines.append(line(x, width, start, ends[-1]).paint(colour))
+        nail = furniture.lying(slab(circle_outline(0.018, 5)), 0.004)
+        nails += [nail.move(left + 0.04, y) for y in (-1.6, -2.2, -2.8) if y > -np.sqrt(max(RADIUS**2 - left**2, 0)) + 0.1]
+    scene.upright(join(lines), join(scene.beyond_picture(nails)).paint("#C08A55"))
     if has_eaves:
         eaves = lathe([(outer + 0.03, HEIGHT - 0.03), (outer + 0.72, HEIGHT - 0.03)], 40, start=-80, sweep=160)
         stripes = eaves.paint_faces(lambda c: (accent, "white")[int(np.degrees(np.arctan2(c[0], -c[1])) // 4.0) % 2])
@@ -168,9 +195,9 @@ def _upper_storey(scene, motifs, accent, has_eaves):
 
 
 def _painted_ceiling(motifs, accent):
-    """Rings of stars and hearts between gold ribs, round a rosette."""
+    """Rings of stars and hearts between gold ribs and rings, round a rosette."""
     ceiling = HEIGHT - 0.005
-    star, heart = slab(star_outline(0.11)), slab(heart_outline(0.09, 10))
+    star, heart = slab(star_outline(0.14)), slab(heart_outline(0.12, 10))
     painted = []
     for ring, (radius, count) in enumerate(((0.8, 6), (1.45, 11), (2.1, 15), (2.75, 19))):
         for i in range(count):
@@ -178,14 +205,19 @@ def _painted_ceiling(motifs, accent):
             motif = (star if (i + ring) % 2 else heart).paint(motifs[(i + ring) % len(motifs)])
             spot = (radius * np.sin(angle), radius * np.cos(angle), ceiling)
             painted.append(motif.rotate(y=np.degrees(angle)).rotate(x=90).move(*spot))
+    # Flat gold bands: ribs, half of them from the first ring out, and rings.
     ribs = (
-        tube([(r * np.sin(a), r * np.cos(a), ceiling - 0.02) for r in (0.4, 3.0)], 0.03, 3, caps=False)
-        for a in np.radians(np.arange(0, 360, 30))
+        slab([(-0.03, 0.4 if i % 2 == 0 else 1.12), (0.03, 0.4 if i % 2 == 0 else 1.12), (0.03, 3.0), (-0.03, 3.0)])
+        .rotate(x=90)
+        .rotate(z=-15 * i)
+        .move(z=ceiling - 0.008)
+        for i in range(24)
     )
+    rings = (lathe([(r - 0.025, ceiling - 0.008), (r + 0.025, ceiling - 0.008)], 24) for r in (1.12, 1.78, 2.42))
     rim = [(RADIUS * np.sin(a), RADIUS * np.cos(a), ceiling - 0.03) for a in np.radians(np.arange(0, 361, 30))]
     return join(
         painted,
-        join(ribs, tube(rim, 0.05, 3, smooth=25, caps=False)).paint("gold"),
+        join(ribs, rings, tube(rim, 0.05, 3, smooth=25, caps=False)).paint("gold"),
         slab(flower_outline(0.42, 8)).paint(accent).rotate(x=90).move(z=ceiling - 0.01),
         slab(star_outline(0.2)).paint("gold").rotate(x=90).move(z=ceiling - 0.02),
     )
