@@ -36,9 +36,9 @@ def pond_terrace():
     eye = scene.view("Pond", (0, 0, 1.08), 13, 6.2)
     scene.upright(
         upright.sky_lanterns(eye, 50, 5),
-        upright.stars(eye, 300, 6),
+        upright.stars(eye, 600, 6),
         upright.birds(eye, 5, 7, "#4B4A8C"),
-        upright.clouds(eye, 8, 8, ("#E7A9D2", "#FFC2B0")),
+        upright.clouds(eye, 20, 8, ("#E7A9D2", "#FFC2B0")),
         glow=True,
     )
     off_terrace = lambda x, y: np.hypot(x - TERRACE[0], y - TERRACE[1]) > TERRACE_RADIUS + 0.25
