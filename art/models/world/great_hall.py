@@ -3,6 +3,7 @@
 import numpy as np
 
 from kit import (
+    arc,
     arch_outline,
     heart_outline,
     join,
@@ -46,6 +47,7 @@ def great_hall():
 
     eye = scene.view("Hall", (0, 0, 1.1), 12, 5.45)
     _upper_hall(scene)
+    _front_above(scene)
     scene.upright(upright.meadow_before(scene, eye, 1.2, 2.8, z=-layout.HALL.origin[2], seed=3))
     scene.spot("PrincessHall", 0, -0.35)
     scene.spot("QueenStart", -2.25, 1.75, 0, 52)
@@ -169,6 +171,36 @@ def _upper_hall(scene):
         frieze(depth, 7).rotate(z=90).move(-HALF_WIDTH + 0.02, FRONT + depth / 2).mirrored(),
         mosaic,
     )
+
+
+def _front_above(scene):
+    """What an upright window sees of the hall's front above the opening: hearts and crowns round the arch, and rows
+    of scalloped tiles on the roof."""
+    opening = masonry.arch_curve(6.0, 3.25)
+    along = np.linspace(-2.85, 2.85, 19)
+    heart, crown = slab(heart_outline(0.1, 10)).paint("rose"), slab(star_outline(0.11, 0.55, 3)).paint("gold")
+    scene.upright(
+        scene.beyond_picture(
+            (heart if i % 2 else crown).move(x, FRONT - 0.03, z + 0.3)
+            for i, (x, z) in enumerate(zip(along, np.interp(along, *opening.T)))
+        )
+    )
+    middle = (FRONT + BACK) / 2
+    tile = slab(arc((0.13, 0.14), 180, 360, 5))
+    tiles = []
+    for (x, y, z), (top_x, top_y, top_z) in (
+        ((3.81, 2.56, -0.05), (3.05, 1.7, 0.6)),
+        ((3.11, 1.76, 0.55), (2.5, 0.9, 1.4)),
+        ((2.56, 0.96, 1.35), (2.1, 0.02, 2.5)),
+    ):
+        slope = -np.degrees(np.arctan2(y - top_y, top_z - z))
+        for row, share in enumerate(np.linspace(0.2, 0.95, 5)):
+            half = x + (top_x - x) * share - 0.15
+            for i, across in enumerate(np.arange(-half + 0.13 * (row % 2), half, 0.26)):
+                spot = (across, middle - y - (top_y - y) * share - 0.015, HEIGHT + z + (top_z - z) * share + 0.012)
+                shade_of = ("#3FA39A", "#7CCFC3", "#5BBDB2")[(i + row) % 3]
+                tiles.append(tile.paint(shade_of).rotate(x=slope).move(*spot))
+    scene.upright(scene.beyond_picture(tiles))
 
 
 def _windows_and_door(scene):
