@@ -48,7 +48,8 @@ def great_hall():
     eye = scene.view("Hall", (0, 0, 1.1), 12, 5.45)
     _upper_hall(scene)
     _front_above(scene)
-    scene.upright(upright.meadow_before(scene, eye, 1.2, 2.8, z=-layout.HALL.origin[2], seed=3))
+    before_step = lambda x, y: y < FRONT - 0.75
+    scene.upright(upright.meadow_before(scene, eye, 1.2, 2.8, z=-layout.HALL.origin[2], seed=3, keep=before_step))
     scene.spot("PrincessHall", 0, -0.35)
     scene.spot("QueenStart", -2.25, 1.75, 0, 52)
     scene.spot("QueenEnd", -1.15, 0.95, 0, 15)

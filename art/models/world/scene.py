@@ -55,6 +55,17 @@ class Scene:
         self.eyes[name] = eye, np.array(target, dtype=float)
         return eye
 
+    def in_reach(self, point):
+        """Whether a point lies within the width of the picture of one of the scene's views: a window narrower than
+        16:9 sees more above and below, but never wider."""
+        for eye, target in self.eyes.values():
+            ahead = (target - eye) / np.linalg.norm(target - eye)
+            right = np.cross(ahead, (0, 0, 1))
+            offset = np.array(point, dtype=float) - eye
+            if offset @ ahead > 0 and abs(offset @ right) / np.linalg.norm(right) < PICTURE[0] * (offset @ ahead):
+                return True
+        return False
+
     def beyond_picture(self, pieces):
         """Those of the pieces that no view of the scene sees in its 16:9 picture, for what only a narrow window may
         see. Give the views first, and small pieces: a piece counts as seen when any of its corners is."""

@@ -51,6 +51,15 @@ def stable_yard():
     scene.upright(upright.meadow_before(scene, eye, 1.2, 3.2, seed=11, keep=off_yard))
     on_yard = lambda x, y: not off_yard(x, y)
     scene.upright(upright.pebbles(upright.ground_places(scene, eye, 1.2, 3.8, spacing=0.32, seed=12, keep=on_yard), 12))
+    random = Random(13)
+    straw = furniture.lying(rectangle(0.2, 0.018), 0.009)
+    strewn = upright.ground_places(scene, eye, 1.2, 3.8, spacing=0.15, seed=13, keep=on_yard)
+    scene.upright(
+        scene.beyond_picture(
+            straw.paint(random.choice(("straw", "#E5B94E", "butter", "#D9A24A"))).rotate(z=random.uniform(-80, 80)).move(x, y)
+            for x, y in strewn
+        )
+    )
     scene.spot("PrincessStable", 0, 0.55)
     scene.spot("HorseA", -1.35, 0.5, 0, 58)
     scene.spot("HorseB", 1.35, 0.5, 0, -58)

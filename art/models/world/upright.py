@@ -148,14 +148,26 @@ def meadow_before(scene, eye, near, far, z=0, seed=0, keep=lambda x, y: True):
     on_path = ground_places(
         scene, eye, near, far, spacing=0.3, seed=seed + 1, keep=lambda x, y: keep(x, y) and not beside_paths(x, y, -0.2)
     )
+    # The clover reaches on up to the wide picture.
     in_clover = ground_places(
-        scene, eye, near, far, spacing=0.16, seed=seed + 2, keep=lambda x, y: keep(x, y) and beside_paths(x, y, 0.06)
+        scene,
+        eye,
+        near,
+        far + 1,
+        reach=60,
+        spacing=0.16,
+        seed=seed + 2,
+        keep=lambda x, y: keep(x, y) and scene.in_reach((x, y, z)) and beside_paths(x, y, 0.06),
     )
-    return join(plants.meadow(on_lawn, seed), clover(in_clover, seed), pebbles(on_path, seed, z=0.005)).move(z=z)
+    return join(
+        plants.meadow(on_lawn, seed).move(z=z),
+        scene.beyond_picture(piece.move(z=z) for piece in clover(in_clover, seed)),
+        pebbles(on_path, seed, z=0.005).move(z=z),
+    )
 
 
 def clover(places, seed):
-    """Daisies and clover leaves in the grass, lying low."""
+    """Daisies and clover leaves in the grass, lying low, one piece for each place."""
     random = Random(seed)
     daisy = furniture.lying(slab(flower_outline(0.045, 5, 0.45, 2)), 0.006).paint("white") + furniture.lying(
         slab(circle_outline(0.016, 5)), 0.008
@@ -163,13 +175,13 @@ def clover(places, seed):
     leaf = furniture.lying(slab(circle_outline(0.022, 5)), 0.005)
     trefoil = join(leaf.move(0.02 * np.sin(a), 0.02 * np.cos(a)) for a in np.radians((0, 120, 240)))
     greens = ("#7CC46A", "#A5DB84", "#5DAE5A")
-    return join(
+    return [
         (daisy if random.random() < 0.4 else trefoil.paint(random.choice(greens)))
         .scale(random.uniform(0.8, 1.3))
         .rotate(z=random.uniform(0, 120))
         .move(x, y)
         for x, y in places
-    )
+    ]
 
 
 def pebbles(places, seed, z=0.004, colours=("#EBC9A0", "#F5DDB8", "#D9B48A")):
