@@ -55,31 +55,30 @@ class Scene:
         self.eyes[name] = eye, np.array(target, dtype=float)
         return eye
 
-    def in_reach(self, point):
-        """Whether a point lies within the width of the picture of one of the scene's views: a window narrower than
-        16:9 sees more above and below, but never wider."""
+    def _from_views(self, points):
+        """For each view, how far ahead of its eye the points lie, and how far right of and above its axis."""
         for eye, target in self.eyes.values():
             ahead = (target - eye) / np.linalg.norm(target - eye)
             right = np.cross(ahead, (0, 0, 1))
-            offset = np.array(point, dtype=float) - eye
-            if offset @ ahead > 0 and abs(offset @ right) / np.linalg.norm(right) < PICTURE[0] * (offset @ ahead):
-                return True
-        return False
+            right /= np.linalg.norm(right)
+            offsets = np.reshape(points, (-1, 3)) - eye
+            yield offsets @ ahead, np.stack((offsets @ right, offsets @ np.cross(right, ahead)), axis=1)
+
+    def in_reach(self, point):
+        """Whether a point lies within the width of the picture of one of the scene's views: a window narrower than
+        16:9 sees more above and below, but never wider."""
+        return any(
+            depth[0] > 0 and abs(across[0, 0]) < PICTURE[0] * depth[0] for depth, across in self._from_views(point)
+        )
 
     def beyond_picture(self, pieces):
         """Those of the pieces that no view of the scene sees in its 16:9 picture, for what only a narrow window may
         see. Give the views first, and small pieces: a piece counts as seen when any of its corners is."""
         def seen(shape):
-            for eye, target in self.eyes.values():
-                ahead = (target - eye) / np.linalg.norm(target - eye)
-                right = np.cross(ahead, (0, 0, 1))
-                right /= np.linalg.norm(right)
-                offsets = shape.points - eye
-                depth = offsets @ ahead
-                across = np.stack((offsets @ right, offsets @ np.cross(right, ahead)), axis=1)
-                if np.any((depth > 0) & np.all(np.abs(across) < PICTURE * depth[:, None], axis=1)):
-                    return True
-            return False
+            return any(
+                np.any((depth > 0) & np.all(np.abs(across) < PICTURE * depth[:, None], axis=1))
+                for depth, across in self._from_views(shape.points)
+            )
 
         return [piece for piece in pieces if not seen(piece)]
 
