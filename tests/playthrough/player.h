@@ -14,6 +14,7 @@
 #include "story/phases/phase.h"
 
 class InteractiveObject;
+class InteractiveSpringDrag;
 class PhaseProgressTrigger;
 class SceneObject;
 
@@ -69,8 +70,9 @@ class Player {
   bool PlayWithToy();
   bool ActOn(InteractiveObject& object);
   void Watch(InteractiveObject& object);
-  bool Drag(InteractiveObject& object, Vector2 from, Vector3 to);
-  bool Brush(InteractiveObject& brush, Vector2 from, const SceneObject& flank);
+  static std::optional<Vector2> AimFor(const InteractiveSpringDrag& drag, int destination);
+  bool Drag(InteractiveObject& object, Vector2 from, Vector2 to);
+  bool Brush(InteractiveObject& brush, Vector2 from, Vector2 middle);
 
   void Trace(std::string_view what, std::optional<Vector2> point) const;
   void TraceSmallTargets() const;
