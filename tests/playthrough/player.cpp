@@ -16,6 +16,7 @@
 #include "platform/ui/widget.h"
 #include "scene_fields.h"
 #include "story/camera/camera_manager.h"
+#include "story/camera/camera_orbital_ring.h"
 #include "story/camera/camera_phase.h"
 #include "story/interactives/interactive_drag.h"
 #include "story/phases/phase_3.h"
@@ -263,7 +264,7 @@ void Player::PlayStory() {
   const CameraPhase* phase = camera.GetCurrentCameraPhase();
   if (!phase) return _hand.Wait(0.2f);
   const std::string view = Format("{}-{}", _phase, phase->_pCurrentCameraIndex());
-  if (!phase->_pCurrentPosition().IsInArea(camera.RingProgress())) {
+  if (!phase->_pCurrentPosition().IsInArea(camera.RingProgress()) || IsAdrift()) {
     if (!camera.IsUserMovementEnabled() || !SwipeTowardsView()) _hand.Wait(0.2f);
     return;
   }
@@ -307,7 +308,8 @@ void Player::CheckWhatIsAsked() {
   if (_location != "Game" || !CameraManager::_pExists() || !InGameHUDScreen::_pInstance()) return;
   CameraManager& camera = *CameraManager::_pInstance();
   const CameraPhase* view = camera.GetCurrentCameraPhase();
-  if (camera._pIsTransitioning() || !view || !view->_pCurrentPosition().IsInArea(camera.RingProgress())) return;
+  if (camera._pIsTransitioning() || !view || !view->_pCurrentPosition().IsInArea(camera.RingProgress()) || IsAdrift())
+    return;
   if (InteractiveDrag::_pIsDraggingAnything() || !Eyes::StoryCamera() || ScreenOf<SettingsScreen>()) return;
   _checked = _progress;
 
@@ -389,6 +391,17 @@ void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::v
   if (std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(area); })) {
     _faults.push_back(Format("at {} {} lies under a button", Whereabouts(), name));
   }
+}
+
+// At rest in the outer part of a view's area, where nothing pulls the camera on into the view, which still looks on
+// from afar: a swipe that fell short, as a child would see, and no view to judge.
+bool Player::IsAdrift() {
+  constexpr float UNPULLED_RATIO = 0.3f;  // of the way in from the edge of the area
+  CameraManager& camera = *CameraManager::_pInstance();
+  const CameraPhase* view = camera.GetCurrentCameraPhase();
+  const Handle<CameraOrbitalRing> ring = Scene::Find<CameraOrbitalRing>();
+  if (!view || !ring || !view->_pCurrentPosition().IsInArea(camera.RingProgress())) return false;
+  return view->_pCurrentPosition().ApproachAt(*ring, camera.RingProgress()).ratio <= UNPULLED_RATIO;
 }
 
 bool Player::IsAtRest() const { return std::abs(_ringProgress - _lastRingProgress) < STILL; }

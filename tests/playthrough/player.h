@@ -81,6 +81,7 @@ class Player {
   void CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Rect>& buttons, bool isWidget = false);
   std::vector<Handle<InteractiveObject>> WishedObjects(ThoughtBubbleContents wish) const;
   bool IsAtRest() const;
+  static bool IsAdrift();
   std::string Progress() const;
   bool Chance(float probability) { return std::uniform_real_distribution<float>()(_random) < probability; }
   float Seconds() const { return static_cast<float>(_frame) / static_cast<float>(_framesPerSecond); }
