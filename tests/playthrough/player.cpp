@@ -560,10 +560,12 @@ void Player::Watch(InteractiveObject& object) {
 }
 
 // Where the child takes it, by what it sees: onto the picture of whom it is for, the princess, the fiddler or the horse
-// to brush. A carrot goes to the horse's mouth as drawn, and without anyone it goes to the place itself.
+// to brush. A carrot goes to the horse's mouth as drawn, and without anyone in sight it goes to the place itself.
 std::optional<Vector2> Player::AimFor(const InteractiveSpringDrag& drag, int destination) {
   const InteractiveObject* receiver = drag.Receivers()[destination];
-  if (receiver && !dynamic_cast<const InteractiveDragCarrot*>(&drag)) return Eyes::PointOn(*receiver);
+  if (receiver && !dynamic_cast<const InteractiveDragCarrot*>(&drag)) {
+    if (const std::optional<Vector2> picture = Eyes::PointOn(*receiver)) return picture;
+  }
   return Eyes::PointOf(drag.Destinations()[destination]->Position());
 }
 
