@@ -90,6 +90,18 @@ void CheckStickersKept(Figures& figures) {
   ++figures.errors;
 }
 
+// What the player found wrong since the last frame, and whether it is stuck, each counted as an error.
+void Judge(Player& player, Figures& figures) {
+  for (const std::string& fault : player.TakeFaults()) {
+    std::fprintf(stderr, "Error: %s\n", fault.c_str());
+    ++figures.errors;
+  }
+  if (const std::optional<std::string> stuck = player.Stuck()) {
+    std::fprintf(stderr, "Stuck: %s\n", stuck->c_str());
+    ++figures.errors;
+  }
+}
+
 bool Romp(Engine& engine, Monkey& monkey, int framesPerSecond, bool isTracing, Figures& figures) {
   std::optional<Player> helper;  // the grown-up's hand, which is let finish what it began
   while (figures.errors == 0) {
@@ -105,7 +117,10 @@ bool Romp(Engine& engine, Monkey& monkey, int framesPerSecond, bool isTracing, F
     engine.Step(monkey.FrameTime());
     ++figures.frames;
     monkey.AfterFrame();
-    if (isHelping) helper->AfterFrame();
+    if (isHelping) {
+      helper->AfterFrame();
+      Judge(*helper, figures);
+    }
     if (monkey.WantsToQuit() || Application::IsQuitRequested()) {
       figures.unlockedAtQuit = Player::UnlockedCount();
       monkey.ForgetRun();
@@ -164,14 +179,7 @@ bool Play(const CommandLine& line, Figures& figures) {
     }
     player.AfterFrame();
     if (stickerTeller) stickerTeller->AfterFrame();
-    for (const std::string& fault : player.TakeFaults()) {
-      std::fprintf(stderr, "Error: %s\n", fault.c_str());
-      ++figures.errors;
-    }
-    if (const std::optional<std::string> stuck = player.Stuck()) {
-      std::fprintf(stderr, "Stuck: %s\n", stuck->c_str());
-      ++figures.errors;
-    }
+    Judge(player, figures);
   }
   figures.rounds = std::min(player.Rounds(), line.rounds);
   if (photographer && line.isTracing) {

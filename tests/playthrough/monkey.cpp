@@ -113,7 +113,7 @@ void Monkey::Decide(Engine& engine) {
   if (choice < 690) return act("the back key", [&] { PressBack(); });
   if (choice < 720) return act("any key", [&] { PressAnyKey(); });
   if (choice < 730) return act("off to the title", [&] { StartErrand(); });
-  if (choice < 770) return act("resize", [&] { Resize(engine); });
+  if (choice < 770) return Resize(engine);
   if (choice < 800) return act("focus lost", [&] { LoseFocus(engine); });
   if (choice < 820) return act("paused", [&] { Pause(engine); });
   if (choice < 823) return act("quit", [&] { _wantsToQuit = true; });
@@ -276,14 +276,18 @@ void Monkey::FollowErrand() {
 void Monkey::Resize(Engine& engine) {
   constexpr std::array<std::pair<int, int>, 7> SIZES{
       {{1280, 720}, {1024, 768}, {2340, 1080}, {800, 600}, {720, 1280}, {1920, 1080}, {640, 360}}};
+  const auto resize = [&](int width, int height) {
+    Trace(Format("resize to {}x{}", width, height));
+    engine.SetSize(width, height);
+  };
   const float kind = Uniform(0, 1);
   if (kind < 0.6f) {
     const auto [width, height] = SIZES[static_cast<size_t>(UniformInt(0, SIZES.size() - 1))];
-    engine.SetSize(width, height);
+    resize(width, height);
   } else if (kind < 0.95f) {
-    engine.SetSize(UniformInt(300, 2600), UniformInt(300, 1600));
+    resize(UniformInt(300, 2600), UniformInt(300, 1600));
   } else {
-    engine.SetSize(UniformInt(1, 120), UniformInt(1, 120));  // all but shut
+    resize(UniformInt(1, 120), UniformInt(1, 120));  // all but shut
   }
 }
 

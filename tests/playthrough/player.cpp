@@ -18,6 +18,7 @@
 #include "platform/ui/widget.h"
 #include "scene_fields.h"
 #include "story/camera/camera_manager.h"
+#include "story/camera/camera_orbital_ring.h"
 #include "story/camera/camera_phase.h"
 #include "story/interactives/interactive_drag.h"
 #include "story/phases/phase_3.h"
@@ -267,7 +268,7 @@ void Player::PlayStory() {
   const CameraPhase* phase = camera.GetCurrentCameraPhase();
   if (!phase) return _hand.Wait(0.2f);
   const std::string view = Format("{}-{}", _phase, phase->_pCurrentCameraIndex());
-  if (!phase->_pCurrentPosition().IsInArea(camera.RingProgress())) {
+  if (!phase->_pCurrentPosition().IsInArea(camera.RingProgress()) || IsAdrift()) {
     if (!camera.IsUserMovementEnabled() || !SwipeTowardsView()) _hand.Wait(0.2f);
     return;
   }
@@ -314,7 +315,8 @@ void Player::CheckSight() {
   if (_location != "Game" || !CameraManager::_pExists() || !InGameHUDScreen::_pInstance()) return;
   CameraManager& camera = *CameraManager::_pInstance();
   const CameraPhase* phase = camera.GetCurrentCameraPhase();
-  if (camera._pIsTransitioning() || !phase || !phase->_pCurrentPosition().IsInArea(camera.RingProgress())) return;
+  if (camera._pIsTransitioning() || !phase || !phase->_pCurrentPosition().IsInArea(camera.RingProgress()) || IsAdrift())
+    return;
   if (InteractiveDrag::_pIsDraggingAnything() || !Eyes::StoryCamera() || ScreenOf<SettingsScreen>()) return;
   const std::vector<const SceneObject*> moving = MovingThings();
   if (!moving.empty() && Seconds() - _progressAt < SETTLING_SECONDS + STILLING_SECONDS) return;
@@ -457,6 +459,17 @@ void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::v
   }
 }
 
+// At rest in the outer part of a view's area, where nothing pulls the camera on into the view, which still looks on
+// from afar: a swipe that fell short, as a child would see, and no view to judge.
+bool Player::IsAdrift() {
+  constexpr float UNPULLED_RATIO = 0.3f;  // of the way in from the edge of the area
+  CameraManager& camera = *CameraManager::_pInstance();
+  const CameraPhase* view = camera.GetCurrentCameraPhase();
+  const Handle<CameraOrbitalRing> ring = Scene::Find<CameraOrbitalRing>();
+  if (!view || !ring || !view->_pCurrentPosition().IsInArea(camera.RingProgress())) return false;
+  return view->_pCurrentPosition().ApproachAt(*ring, camera.RingProgress()).ratio <= UNPULLED_RATIO;
+}
+
 bool Player::IsAtRest() const { return std::abs(_ringProgress - _lastRingProgress) < STILL; }
 
 // The sticker book whenever its button shines, and the settings once a round.
@@ -593,16 +606,12 @@ std::vector<Handle<InteractiveObject>> Player::WishedObjects(ThoughtBubbleConten
 bool Player::ActOn(InteractiveObject& object) {
   const std::optional<Vector2> point = Eyes::PointOn(object);
   if (!point) return false;
-  if (dynamic_cast<InteractiveHorsebrush*>(&object)) {
-    return Brush(object, *point, *SceneField<Handle<SceneObject>>(object, "_toPoint"));
-  }
-  if (dynamic_cast<InteractiveDragCarrot*>(&object)) {
-    const bool isHorseA = PhaseManager::_pInstance()->GetPhase(Phase::PHASE_3).As<Phase_3>()->_pIsHorseATarget();
-    const auto mouth = SceneField<Handle<SceneObject>>(object, isHorseA ? "_toPointA" : "_toPointB");
-    return Drag(object, *point, mouth->Position());
-  }
-  if (dynamic_cast<InteractiveDragLine*>(&object)) {
-    return Drag(object, *point, SceneField<Handle<SceneObject>>(object, "_toPoint")->Position());
+  if (const auto* drag = dynamic_cast<InteractiveSpringDrag*>(&object)) {
+    const bool isForHorseB = dynamic_cast<const InteractiveDragCarrot*>(drag) &&
+                             !PhaseManager::_pInstance()->GetPhase(Phase::PHASE_3).As<Phase_3>()->_pIsHorseATarget();
+    const std::optional<Vector2> aim = AimFor(*drag, isForHorseB ? 1 : 0);
+    if (!aim) return false;
+    return dynamic_cast<const InteractiveHorsebrush*>(drag) ? Brush(object, *point, *aim) : Drag(object, *point, *aim);
   }
   Trace(Format("tap {}", object.Owner().Name()), *point);
   _hand.Tap(*point);
@@ -616,25 +625,31 @@ void Player::Watch(InteractiveObject& object) {
   _watched = goal && !goal->_pIsTriggered() ? goal : nullptr;
 }
 
-bool Player::Drag(InteractiveObject& object, Vector2 from, Vector3 to) {
-  const std::optional<Vector2> end = Eyes::PointOf(to);
-  if (!end) return false;
-  Trace(fmt::format("drag {} to {:.0f}, {:.0f}", object.Owner().Name(), end->x, end->y), from);
+// Where the child takes it, by what it sees: onto the picture of whom it is for, the princess, the fiddler or the horse
+// to brush. A carrot goes to the horse's mouth as drawn, and without anyone in sight it goes to the place itself.
+std::optional<Vector2> Player::AimFor(const InteractiveSpringDrag& drag, int destination) {
+  const InteractiveObject* receiver = drag.Receivers()[destination];
+  if (receiver && !dynamic_cast<const InteractiveDragCarrot*>(&drag)) {
+    if (const std::optional<Vector2> picture = Eyes::PointOn(*receiver)) return picture;
+  }
+  return Eyes::PointOf(drag.Destinations()[destination]->Position());
+}
+
+bool Player::Drag(InteractiveObject& object, Vector2 from, Vector2 to) {
+  Trace(fmt::format("drag {} to {:.0f}, {:.0f}", object.Owner().Name(), to.x, to.y), from);
   Watch(object);
-  _hand.Drag({from, *end}, DRAG_SECONDS, 0.3f);
+  _hand.Drag({from, to}, DRAG_SECONDS, 0.3f);
   _hand.Wait(0.8f);
   return true;
 }
 
-// Onto the horse, and then to and fro along its flank until it has had enough.
-bool Player::Brush(InteractiveObject& brush, Vector2 from, const SceneObject& flank) {
-  const std::optional<Vector2> middle = Eyes::PointOf(flank.Position());
-  if (!middle) return false;
+// Onto the horse, and then to and fro over it until it has had enough.
+bool Player::Brush(InteractiveObject& brush, Vector2 from, Vector2 middle) {
   const float stroke = 0.06f * static_cast<float>(Display::Height());
-  std::vector<Vector2> path{from, *middle};
+  std::vector<Vector2> path{from, middle};
   for (int i = 0; i < 10; ++i) {
-    path.push_back(*middle + Vector2(stroke, stroke / 3));
-    path.push_back(*middle - Vector2(stroke, stroke / 3));
+    path.push_back(middle + Vector2(stroke, stroke / 3));
+    path.push_back(middle - Vector2(stroke, stroke / 3));
   }
   Trace(Format("brush with {}", brush.Owner().Name()), from);
   Watch(brush);

@@ -14,6 +14,7 @@
 #include "story/phases/phase.h"
 
 class InteractiveObject;
+class InteractiveSpringDrag;
 class PhaseProgressTrigger;
 class SceneObject;
 
@@ -69,8 +70,9 @@ class Player {
   bool PlayWithToy();
   bool ActOn(InteractiveObject& object);
   void Watch(InteractiveObject& object);
-  bool Drag(InteractiveObject& object, Vector2 from, Vector3 to);
-  bool Brush(InteractiveObject& brush, Vector2 from, const SceneObject& flank);
+  static std::optional<Vector2> AimFor(const InteractiveSpringDrag& drag, int destination);
+  bool Drag(InteractiveObject& object, Vector2 from, Vector2 to);
+  bool Brush(InteractiveObject& brush, Vector2 from, Vector2 middle);
 
   void Trace(std::string_view what, std::optional<Vector2> point) const;
   void TraceSmallTargets() const;
@@ -87,6 +89,7 @@ class Player {
                      bool isOnlySeen = false);
   std::vector<Handle<InteractiveObject>> WishedObjects(ThoughtBubbleContents wish) const;
   bool IsAtRest() const;
+  static bool IsAdrift();
   std::string Progress() const;
   bool Chance(float probability) { return std::uniform_real_distribution<float>()(_random) < probability; }
   float Seconds() const { return static_cast<float>(_frame) / static_cast<float>(_framesPerSecond); }

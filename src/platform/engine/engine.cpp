@@ -141,8 +141,10 @@ bool Engine::ListenWithoutFrame() {
 }
 
 void Engine::SetSize(int width, int height) {
-  _options.width = std::max(1, width);
-  _options.height = std::max(1, height);
+  InputState::Current().Resize([this, width = std::max(1, width), height = std::max(1, height)] {
+    _options.width = width;
+    _options.height = height;
+  });
 }
 
 void Engine::SetFocus(bool hasFocus) {

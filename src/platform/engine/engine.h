@@ -55,7 +55,8 @@ class Engine {
   const EngineOptions& Options() const { return _options; }
   bool IsEnding() const { return _isEnding; }
 
-  // What a window reports. While paused, Run makes no frames and only listens.
+  // What a window reports. While paused, Run makes no frames and only listens. A new size waits for the input reported
+  // before it to reach the game: a tablet turned under a finger must not move the button away before it is pressed.
   void SetSize(int width, int height);
   void SetFocus(bool hasFocus);
   void SetPaused(bool isPaused);

@@ -22,9 +22,22 @@ InputState& InputState::Current() {
 
 void InputState::BeginFrame() {
   ForgetLastFrame();
+  _hasAppliedInput = false;
   while (!_reports.empty() && std::visit([&](const auto& report) { return Apply(report); }, _reports.front())) {
+    _hasAppliedInput |= !std::holds_alternative<ResizeReport>(_reports.front());
     _reports.pop_front();
   }
+}
+
+void InputState::Resize(std::function<void()> apply) {
+  if (_reports.empty()) return apply();
+  Report(ResizeReport{std::move(apply)});
+}
+
+bool InputState::Apply(const ResizeReport& report) {
+  if (_hasAppliedInput) return false;
+  report.apply();
+  return true;
 }
 
 void InputState::ForgetLastFrame() {

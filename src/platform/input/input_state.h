@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -43,6 +44,9 @@ class InputState {
   void TypeText(std::string text) { Report(std::move(text)); }
   // For the loss of focus. Touches end as CANCELED.
   void ReleaseAll() { Report(ReleaseAllReport{}); }
+  // The window's new shape, which `apply` gives the engine. Input reported before it reaches the game first, in a
+  // frame of its own, so that a finger is judged on the picture that it touched.
+  void Resize(std::function<void()> apply);
 
   // The engine's step.
   void BeginFrame();
@@ -69,8 +73,11 @@ class InputState {
     bool isDown;
   };
   struct ReleaseAllReport {};
+  struct ResizeReport {
+    std::function<void()> apply;
+  };
   using AnyReport = std::variant<FingerReport, MouseMoveReport, MouseButtonReport, WheelReport, KeyReport, std::string,
-                                 ReleaseAllReport>;
+                                 ReleaseAllReport, ResizeReport>;
 
   void Report(auto report) { _reports.emplace_back(std::move(report)); }
   void ForgetLastFrame();
@@ -83,6 +90,7 @@ class InputState {
   bool Apply(KeyReport report);
   bool Apply(const std::string& text);
   bool Apply(ReleaseAllReport);
+  bool Apply(const ResizeReport& report);
   bool BeginTouch(const FingerReport& report);
   void MoveMouse(Vector2 position, bool isFromTouch);
 
@@ -91,4 +99,5 @@ class InputState {
   std::vector<int64_t> _fingers;  // of _frame.touches, in step
   std::optional<int64_t> _mouseFinger;
   bool _didTouchJustEnd = false;
+  bool _hasAppliedInput = false;  // in this frame
 };

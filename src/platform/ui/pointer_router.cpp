@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/engine/application.h"
 #include "platform/gui/gui.h"
 #include "platform/input/pointers.h"
 #include "platform/ui/pointer_handler.h"
@@ -88,12 +89,18 @@ void PointerRouter::Begin(const Touch& pointer) {
     if (press.dragged == dragged) press.dragged = nullptr;
   }
   const bool isFirst = !IsPressed(*widget);
-  _presses.push_back({pointer.fingerId, pointer.position, widget, dragged});
+  _presses.push_back({pointer.fingerId, pointer.position, widget, dragged, Display::Size()});
   if (isFirst) Notify(widget, &IPointerHandler::OnPress, true);
 }
 
 void PointerRouter::Follow(Press& press, const Touch& pointer) {
   if (press.pressed && !press.pressed->IsRunning()) LetGo(press);
+  // Where the finger was on the old layout says nothing of where it is on the new one: neither a drag nor a slip off.
+  if (press.screenSize != Display::Size()) {
+    press.screenSize = Display::Size();
+    press.hasLayoutMoved = true;
+    if (pointer.phase != TouchPhase::CANCELED) press.position = pointer.position;
+  }
   if (pointer.phase != TouchPhase::CANCELED) Drag(press, pointer.position);
   if (!pointer.IsOver()) return;
 
@@ -110,9 +117,11 @@ void PointerRouter::Drag(Press& press, Vector2 position) {
   LetGo(press);
 }
 
-// The widget may have faded, or another may have covered it, while the finger was down.
+// The widget may have faded, or another may have covered it, while the finger was down. One that the window's new
+// shape moved from under the finger was pressed all the same, as a tablet turned during a tap.
 bool PointerRouter::WouldClick(const Press& press, Vector2 liftPoint) {
   const Widget* widget = press.pressed.Get();
+  if (widget && press.hasLayoutMoved) return true;
   return widget && widget->Covers(liftPoint, CLICK_MARGIN * WidgetRoot::PixelsPerUnit()) &&
          (WidgetAt(liftPoint) == widget || WidgetAt(press.position) == widget);
 }

@@ -29,7 +29,10 @@ class PointerRouter {
     Vector2 position;        // where it landed, or last dragged to
     Handle<Widget> pressed;  // none once it can no longer click
     Handle<Component> dragged;
+    Vector2 screenSize;  // of the layout on which it landed
     bool isDragging = false;
+    // The window changed its shape under the finger, and the widgets moved away from it.
+    bool hasLayoutMoved = false;
   };
 
   void Hover();

@@ -91,7 +91,9 @@ void CameraManager::Tick() {
 void CameraManager::UpdateSpeed() {
   _planarTrcker.update(Display::Area());
   const float swipeVelocity = SwipeThisFrame() * SPEED / 10 / Time::Delta();
-  float target = _enableMovement ? swipeVelocity : _movementVelocityOverride.x;
+  // The swipe hint's hand turns the castle while no finger of the child's is down.
+  float target = _enableMovement ? swipeVelocity : 0;
+  if (!Input::IsMouseHeld()) target += _movementVelocityOverride.x;
   if (_isInPhaseArea) target = WithMagnet(target);
 
   const float halfLife = Input::IsMouseHeld() ? HALF_LIFE_UNDER_FINGER : HALF_LIFE_COASTING;

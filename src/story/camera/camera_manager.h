@@ -45,7 +45,7 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   void EnableUserMovement();
   void DisableUserMovement() { _enableMovement = _doRenableUserMovement = false; }
   bool IsUserMovementEnabled() const { return _enableMovement; }
-  // In place of the finger while user movement is off, for one frame. Only x counts.
+  // In place of the finger while none is down, for one frame. Only x counts.
   void SetMovementVelocityOverride(Vector2 velocity) { _movementVelocityOverride = velocity; }
 
   // Null when the scene has none for the current phase.

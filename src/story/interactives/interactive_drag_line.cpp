@@ -7,8 +7,11 @@
 void InteractiveDragLine::OnDragUpdate(Vector2 point) {
   const Vector3 from = _fromPoint->Position();
   const Vector3 to = _toPoint->Position();
-  _progressBetween = Utils::GetDecimalBetweenPointsForClosestPointOnLineSegment(
-      _castleCam->WorldToScreenPoint(from), _castleCam->WorldToScreenPoint(to), Vector3(point, 0));
+  // On the picture alone: the depth of the ends is no distance on the screen.
+  _progressBetween = ReceiverUnder(point) ? 1
+                                          : Utils::GetDecimalBetweenPointsForClosestPointOnLineSegment(
+                                                Vector2(_castleCam->WorldToScreenPoint(from)),
+                                                Vector2(_castleCam->WorldToScreenPoint(to)), point);
 
   _transformToMove->SetPose(Math::Lerp(from, to, _progressBetween),
                             Math::Lerp(_fromPoint->Rotation(), _toPoint->Rotation(), _progressBetween));

@@ -2,7 +2,8 @@
 
 #include "story/interactives/interactive_spring_drag.h"
 
-// Moves its object along the line between two points, to wherever the finger is nearest to that line on the screen.
+// Moves its object along the line between two points, to wherever the finger is nearest to that line on the screen, or
+// all the way while the finger is over the one it is brought to.
 class InteractiveDragLine : public InteractiveSpringDrag {
  protected:
   void OnDragUpdate(Vector2 point) override;

@@ -1,5 +1,7 @@
 #include "story/interactives/interactive_spring_drag.h"
 
+#include "platform/collision/collider.h"
+#include "platform/render/camera.h"
 #include "platform/time/time.h"
 #include "story/camera/camera_manager.h"
 #include "story/story_sounds.h"
@@ -21,6 +23,24 @@ void InteractiveSpringDrag::SetProgressToOne(Handle<SceneObject> place) {
 void InteractiveSpringDrag::SetProgressToZero() {
   _progressBetween = 0;
   PlaceAt(*_fromPoint);
+}
+
+std::optional<int> InteractiveSpringDrag::ReceiverUnder(Vector2 point) const {
+  constexpr float RAY_LENGTH = 1000;
+  const Ray ray = _castleCam->ScreenPointToRay(point);
+  if (GetCollider() && GetCollider()->Raycast(ray, RAY_LENGTH)) return std::nullopt;
+  std::optional<int> under;
+  float nearest = RAY_LENGTH;
+  const std::array<const InteractiveObject*, 2> receivers = Receivers();
+  for (size_t i = 0; i < receivers.size(); ++i) {
+    const Handle<Collider> collider = receivers[i] ? receivers[i]->GetCollider() : nullptr;
+    if (!collider || !collider->IsRunning()) continue;
+    if (const std::optional<RaycastHit> hit = collider->Raycast(ray, nearest)) {
+      under = static_cast<int>(i);
+      nearest = hit->distance;
+    }
+  }
+  return under;
 }
 
 void InteractiveSpringDrag::OnDragStart(Vector2 point) {

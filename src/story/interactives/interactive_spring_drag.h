@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "story/interactives/interactive_drag.h"
 
@@ -18,6 +19,9 @@ class InteractiveSpringDrag : public InteractiveDrag {
 
   // Where it may be delivered: one place, or a second beside it.
   virtual std::array<const SceneObject*, 2> Destinations() const { return {&Destination(), nullptr}; }
+  // Whom each destination is for, as the child sees them, if the scene names anyone: let go over their picture, the
+  // object counts as brought there wherever the picture lies on the screen.
+  virtual std::array<const InteractiveObject*, 2> Receivers() const { return {_receiver.Get(), nullptr}; }
 
   Handle<SceneObject> _transformToMove;
 
@@ -36,6 +40,9 @@ class InteractiveSpringDrag : public InteractiveDrag {
   virtual float LeastSpringProgress() const { return 0; }
 
   bool IsPastThreshold() const { return _progressBetween > _progressThreshold; }
+  // Which destination's receiver the finger at that screen point is over, once it has left the object itself. The
+  // nearer, where two overlap.
+  std::optional<int> ReceiverUnder(Vector2 point) const;
   // Once in a drag, as the progress passes LOW_DRAG_THRESHOLD.
   void PlayWooshIfDue();
 
@@ -55,6 +62,7 @@ class InteractiveSpringDrag : public InteractiveDrag {
   void RecordSpringBackStart();
   void SpringBack();
 
+  Handle<InteractiveObject> _receiver;
   bool _doSpringBack = true;
   float _springTime = 1;  // seconds, from a progress of 1
 
@@ -64,5 +72,5 @@ class InteractiveSpringDrag : public InteractiveDrag {
   bool _hasDoneWoosh = false;
 
   VELTO_REFLECT(InteractiveSpringDrag, InteractiveDrag, _fromPoint, _transformToMove, _progressThreshold, _doSpringBack,
-                _springTime, _doAutoTriggerOnThreshiold)
+                _springTime, _doAutoTriggerOnThreshiold, _receiver)
 };

@@ -14,14 +14,10 @@ Phase_3& PhaseThree() { return *PhaseManager::_pInstance()->GetPhase(Phase::PHAS
 }  // namespace
 
 void InteractiveDragCarrot::OnDragUpdate(Vector2 point) {
-  const Vector3 from = _fromPoint->Position();
-  const Plane dragPlane = Plane::Through(from, glm::cross(_toPointA->Position() - from, _toPointB->Position() - from));
-  const Ray ray = _castleCam->ScreenPointToRay(point);
-  const std::optional<float> hitDistance = dragPlane.Raycast(ray);
-  if (!hitDistance) return;
-
-  InteractivityRaycastManager::_pInstance()->SetInteractionPoint(ray.PointAt(*hitDistance));
-  _transformToMove->SetPosition(KeptInBounds(ray.PointAt(*hitDistance)));
+  const std::optional<Vector3> place = PlaceUnder(point);
+  if (!place) return;
+  InteractivityRaycastManager::_pInstance()->SetInteractionPoint(*place);
+  _transformToMove->SetPosition(*place);
   UpdateProgress();
   PlayWooshIfDue();
   if (!_doAutoTriggerOnThreshiold || !IsPastThreshold()) return;
@@ -32,6 +28,23 @@ void InteractiveDragCarrot::OnDragUpdate(Vector2 point) {
   } else {
     HorseController::_pInstance()->PerformWhinny(IsNearerHorseA());
   }
+}
+
+std::array<const InteractiveObject*, 2> InteractiveDragCarrot::Receivers() const {
+  return {_toPointA->GetComponentInParents<InteractiveObject>().Get(),
+          _toPointB->GetComponentInParents<InteractiveObject>().Get()};
+}
+
+// Over a horse's picture, at its mouth; elsewhere, where the finger meets the plane through the resting place and the
+// mouths, within the bounds.
+std::optional<Vector3> InteractiveDragCarrot::PlaceUnder(Vector2 point) const {
+  if (const std::optional<int> horse = ReceiverUnder(point)) return Destinations()[*horse]->Position();
+  const Vector3 from = _fromPoint->Position();
+  const Plane dragPlane = Plane::Through(from, glm::cross(_toPointA->Position() - from, _toPointB->Position() - from));
+  const Ray ray = _castleCam->ScreenPointToRay(point);
+  const std::optional<float> hitDistance = dragPlane.Raycast(ray);
+  if (!hitDistance) return std::nullopt;
+  return KeptInBounds(ray.PointAt(*hitDistance));
 }
 
 Vector3 InteractiveDragCarrot::KeptInBounds(Vector3 position) const {

@@ -4,8 +4,10 @@
 #include "platform/ui/tween.h"
 #include "story/camera/camera_manager.h"
 
+// Unlike the other hints it leaves the camera to the child: one who swipes along with the hand turns the castle.
 void MovementTutorial::RunTutorial() {
   PointerTutorial::RunTutorial();
+  CameraManager::_pInstance()->EnableUserMovement();
   _lastPos = _pointerWidget->Position();
 }
 

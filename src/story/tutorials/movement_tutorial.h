@@ -4,7 +4,8 @@
 
 class Tween;
 
-// Swiping the camera round the castle: first to the right, then to the left. The castle turns along with the finger.
+// Swiping the camera round the castle: first to the right, then to the left. The castle turns along with the finger,
+// and the child may swipe as soon as it shows.
 class MovementTutorial : public PointerTutorial {
  public:
   static constexpr char DONE_SAVE_KEY[] = "HasDoneMovementTutorial";

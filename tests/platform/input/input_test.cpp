@@ -1,3 +1,5 @@
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
 #include "support/run_test.h"
 
 namespace {
@@ -32,6 +34,23 @@ TEST_F(InputTest, TapsWithinOneFrameAreAllSeenWhereTheyLanded) {
   Player().MouseButton(0, true);
   Player().MouseButton(0, false);
   EXPECT_EQ(Watch(3), "0P 0R 0- ");
+}
+
+// What was reported before a new shape of the window is seen on the old one, in a frame of its own; what came after,
+// on the new one. Without input waiting, the shape changes at once.
+TEST_F(InputTest, AResizeWaitsForTheInputReportedBeforeIt) {
+  Player().FingerDown(1, {10, 10});
+  Engine::Current().SetSize(300, 200);
+  Player().FingerUp(1, {10, 10});
+  Player().FingerDown(2, {20, 20});
+  std::string seen;
+  for (int frame = 0; frame < 4; ++frame) {
+    Step();
+    seen += Format("{}x{} {} ", Display::Width(), Display::Height(), Input::TouchCount());
+  }
+  EXPECT_EQ(seen, "1280x720 1 300x200 1 300x200 0 300x200 1 ");
+  Engine::Current().SetSize(640, 480);
+  EXPECT_EQ(Display::Size(), Vector2(640, 480));
 }
 
 TEST_F(InputTest, OnlyTheFirstTouchActsAsTheMouse) {

@@ -1,5 +1,6 @@
 #include "../story_test.h"
 #include "platform/animation/animator.h"
+#include "platform/engine/engine.h"
 #include "story/phases/phase_3.h"
 #include "story/props/horse_controller.h"
 
@@ -22,7 +23,7 @@ std::string Horse(char letter, int x) {
     {{"name": "Flank{0}", "position": [{1}, 0, 0], "rotation": [-90, 0, 0], "components": {{"BoxCollider": {{}}}}}},
     {{"name": "Brush{0}", "position": [{1}, -3, 0], "children": [{{"name": "Held"}}], "components": {{
       "SphereCollider": {{"radius": 0.8}}, "InteractiveHorsebrush": {{{3}, "isHorseA": {2}, "numInteractionsToTrigger": 2,
-        "fromPoint": ".", "toPoint": "/Flank{0}", "transformToMove": "Held", "brushdragArea": "/Flank{0}",
+        "fromPoint": ".", "toPoint": "/Flank{0}", "receiver": "/Horse{0}", "transformToMove": "Held", "brushdragArea": "/Flank{0}",
         "objectsToActivateOnTrigger": ["/Hearts{0}"]}}}}}},)",
                 letter, x, letter == 'A' ? "true" : "false", STORY_OBJECT);
 }
@@ -121,6 +122,26 @@ TEST_F(HorsesTest, ACarrotStaysInTheYardAndTheWrongHorseOnlyWhinnies) {
   EXPECT_EQ(std::ranges::count(TakeSounds(), "Horse Whinny"), 1);
   EXPECT_EQ(Get<Phase_3>("Phase3")._pNumCarrotsUntriggered(), 4);
   EXPECT_THAT(Object("Carrot0/Held").Position(), IsNear(Object("Carrot0").Position()));
+}
+
+// Upright and wide: a carrot let go at the wished horse's mouth as drawn, or anywhere over the horse, is eaten, and a
+// brush taken onto the horse's picture brushes it.
+TEST_F(HorsesTest, ACarrotOrABrushLetGoOverTheWishedHorseReachesItAtEveryShape) {
+  for (const auto& [width, height] : {std::pair(1080, 2340), std::pair(2340, 1080)}) {
+    Engine::Current().SetSize(width, height);
+    const std::string shape = Format("{}x{}", width, height);
+    for (const char* aim : {"Mouth", "Horse"}) {
+      RestartUntilWishIs(CARROT);
+      const std::string fed = OfHorse("Fed");
+      Carry("Carrot0", ScreenPoint(OfHorse(aim)), 0.1);
+      LetGo();
+      EXPECT_TRUE(IsShown(fed)) << aim << " at " << shape;
+    }
+    RestartUntilWishIs(HORSE_BRUSH);
+    Carry(OfHorse("Brush"), ScreenPoint(OfHorse("Horse")), 4.2);
+    LetGo();
+    EXPECT_EQ(Get<Phase_3>("Phase3")._pNumBrushesUntriggered(), 1) << shape;
+  }
 }
 
 TEST_F(HorsesTest, StrokesAddUpAcrossDragsButOnlyOnTheWishedHorse) {

@@ -1,6 +1,7 @@
 #include "../story_test.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
+#include "platform/engine/engine.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -23,8 +24,10 @@ constexpr char POND[] = R"([
   {"name": "Fiddle", "position": [0, 3, 0], "children": [{"name": "Held"}],
    "components": {"SphereCollider": {"radius": 1}, "InteractiveDragFiddle": {
      "interactiveInPhases": ["PHASE_5"], "isStoryObject": true, "numInteractionsToTrigger": 1, "bubbleRef": "MUSIC",
-     "fromPoint": ".", "toPoint": "/Fiddler", "transformToMove": "Held", "theFiddler": "/Fiddler"}}},
-  {"name": "Fiddler", "position": [5, 3, 0], "components": {"Animator": {}, "ParticleSystem": {}, "Fiddler": {
+     "fromPoint": ".", "toPoint": "/Fiddler/Hands", "receiver": "/Fiddler", "transformToMove": "Held",
+     "theFiddler": "/Fiddler"}}},
+  {"name": "Fiddler", "position": [5, 3, 0], "children": [{"name": "Hands", "position": [0, -2.5, 0]}],
+   "components": {"SphereCollider": {"radius": 1.2}, "Animator": {}, "ParticleSystem": {}, "Fiddler": {
      "interactiveInPhases": ["PHASE_5"], "isStoryObject": true, "numInteractionsToTrigger": 1, "bubbleRef": "MUSIC",
      "fiddlerAnimatior": ".", "musicNotesParticles": ".", "musicParticleColours": ["#FF0000", "#00FF00", "#0000FF"]}}},
   {"name": "Table", "position": [2, -2, 0], "children": [{"name": "Deck"}, {"name": "Posies", "active": false}],
@@ -39,6 +42,7 @@ class PondTest : public StoryTest {
     StartStory(POND, Phase::PHASE_5);
   }
 
+  // To his picture, which lies off the fiddle's way to his hands.
   void BringFiddle() {
     Drag(ScreenPoint("Fiddle"), ScreenPoint("Fiddler"));
     StepFor(1.1);
@@ -105,6 +109,18 @@ TEST_F(PondTest, EachDeliveryPlaysTheNextUnlockedTune) {
   EXPECT_THAT(tunesOf(1), ElementsAre("Fiddle1"));
   Stickers().Unlock(Unlockables::FIDDLER_MUSIC_2);
   EXPECT_THAT(tunesOf(3), ElementsAre("Fiddle2", "Fiddle3", "Fiddle1"));
+}
+
+TEST_F(PondTest, TheFiddleLetGoOverTheFiddlerReachesHimAtEveryShape) {
+  for (const auto& [width, height] : {std::pair(1080, 2340), std::pair(2340, 1080)}) {
+    Engine::Current().SetSize(width, height);
+    GoToPhase(Phase::PHASE_5);
+    TapOn("Pad");
+    StepFor(3.1);
+    TakeSounds();
+    BringFiddle();
+    EXPECT_THAT(TakeSounds(), Contains("Fiddle1")) << width << "x" << height;
+  }
 }
 
 TEST_F(PondTest, TheTurntableWindsUpOnlyOnceTheFingerLifts) {

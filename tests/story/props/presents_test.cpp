@@ -1,6 +1,7 @@
 #include <set>
 
 #include "../story_test.h"
+#include "platform/engine/engine.h"
 #include "platform/time/time.h"
 #include "story/phases/phase_2.h"
 #include "story/props/interactive_present.h"
@@ -22,13 +23,15 @@ std::string Hall() {
       {{"name": "Rest{0}", "position": [{1}, -2, 0]}},
       {{"name": "Present{0}", "components": {{"SphereCollider": {{"radius": 0.8}}, "InteractivePresent": {{
          "interactiveInPhases": ["PHASE_2"], "isStoryObject": true, "numInteractionsToTrigger": 1,
-         "fromPoint": "/Rest{0}", "toPoint": "/Lap", "transformToMove": ".",
+         "fromPoint": "/Rest{0}", "toPoint": "/Lap", "receiver": "/Princess", "transformToMove": ".",
          "presentInstanceParent": "Inside", "presentBoxModel": "Box"}}}},
         "children": [{{"name": "Box"}}, {{"name": "Inside"}}]}},)",
                        i, 3 * i - 4);
   }
   return "[" + presents + R"(
-    {"name": "Lap", "position": [0, 2, 0]}, {"name": "Hands", "position": [5, 3, 0]},
+    {"name": "Lap", "position": [0, -4, 0]}, {"name": "Hands", "position": [5, 3, 0]},
+    {"name": "Princess", "position": [0, 1.5, 0], "components": {"BoxCollider": {"size": [2, 3, 1]},
+      "InteractiveObject": {"interactiveInPhases": ["PHASE_2"], "isStoryObject": true}}},
     {"name": "Door", "position": [-1, 0, 0]}, {"name": "Carpet", "rotation": [0, 90, 0]},
     {"name": "Queen", "components": {"Animator": {},
       "WalkOnEnable": {"animator": ".", "fromPoint": "/Door", "toPoint": "/Carpet"}}},
@@ -113,6 +116,22 @@ TEST_F(PresentsTest, OnlyTheWishedPresentOpensAndFourOfThemEndThePhase) {
   EXPECT_TRUE(IsPhaseComplete());
 }
 
+// Her lap lies below the presents and she stands above them, as in a window that looks down on her: a present taken
+// straight to her picture is brought to her all the same, upright and wide.
+TEST_F(PresentsTest, APresentLetGoOverThePrincessReachesHerAtEveryShape) {
+  for (const auto& [width, height] : {std::pair(1080, 2340), std::pair(2340, 1080)}) {
+    Engine::Current().SetSize(width, height);
+    GoToPhase(Phase::PHASE_2);
+    WaitForWish();
+    StepFor(2);  // for the view to settle on the wish
+    InteractivePresent& wished = FindPresent(/*isWished=*/true);
+    Drag(ScreenPoint(wished.Name()), ScreenPoint("Princess"));
+    StepFor(1.2);
+    EXPECT_FALSE(wished._pIsShowingBox()) << width << "x" << height;
+    EXPECT_THAT(TakeSounds(), Contains("Magic Explosion"));
+  }
+}
+
 TEST_F(PresentsTest, LeavingOrRestartingThePhaseEndsTheHandingOut) {
   ASSERT_TRUE(StepUntil([] { return ShownPresents() == 2; }));
   Phases().ChangePhase(Phase::PHASE_3);
@@ -150,7 +169,7 @@ TEST_F(PresentsTest, AMoverTakesASecondAndSoundsOnArrival) {
                                                   "PresentMover": {"triggerOnDestination": "."}}}])");
   Get<PresentMover>("Parcel").MoveToLocation(Object("Lap"));
   StepFor(0.5);
-  EXPECT_THAT(Object("Parcel").Position(), IsNear(Vector3(0, 1, 0), 0.05f));
+  EXPECT_THAT(Object("Parcel").Position(), IsNear(Vector3(0, -2, 0), 0.05f));
   StepFor(1);
   EXPECT_THAT(TakeSounds(), ElementsAre("Here"));
 }

@@ -168,6 +168,37 @@ TEST_F(ScreensTest, ADoubleTapOpensAndClosesTheBookAndTheSettingsOnceAtEveryShap
   }
 }
 
+// A tablet turned during a tap on the green arrow: the arrow moves away from the finger, which still pressed it. The
+// window may tell of its new shape in any frame of the tap, and before or after the finger's reports in one frame.
+TEST_F(ScreensTest, ATapOnTheGreenArrowCountsThoughTheWindowChangesItsShapeDuringIt) {
+  using Event = std::function<void(Vector2)>;
+  const Event down = [](Vector2 point) { Player().FingerDown(1, point); };
+  const Event up = [](Vector2 point) { Player().FingerUp(1, point); };
+  const Event frame = [this](Vector2) { Step(); };
+  for (const auto& [from, to] :
+       {std::pair(Vector2(1920, 800), Vector2(1100, 1100)), std::pair(Vector2(720, 1280), Vector2(1920, 800))}) {
+    const Event turn = [to](Vector2) { Engine::Current().SetSize(int(to.x), int(to.y)); };
+    for (const auto& [name, events] : {std::pair("held through the turn", std::vector{down, frame, turn, frame, up}),
+                                       std::pair("turned as it lifts", std::vector{down, frame, turn, up}),
+                                       std::pair("turned once it lifted", std::vector{down, frame, up, turn}),
+                                       std::pair("all in one frame", std::vector{down, turn, up}),
+                                       std::pair("turned after the tap", std::vector{down, up, turn})}) {
+      Restart();
+      StartStory();
+      Engine::Current().SetSize(int(from.x), int(from.y));
+      Step();
+      Phases().OnPhaseComplete(Phase::PHASE_1);
+      Step();
+      // Where the finger stays on the glass: in the window's old pixels until the window has a new size.
+      const Vector2 point = Get<Widget>("Controls/Next").ScreenRect().Center();
+      for (const Event& event : events) event(point);
+      StepFor(0.5);
+      EXPECT_EQ(Phases()._pCurrentGamePhase(), Phase::PHASE_2)
+          << name << ", from " << Format("{}", from) << " to " << Format("{}", to);
+    }
+  }
+}
+
 TEST_F(ScreensTest, EachPressOfTheBackKeyGoesOneStepOutOfTheStoryAndThenOutOfTheProgram) {
   StartStory("[]", Phase::PHASE_3);
   PressButton("Controls/Settings");

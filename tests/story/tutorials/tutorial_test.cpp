@@ -1,4 +1,5 @@
 #include "../story_test.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/widget.h"
 #include "save/preferences/player_prefs_facade.h"
 #include "story/tutorials/pointer_tutorial.h"
@@ -24,7 +25,6 @@ class TutorialTest : public StoryTest {
 
 TEST_F(TutorialTest, TheSwipeTurnsTheCastleByItselfAndShowsAgainInTheNextRunUntilTheChildSwipes) {
   StartAtTheFront();
-  EXPECT_FALSE(CastleCamera().IsUserMovementEnabled());
   StepFor(2);
   EXPECT_GT(CastleCamera().RingProgress(), 0.02);
   ASSERT_TRUE(StepUntil([&] { return !IsRunning("Swipe"); }, 5));
@@ -38,6 +38,34 @@ TEST_F(TutorialTest, TheSwipeTurnsTheCastleByItselfAndShowsAgainInTheNextRunUnti
   EXPECT_TRUE(IsRunning("Swipe"));
   Drag({600, 300}, {680, 300});
   EXPECT_FALSE(IsRunning("Swipe") || ShowsFinger("Swipe"));
+}
+
+// A child who sees the hand swipes along with it, and as soon as it shows: upright, where a tenth of the height that
+// ends it is a long way across, too.
+TEST_F(TutorialTest, ASwipeWhileTheHandShowsTurnsTheCastleAsFarAsOneAfterIt) {
+  for (const auto& [width, height] : {std::pair(1080, 2340), std::pair(1280, 720)}) {
+    const Vector2 size(width, height);
+    // How far the swipe turns the castle beyond where the hand alone would have turned it.
+    const auto turnBySwipeAt = [&](float seconds, bool isSwiping) {
+      Restart();
+      Engine::Current().SetSize(width, height);
+      StartAtTheFront();
+      StepFor(seconds);
+      const float before = CastleCamera().RingProgress();
+      if (isSwiping) {
+        Drag(size * Vector2(0.4f, 0.5f), size * Vector2(0.6f, 0.5f), 20);
+      } else {
+        Step(23);
+      }
+      return CastleCamera().RingProgress() - before;
+    };
+    const float afterTheHand = turnBySwipeAt(6, true) - turnBySwipeAt(6, false);
+    EXPECT_GT(afterTheHand, 0.02f);
+    for (const float seconds : {0.5f, 2.0f, 3.0f, 3.5f}) {
+      const float whileItShows = turnBySwipeAt(seconds, true) - turnBySwipeAt(seconds, false);
+      EXPECT_GT(whileItShows, 0.6f * afterTheHand) << width << "x" << height << ", " << seconds << " s in";
+    }
+  }
 }
 
 TEST_F(TutorialTest, TheSwipeThatEndsItIsMeasuredOnTheWindowAsItIsNow) {
