@@ -148,6 +148,23 @@ std::optional<Rect> Eyes::ScreenBounds(Vector3 centre, float radius) {
   return area.Area();
 }
 
+bool Eyes::IsReachedWithin(const InteractiveObject& object, const Rect& area) {
+  const Camera* camera = StoryCamera();
+  const Handle<Collider> collider = object.GetCollider();
+  if (!camera || !collider || !collider->IsRunning()) return false;
+  // Every pixel or two, and no more than a grid of 32 by 32 however large the area.
+  constexpr float FINEST = 2;
+  constexpr int MOST_STEPS = 32;
+  const Vector2 step = glm::max(area.Size() / static_cast<float>(MOST_STEPS), FINEST);
+  for (float y = area.y + step.y / 2; y < area.YMax(); y += step.y) {
+    for (float x = area.x + step.x / 2; x < area.XMax(); x += step.x) {
+      const std::optional<RaycastHit> hit = FirstHit(*camera, {x, y});
+      if (hit && hit->collider == collider) return true;
+    }
+  }
+  return false;
+}
+
 bool Eyes::IsWhollyOnScreen(const Rect& area) { return IsOnScreen(area.Min()) && IsOnScreen(area.Max()); }
 
 float Eyes::ShareOfShorterSide(const InteractiveObject& object) {

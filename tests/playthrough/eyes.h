@@ -32,6 +32,9 @@ float ShareOfShorterSide(const InteractiveObject& object);
 std::optional<Rect> ScreenBounds(const InteractiveObject& object);
 // The same around a ball of the world.
 std::optional<Rect> ScreenBounds(Vector3 centre, float radius);
+// Whether a touch somewhere in the area, a widget's or not, would reach the object: its collider is the first that the
+// ray meets there.
+bool IsReachedWithin(const InteractiveObject& object, const Rect& area);
 // Whether the area lies wholly on the screen, a margin from the edges.
 bool IsWhollyOnScreen(const Rect& area);
 // Whether a touch there would meet neither a widget nor an interactive object, and so only swipe.

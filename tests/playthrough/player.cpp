@@ -353,7 +353,7 @@ void Player::CheckSight() {
     if (!isInRoom(*object) || !isInMadePicture(*object) || std::ranges::count(moving, &object->Owner()) > 0) continue;
     if (!checked.insert(&object->Owner()).second) continue;
     const std::optional<Rect> area = Eyes::ScreenBounds(*object);
-    if (area) CheckOnScreen(object->Owner().Name(), *area, covers);
+    if (area) CheckOnScreen(object->Owner().Name(), *area, covers, /*isOnlySeen=*/false, object.Get());
   }
   if (magic && isInRoom(*magic)) {
     const std::optional<Rect> sparkle = Eyes::ScreenBounds(magic->_pSparklePos(), InteractiveObject::SPARKLE_REACH);
@@ -422,7 +422,7 @@ void Player::CheckAsked(const InteractiveObject& object, const std::vector<Cover
   const std::string name = object.Owner().Name();
   const std::optional<Rect> area = Eyes::ScreenBounds(object);
   if (!area) return;
-  CheckOnScreen(name, *area, covers);
+  CheckOnScreen(name, *area, covers, /*isOnlySeen=*/false, &object);
   const float share = Eyes::ShareOfShorterSide(object);
   if (_leastAskedShare == 0 || share < _leastAskedShare) {
     _leastAskedShare = share;
@@ -439,13 +439,14 @@ void Player::CheckAsked(const InteractiveObject& object, const std::vector<Cover
     }
     const Handle<InteractiveObject> owner = destination->GetComponentInParents<InteractiveObject>();
     const std::optional<Rect> whole = owner ? Eyes::ScreenBounds(*owner) : std::nullopt;
-    if (whole) CheckOnScreen(owner->Owner().Name(), *whole, covers);
+    if (whole) CheckOnScreen(owner->Owner().Name(), *whole, covers, /*isOnlySeen=*/false, owner.Get());
   }
 }
 
 // What is only seen, a widget or the sparkle, is whole if it lies inside the screen; what is touched must leave the
 // margin that a finger needs.
-void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Cover>& covers, bool isOnlySeen) {
+void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Cover>& covers, bool isOnlySeen,
+                           const InteractiveObject* object) {
   const Rect screen = Display::Area();
   const bool isWhole =
       isOnlySeen ? area.Min() == glm::max(area.Min(), screen.Min()) && area.Max() == glm::min(area.Max(), screen.Max())
@@ -455,7 +456,11 @@ void Player::CheckOnScreen(std::string_view name, const Rect& area, const std::v
                                   Whereabouts(), name, area.x, area.y, area.XMax(), area.YMax()));
   }
   for (const Cover& cover : covers) {
-    if (cover.area.Overlaps(area)) _faults.push_back(Format("at {} {} lies under {}", Whereabouts(), name, cover.name));
+    if (!cover.area.Overlaps(area)) continue;
+    const Rect both = Rect::FromCorners(glm::max(cover.area.Min(), area.Min()), glm::min(cover.area.Max(), area.Max()));
+    // The corner of the rectangle round a box or a ball may be bare where the corner of a button's is.
+    if (object && !Eyes::IsReachedWithin(*object, both)) continue;
+    _faults.push_back(Format("at {} {} lies under {}", Whereabouts(), name, cover.name));
   }
 }
 

@@ -85,8 +85,9 @@ class Player {
   std::vector<const SceneObject*> MovingThings();
   static std::vector<Cover> Covers(SceneObject& overlay);
   void CheckAsked(const InteractiveObject& object, const std::vector<Cover>& covers);
-  void CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Cover>& covers,
-                     bool isOnlySeen = false);
+  // `object`, where there is one, lies under a cover only where a touch on the cover would reach it.
+  void CheckOnScreen(std::string_view name, const Rect& area, const std::vector<Cover>& covers, bool isOnlySeen = false,
+                     const InteractiveObject* object = nullptr);
   std::vector<Handle<InteractiveObject>> WishedObjects(ThoughtBubbleContents wish) const;
   bool IsAtRest() const;
   static bool IsAdrift();

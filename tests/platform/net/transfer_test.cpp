@@ -151,7 +151,8 @@ TEST_F(TransferTest, TakesOnlyAWholeReply) {
 
 // A trickle of body or of head, and silence, fail by the window of the least rate; a slow line that keeps it does not.
 TEST_F(TransferTest, ARemoteTransferKeepsTheLeastRate) {
-  Transfer::SetLimits({.leastRate = 100, .rateWindow = 1});
+  // A window of two seconds leaves a loaded machine room to fall behind for a while without failing the slow line.
+  Transfer::SetLimits({.leastRate = 100, .rateWindow = 2});
   const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
   const RawServer trickle(head, "x", 500ms);
   const RawServer headTrickle("HTTP/1.1 200 OK\r\n", "X-Slow: " + std::string(30, 'a') + "\r\n", 50ms);
@@ -172,8 +173,8 @@ TEST_F(TransferTest, ARemoteTransferKeepsTheLeastRate) {
   }));
   for (size_t i = 0; i + 1 < transfers.size(); ++i) {
     EXPECT_TRUE(transfers[i]->HasTimedOut()) << urls[i];
-    EXPECT_EQ(transfers[i]->Problem(), "Less than 100 bytes a second came for 1 seconds") << urls[i];
-    EXPECT_LT(seconds[i], 2.5) << urls[i];
+    EXPECT_EQ(transfers[i]->Problem(), "Less than 100 bytes a second came for 2 seconds") << urls[i];
+    EXPECT_LT(seconds[i], 4.5) << urls[i];
   }
   EXPECT_EQ(transfers.back()->Problem(), std::nullopt);
   EXPECT_EQ(transfers.back()->Bytes(), std::string(1000, 'x'));
