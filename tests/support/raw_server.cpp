@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -24,9 +25,14 @@ struct RawServer::State {
   }
 
   void Serve(int connection) {
-    bool isOpen = ReadHead(connection) && Send(connection, reply);
+    bool isOpen = ReadHead(connection) && Send(connection, Reply());
     while (isOpen && !repeated.empty() && Pause()) isOpen = Send(connection, repeated);
     close(connection);
+  }
+
+  std::string Reply() {
+    const std::lock_guard lock(mutex);
+    return reply;
   }
 
   // For something to read, briefly, so that the server can stop.
@@ -68,7 +74,8 @@ struct RawServer::State {
 
   static constexpr std::chrono::milliseconds STEP{20};
 
-  std::string reply;
+  std::mutex mutex;
+  std::string reply;  // behind the mutex
   std::string repeated;
   std::chrono::milliseconds pause{};
   int listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -99,6 +106,11 @@ RawServer::~RawServer() {
   _state->isStopping = true;
   _state->thread.join();
   close(_state->listener);
+}
+
+void RawServer::Answer(std::string reply) {
+  const std::lock_guard lock(_state->mutex);
+  _state->reply = std::move(reply);
 }
 
 int RawServer::Served() const { return _state->served; }

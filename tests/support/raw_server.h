@@ -13,6 +13,9 @@ class RawServer {
   explicit RawServer(std::string reply, std::string repeated = {}, std::chrono::milliseconds pause = {});
   ~RawServer();
 
+  // For the connections that come from now on, in place of `reply`.
+  void Answer(std::string reply);
+
   std::string Url(const std::string& path) const;
   // The connections so far.
   int Served() const;
