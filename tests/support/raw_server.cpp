@@ -13,15 +13,35 @@
 #include <vector>
 
 struct RawServer::State {
+  struct Connection {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> hasEnded;
+  };
+
   void Listen() {
     while (!isStopping) {
+      JoinEnded();
       if (!Wait(listener)) continue;
       const int connection = accept(listener, nullptr, nullptr);
       if (connection < 0) continue;
       ++served;
-      connections.emplace_back([this, connection] { Serve(connection); });
+      auto hasEnded = std::make_shared<std::atomic<bool>>(false);
+      connections.push_back({std::thread([this, connection, hasEnded] {
+                               Serve(connection);
+                               *hasEnded = true;
+                             }),
+                             hasEnded});
     }
-    for (std::thread& connection : connections) connection.join();
+    for (Connection& connection : connections) connection.thread.join();
+  }
+
+  // A server that answers for hours, as a fuzzer's does, must not keep a thread for every connection that it had.
+  void JoinEnded() {
+    std::erase_if(connections, [](Connection& connection) {
+      if (!*connection.hasEnded) return false;
+      connection.thread.join();
+      return true;
+    });
   }
 
   void Serve(int connection) {
@@ -82,7 +102,7 @@ struct RawServer::State {
   int port = 0;
   std::atomic<bool> isStopping = false;
   std::atomic<int> served = 0;
-  std::vector<std::thread> connections;
+  std::vector<Connection> connections;
   std::thread thread;
 };
 
