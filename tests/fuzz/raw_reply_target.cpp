@@ -63,6 +63,8 @@ std::string FuzzRawReply(std::string_view input) {
     request->download();
     FuzzCheck(run.WaitUntil([&] { return hasEnded; }), "the request ends");
   }
+  // Nothing of one input may be left for the next.
+  FuzzCheck(run.WaitUntil([&] { return server.Serving() == 0; }), "the server has served every connection");
   run.Step(2);
 
   const std::optional<std::string> copy = Files::Read(run.data / "raw.txt");

@@ -25,9 +25,11 @@ struct RawServer::State {
       const int connection = accept(listener, nullptr, nullptr);
       if (connection < 0) continue;
       ++served;
+      ++serving;
       auto hasEnded = std::make_shared<std::atomic<bool>>(false);
       connections.push_back({std::thread([this, connection, hasEnded] {
                                Serve(connection);
+                               --serving;
                                *hasEnded = true;
                              }),
                              hasEnded});
@@ -102,6 +104,7 @@ struct RawServer::State {
   int port = 0;
   std::atomic<bool> isStopping = false;
   std::atomic<int> served = 0;
+  std::atomic<int> serving = 0;
   std::vector<Connection> connections;
   std::thread thread;
 };
@@ -134,6 +137,7 @@ void RawServer::Answer(std::string reply) {
 }
 
 int RawServer::Served() const { return _state->served; }
+int RawServer::Serving() const { return _state->serving; }
 
 std::string RawServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(_state->port) + path;

@@ -17,8 +17,9 @@ class RawServer {
   void Answer(std::string reply);
 
   std::string Url(const std::string& path) const;
-  // The connections so far.
+  // The connections so far, and those of them that are still being served.
   int Served() const;
+  int Serving() const;
 
  private:
   struct State;
