@@ -14,6 +14,7 @@ constexpr std::array TARGETS = {
     FuzzTarget{"cached_headers", FuzzCachedHeaders},
     FuzzTarget{"catalogue", FuzzCatalogue},
     FuzzTarget{"database_reply", FuzzDatabaseReply},
+    FuzzTarget{"raw_reply", FuzzRawReply},
     FuzzTarget{"save_groups", FuzzSaveGroups},
     FuzzTarget{"scramblers", FuzzScramblers},
     FuzzTarget{"model", FuzzModel},

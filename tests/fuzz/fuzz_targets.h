@@ -24,6 +24,7 @@ std::string FuzzBundle(std::string_view input);
 std::string FuzzCachedHeaders(std::string_view input);
 std::string FuzzCatalogue(std::string_view input);
 std::string FuzzDatabaseReply(std::string_view input);
+std::string FuzzRawReply(std::string_view input);
 std::string FuzzSaveGroups(std::string_view input);
 std::string FuzzScramblers(std::string_view input);
 std::string FuzzModel(std::string_view input);

@@ -55,6 +55,18 @@ TEST(FuzzCases, Bundle) { Replay("bundle", {}); }
 TEST(FuzzCases, CachedHeaders) { Replay("cached_headers", {}); }
 TEST(FuzzCases, Catalogue) { Replay("catalogue", {}); }
 TEST(FuzzCases, DatabaseReply) { Replay("database_reply", {}); }
+TEST(FuzzCases, RawReply) {
+  Replay("raw_reply", {{"deflated.txt", "failed: The body is in the content coding [deflate]"},
+                       {"no_content.txt", "failed: The reply is a 204, not the asset"},
+                       {"not_modified.txt", "failed: The reply is a 304, not the asset"},
+                       {"partial.txt", "failed: The reply is a 206, not the asset"},
+                       {"status_in_head.txt", "failed: The reply is a 206, not the asset"},
+                       {"trailer_lifetime.txt", "kept 4 bytes"},
+                       {"trailer_status.txt", "failed: The reply is a 206, not the asset"},
+                       {"unfollowed_redirect.txt", "failed: The reply is a 302, not the asset"},
+                       {"unframed.txt", "failed: The reply gives neither a length nor chunks"},
+                       {"unreadable_length.txt", "failed: The reply's length [99999999999999999999] is no number"}});
+}
 TEST(FuzzCases, SaveGroups) {
   Replay("save_groups", {{"entry_key_as_group.txt", "2 groups"}, {"foreign_key_in_list.txt", "2 groups"}});
 }

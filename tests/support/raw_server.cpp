@@ -7,26 +7,54 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 struct RawServer::State {
+  struct Connection {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> hasEnded;
+  };
+
   void Listen() {
     while (!isStopping) {
+      JoinEnded();
       if (!Wait(listener)) continue;
       const int connection = accept(listener, nullptr, nullptr);
       if (connection < 0) continue;
       ++served;
-      connections.emplace_back([this, connection] { Serve(connection); });
+      ++serving;
+      auto hasEnded = std::make_shared<std::atomic<bool>>(false);
+      connections.push_back({std::thread([this, connection, hasEnded] {
+                               Serve(connection);
+                               --serving;
+                               *hasEnded = true;
+                             }),
+                             hasEnded});
     }
-    for (std::thread& connection : connections) connection.join();
+    for (Connection& connection : connections) connection.thread.join();
+  }
+
+  // A server that answers for hours, as a fuzzer's does, must not keep a thread for every connection that it had.
+  void JoinEnded() {
+    std::erase_if(connections, [](Connection& connection) {
+      if (!*connection.hasEnded) return false;
+      connection.thread.join();
+      return true;
+    });
   }
 
   void Serve(int connection) {
-    bool isOpen = ReadHead(connection) && Send(connection, reply);
+    bool isOpen = ReadHead(connection) && Send(connection, Reply());
     while (isOpen && !repeated.empty() && Pause()) isOpen = Send(connection, repeated);
     close(connection);
+  }
+
+  std::string Reply() {
+    const std::lock_guard lock(mutex);
+    return reply;
   }
 
   // For something to read, briefly, so that the server can stop.
@@ -68,14 +96,16 @@ struct RawServer::State {
 
   static constexpr std::chrono::milliseconds STEP{20};
 
-  std::string reply;
+  std::mutex mutex;
+  std::string reply;  // behind the mutex
   std::string repeated;
   std::chrono::milliseconds pause{};
   int listener = socket(AF_INET, SOCK_STREAM, 0);
   int port = 0;
   std::atomic<bool> isStopping = false;
   std::atomic<int> served = 0;
-  std::vector<std::thread> connections;
+  std::atomic<int> serving = 0;
+  std::vector<Connection> connections;
   std::thread thread;
 };
 
@@ -101,7 +131,13 @@ RawServer::~RawServer() {
   close(_state->listener);
 }
 
+void RawServer::Answer(std::string reply) {
+  const std::lock_guard lock(_state->mutex);
+  _state->reply = std::move(reply);
+}
+
 int RawServer::Served() const { return _state->served; }
+int RawServer::Serving() const { return _state->serving; }
 
 std::string RawServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(_state->port) + path;

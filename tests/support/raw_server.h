@@ -13,9 +13,13 @@ class RawServer {
   explicit RawServer(std::string reply, std::string repeated = {}, std::chrono::milliseconds pause = {});
   ~RawServer();
 
+  // For the connections that come from now on, in place of `reply`.
+  void Answer(std::string reply);
+
   std::string Url(const std::string& path) const;
-  // The connections so far.
+  // The connections so far, and those of them that are still being served.
   int Served() const;
+  int Serving() const;
 
  private:
   struct State;

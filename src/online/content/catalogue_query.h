@@ -9,4 +9,6 @@ class CatalogueQuery : public DownloadRequest {
  protected:
   // The test of the catalogue's own reading: some of the entries may still be unusable.
   bool AcceptsBody() const override;
+  // The catalogue stores the reply whatever the cache does, and deletes the files of the assets that it leaves out.
+  bool KeepsReply() const override { return true; }
 };

@@ -13,6 +13,8 @@ namespace {
 constexpr char NEW_LINE[] = "\r\n";
 constexpr char MAX_AGE_KEY[] = "max-age";
 constexpr int EXPIRED = -1;
+// Beyond any lifetime, which is a count of seconds in 31 bits.
+constexpr double UNREADABLE_AGE = 2147483648.0;
 constexpr size_t LONGEST_NAME = 225;  // leaves room for the suffixes of the header file and its temporary
 // The transfer gives headers upper-case names, so no header of a file in the earlier form has this one.
 constexpr char STORED_KEY[] = "stored";
@@ -141,7 +143,8 @@ DateTime AgeStart(const Headers& headers, DateTime came) {
     if (const std::optional<DateTime> sent = DateTime::Parse(*date)) age = came.SecondsSince(*sent);
   }
   if (const std::string* stated = headers.Find(AGE_KEY)) {
-    age = std::max(age, static_cast<double>(Text::ParseLong(*stated).value_or(0)));
+    const std::optional<uint64_t> seconds = Text::ParseDigits(*stated);
+    age = std::max(age, seconds ? std::min(static_cast<double>(*seconds), UNREADABLE_AGE) : UNREADABLE_AGE);
   }
   return came.AddSeconds(-std::max(age, 0.0));
 }

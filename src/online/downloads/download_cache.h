@@ -36,7 +36,8 @@ std::string WithoutLayout(std::string_view text);
 // How many seconds a CACHE-CONTROL value allows, or -1 for none. The last directive that says anything wins.
 int LifetimeFrom(std::string_view cacheControl);
 // The moment from which a copy's lifetime runs: when it came, less the age that its DATE and AGE gave it by then. A
-// DATE after that moment says nothing of its age.
+// DATE after that moment says nothing of its age, and an AGE that is no plain number, or too large to read, is older
+// than any lifetime.
 DateTime AgeStart(const Headers& headers, DateTime came);
 
 }  // namespace DownloadCache

@@ -106,6 +106,7 @@ void DownloadRequest::onPreProcessComplete() {
 void DownloadRequest::ClearDownload() {
   _transfer = _headerTransfer = nullptr;
   _bundle = nullptr;
+  _refusal = std::nullopt;
   hasTriedStreamingAssets = false;
   _hasEncounteredFatalError = false;
   _hasPreprocessed = false;
@@ -141,6 +142,7 @@ void DownloadRequest::StartTransfer(DownloadLocation location, TransferRequest r
   _downloadLocation = location;
   _headerTransfer = nullptr;
   _bundle = nullptr;
+  _refusal = std::nullopt;
   _transfer = Transfer::Start(std::move(request));
   BeginWatching();
 }
@@ -186,7 +188,8 @@ void DownloadRequest::PollTransfer() {
   } else if (_transfer->Problem()) {
     RetryOrFail(Format("Error [{}]", *_transfer->Problem()));
   } else if (_transfer->IsDone()) {
-    AcceptsBody() ? Complete() : RetryOrFail("The body is not what was asked for.");
+    _refusal = WhyNotToTake();
+    _refusal ? RetryOrFail(Format("Error [{}]", *_refusal)) : Complete();
   } else if (_fetchTimer > Deadline()) {
     Log(Format("Gave up at the deadline, after [{}] seconds.", Deadline()));
     _transfer = nullptr;  // which says nothing more than that it timed out
@@ -212,6 +215,13 @@ float DownloadRequest::Deadline() const {
   const TransferLimits& limits = Transfer::Limits();
   const float expected = static_cast<float>(std::max(downloadSize, 0));
   return limits.requestDeadline + (limits.leastRate > 0 ? expected / static_cast<float>(limits.leastRate) : 0);
+}
+
+std::optional<std::string> DownloadRequest::WhyNotToTake() const {
+  if (KeepsReply()) {
+    if (std::optional<std::string> reason = _transfer->WhyNotToKeep()) return reason;
+  }
+  return AcceptsBody() ? std::nullopt : std::optional<std::string>("The body is not what was asked for.");
 }
 
 void DownloadRequest::RetryOrFail(std::string_view reason) {
@@ -259,16 +269,17 @@ std::optional<std::string> DownloadRequest::_pResponseString() const {
 }
 
 std::string_view DownloadRequest::ResponseView() const {
-  if (!_transfer || !_transfer->IsDone() || _transfer->Problem()) return {};
+  if (!_transfer || !_transfer->IsDone() || _transfer->Problem() || _refusal) return {};
   return Text::WithoutByteOrderMark(_transfer->Bytes());
 }
 
 std::optional<std::string> DownloadRequest::_pErrorString() const {
+  if (_refusal) return _refusal;
   return _transfer && !_transfer->HasTimedOut() ? _transfer->Problem() : std::nullopt;
 }
 
 std::shared_ptr<const ContentBundle> DownloadRequest::_pAssetBundle() const {
-  if (!_transfer || !_transfer->IsDone()) return nullptr;
+  if (!_transfer || !_transfer->IsDone() || _refusal) return nullptr;
   if (!_bundle) _bundle = ContentBundle::FromBytes(_transfer->Bytes());
   return _bundle;
 }

@@ -85,7 +85,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   // The same text where it lies, for a body that may be too large to copy: good until the request starts another
   // transfer or is cleared.
   std::string_view ResponseView() const;
-  // None also when the transfer timed out.
+  // Why the last transfer failed, or why its reply was refused. None also when the transfer timed out.
   std::optional<std::string> _pErrorString() const;
   // Null unless the body has arrived and is a bundle.
   std::shared_ptr<const ContentBundle> _pAssetBundle() const;
@@ -143,6 +143,9 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   // For subclasses whose address or body comes from outside. A refused body counts as a failed transfer.
   virtual bool AcceptsAddress() const { return true; }
   virtual bool AcceptsBody() const { return true; }
+  // Whether a remote reply is kept beyond the fetch, where it may replace a good copy: then only the resource itself,
+  // whole, is taken (Transfer::WhyNotToKeep), and anything else counts as a failed transfer.
+  virtual bool KeepsReply() const { return doCacheDownload || doCacheHeaderInfo; }
 
  private:
   template <class T>
@@ -158,6 +161,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   void PollTransfer();
   bool HasTimedOut(const Transfer& transfer);
   float Deadline() const;
+  std::optional<std::string> WhyNotToTake() const;
   void RetryOrFail(std::string_view reason);
   void Complete();
   void Fail(DownloadStatus status = DownloadStatus::FAILED);
@@ -192,6 +196,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   std::shared_ptr<Transfer> _transfer;
   std::shared_ptr<Transfer> _headerTransfer;
   mutable std::shared_ptr<const ContentBundle> _bundle;  // the body, once it has been unpacked
+  std::optional<std::string> _refusal;                   // why the reply of the finished transfer was not taken
   size_t _lastBytes = 0;                                 // received, when last seen
   float _timeoutTimer = 0;
   float _fetchTimer = 0;  // real seconds since `download`

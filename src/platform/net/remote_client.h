@@ -27,6 +27,8 @@ class RemoteReceiver {
  public:
   // Each line of each response's head, its status line first, with its line break.
   virtual bool TakeHeaderLine(std::string_view line) = 0;
+  // Each line of the trailer that may follow a chunked body, which is no part of the head, whatever it says.
+  virtual bool TakeTrailerLine(std::string_view line) = 0;
   virtual bool TakeBody(std::string_view bytes) = 0;
   // Once, unless the connection is dropped first. WHOLE whatever the status; TOO_SLOW below the least rate, connecting
   // included; `problem` says what went wrong when FAILED.

@@ -36,6 +36,16 @@ bool HasControlCharacter(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+// In the order applied, as in "gzip, chunked", without "identity", which changes nothing.
+std::vector<std::string> CodingsIn(std::string_view list) {
+  std::vector<std::string> codings;
+  for (const std::string& piece : Text::Split(list, ',')) {
+    std::string coding = Text::ToLower(Text::Trim(piece));
+    if (!coding.empty() && coding != "identity") codings.push_back(std::move(coding));
+  }
+  return codings;
+}
+
 std::shared_ptr<RemoteClient> Client() {
   if (!transfers->client) {
     const auto make = Modules::Entry<decltype(MakeRemoteClient)>("http_client.so", "MakeRemoteClient");
@@ -66,10 +76,12 @@ class Transfer::Connection final : public RemoteReceiver {
         _remote(_client->Open(ToRemote(transfer._request, transfer._limits), *this)) {}
 
   bool TakeHeaderLine(std::string_view line) override { return _transfer.TakeHeaderLine(line); }
+  bool TakeTrailerLine(std::string_view line) override { return _transfer.TakeTrailerLine(line); }
   bool TakeBody(std::string_view bytes) override { return _transfer.TakeBody(bytes); }
 
   void Finish(RemoteEnd end, std::string problem, int status) override {
     const bool isTooSlow = end == RemoteEnd::TOO_SLOW && !_transfer._refusal;
+    if (status) _transfer._status = status;  // as the back end read it, which is what it acted on
     _transfer.Finish(ProblemOf(end, std::move(problem), status), isTooSlow);  // drops this
   }
 
@@ -140,41 +152,52 @@ void Transfer::ReadLocal(const std::string& path) {
 }
 
 bool Transfer::TakeHeaderLine(std::string_view line) {
-  // Each response starts afresh, so a redirect's headers, or an interim reply's, are not the body's.
-  const bool isStatusLine = line.starts_with("HTTP/");
+  // Each response starts afresh, so a redirect's headers, or an interim reply's, are not the body's. Its first line is
+  // its status line, and no other is, whatever it looks like.
+  const bool isStatusLine = _headBytes == 0 || _isHeadWhole;
   if (isStatusLine) {
     const std::vector<std::string> words = Text::Split(Text::Trim(line), ' ');
     _status = words.size() > 1 ? Text::ParseInt(words[1]).value_or(0) : 0;
     _responseHeaders.Clear();
     _announcedBytes.reset();
+    _coding.reset();
+    _isChunked = false;
     _headBytes = 0;
     _isHeadWhole = false;
   }
-  if (line == "\r\n" || line == "\n") _isHeadWhole = true;  // trailers may follow the body
-  _headBytes += line.size();
-  _receivedBytes += line.size();
-  if (_headBytes > MOST_HEAD_BYTES) return Refuse(Format("The reply's head is larger than {} bytes", MOST_HEAD_BYTES));
+  if (line == "\r\n" || line == "\n") _isHeadWhole = true;
+  if (!CountHeadBytes(line)) return false;
   const size_t colon = line.find(':');
   if (isStatusLine || colon == std::string_view::npos) return true;
   std::string name = Text::ToUpper(line.substr(0, colon));
   std::string value = Text::Trim(line.substr(colon + 1));
   if (name == "CONTENT-LENGTH" && !TakeLength(value)) return false;
+  if (name == "CONTENT-ENCODING" || name == "TRANSFER-ENCODING") {
+    const std::vector<std::string> codings = CodingsIn(value);
+    if (name == "CONTENT-ENCODING" && !_coding && !codings.empty()) _coding = codings.front();
+    if (name == "TRANSFER-ENCODING") _isChunked = !codings.empty() && codings.back() == "chunked";
+  }
   _responseHeaders[std::move(name)] = std::move(value);
   return _responseHeaders.size() <= MOST_HEADERS || Refuse("The reply has too many headers");
 }
 
-// A reply that gives two lengths cannot be trusted to end where either says, and one that is too large is refused
-// before its body comes.
+// Its fields were sent after the body, and may say anything of it: they are counted, and go no further.
+bool Transfer::TakeTrailerLine(std::string_view line) { return CountHeadBytes(line); }
+
+bool Transfer::CountHeadBytes(std::string_view line) {
+  _headBytes += line.size();
+  _receivedBytes += line.size();
+  return _headBytes <= MOST_HEAD_BYTES || Refuse(Format("The reply's head is larger than {} bytes", MOST_HEAD_BYTES));
+}
+
+// A reply that gives two lengths, or one that is no number, cannot be trusted to end where it says, and one that is
+// too large is refused before its body comes.
 bool Transfer::TakeLength(std::string_view value) {
   for (const std::string& piece : Text::Split(value, ',')) {
-    const std::optional<int64_t> length = Text::ParseLong(piece);
-    if (!length || *length < 0) continue;  // the back end judges what is no length at all
-    if (_announcedBytes && *_announcedBytes != static_cast<size_t>(*length)) {
-      return Refuse("The reply gives two different lengths");
-    }
-    if (static_cast<size_t>(*length) > MOST_BYTES) {
-      return Refuse(Format("The reply announces {} bytes, more than {}", *length, MOST_BYTES));
-    }
+    const std::optional<uint64_t> length = Text::ParseDigits(Text::Trim(piece));
+    if (!length) return Refuse(Format("The reply's length [{}] is no number of bytes", value));
+    if (_announcedBytes && *_announcedBytes != *length) return Refuse("The reply gives two different lengths");
+    if (*length > MOST_BYTES) return Refuse(Format("The reply announces {} bytes, more than {}", *length, MOST_BYTES));
     _announcedBytes = static_cast<size_t>(*length);
   }
   return true;
@@ -207,6 +230,16 @@ void Transfer::Finish(std::optional<std::string> problem, bool hasTimedOut) {
   _hasTimedOut = hasTimedOut;
   _isDone = true;
   _connection.reset();
+}
+
+std::optional<std::string> Transfer::WhyNotToKeep() const {
+  if (!_isDone) return "The reply has not come yet";
+  if (_problem || IsLocal(_request.url)) return _problem;
+  if (_status != 200) return Format("The reply is a {}, not the asset", _status);
+  if (_coding) return Format("The body is in the content coding [{}], which was not asked for", *_coding);
+  if (!_announcedBytes && !_isChunked)
+    return "The reply gives neither a length nor chunks, so its body may be cut short";
+  return std::nullopt;
 }
 
 float Transfer::Progress() const {

@@ -1,5 +1,6 @@
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/text/encoding.h"
@@ -101,6 +102,13 @@ std::optional<int32_t> ParseInt(std::string_view text) { return ParseNumber<int3
 std::optional<int64_t> ParseLong(std::string_view text) { return ParseNumber<int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+
+std::optional<uint64_t> ParseDigits(std::string_view text) {
+  if (text.empty() || !std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; })) {
+    return std::nullopt;
+  }
+  return ParseNumber<uint64_t>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
   const std::string word = ToLower(Trimmed(text));

@@ -36,6 +36,8 @@ std::optional<int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<bool> ParseBool(std::string_view text);  // "true" or "false" in any case
+// Digits alone, as protocols write a length or a count of seconds: no sign and no white space.
+std::optional<uint64_t> ParseDigits(std::string_view text);
 
 std::string Fixed(double value, int decimals);
 

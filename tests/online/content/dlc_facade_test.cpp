@@ -50,7 +50,7 @@ class DLCFacadeTest : public RunTest {
     Restart();
     Host::Current().isOnline = [isOnline] { return isOnline; };
     T& catalogue = Add<T>();
-    catalogue._contentServer = host;
+    catalogue._contentServer = queryHost;
     catalogue._isExtendInitToInitialQueryResult = true;
     EXPECT_TRUE(WaitUntil([&] { return catalogue._pInitialisationState() == InitialisationState::FINISHED; }));
     return catalogue;
@@ -81,6 +81,7 @@ class DLCFacadeTest : public RunTest {
 
   std::optional<LoopbackServer> server{std::in_place};
   const std::string host = server->Url("");
+  std::string queryHost = host;  // where the catalogue asks
   std::vector<std::string> heard;
 };
 
@@ -145,6 +146,40 @@ TEST_F(DLCFacadeTest, TheCachedReplyStandsInOfflineAndForABrokenServer) {
     server->On(QUERY_PATH, broken);
     EXPECT_THAT(Launch().dlcAssets, SizeIs(1)) << broken.body;
     EXPECT_THAT(Launch(false).dlcAssets, SizeIs(1)) << broken.body;
+  }
+}
+
+// A reply that is not the catalogue itself, whole, fails, and the reply that was kept stands in: the list, its copy in
+// the cache and every asset's file stay as they were.
+TEST_F(DLCFacadeTest, OnlyAWholeTwoHundredReplacesTheCatalogue) {
+  List({Entry("a", "/a.txt"), Entry("b", "/b.txt")});
+  Launch();
+  for (const char* name : {"a.txt", "b.txt"}) data.Write(name, "cached");
+  const std::string names[] = {"exampleResponse.json", "exampleResponse_headerInfo.txt", "a.txt", "b.txt"};
+  std::vector<std::optional<std::string>> kept;
+  for (const std::string& name : names) kept.push_back(Files::Read(data / name));
+  const std::string stored = Preferences::GetString(DLCFacade::QUERY_SAVE_KEY);
+
+  const std::string part = "[" + Entry("a", "/a.txt") + "]";
+  const std::string replies[] = {
+      Format("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-{}/1000\r\nContent-Length: {}\r\n\r\n{}",
+             part.size() - 1, part.size(), part),
+      Format("HTTP/1.1 302 Found\r\nContent-Length: {}\r\n\r\n{}", part.size(), part),
+      "HTTP/1.1 304 Not Modified\r\n\r\n",
+      "HTTP/1.1 204 No Content\r\n\r\n",
+      Format("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n{}", part),
+      Format("HTTP/1.1 200 OK\r\n\r\n{}", part),
+  };
+  RawServer raw("");
+  queryHost = raw.Url("");
+  for (const std::string& reply : replies) {
+    raw.Answer(reply);
+    const int served = raw.Served();
+    EXPECT_THAT(Launch().dlcAssets, SizeIs(2)) << reply;
+    EXPECT_EQ(raw.Served() - served, 4) << reply;
+    EXPECT_THAT(Launch(false).dlcAssets, SizeIs(2)) << reply;
+    EXPECT_EQ(Preferences::GetString(DLCFacade::QUERY_SAVE_KEY), stored) << reply;
+    for (size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(Files::Read(data / names[i]), kept[i]) << names[i];
   }
 }
 

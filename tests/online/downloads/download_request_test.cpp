@@ -26,6 +26,9 @@ namespace {
 
 using Reply = LoopbackServer::Reply;
 
+// A reply of the raw server with the body "body", whose length it states after the rest of the head.
+std::string WithBody(const std::string& head) { return "HTTP/1.1 200 OK\r\n" + head + "Content-Length: 4\r\n\r\nbody"; }
+
 class DownloadRequestTest : public RunTest {
  protected:
   template <class T = DownloadRequest>
@@ -139,18 +142,19 @@ TEST_F(DownloadRequestTest, ACopyIsUsedUntilItExpires) {
 TEST_F(DownloadRequestTest, TheHeaderFileHoldsTheRepliesHeadersAndWhenTheyCame) {
   const std::pair<std::string, std::string> cases[] = {
       {"Date: Tue, 29 Dec 2026 04:00:00 GMT\r\nCache-Control: max-age=60\r\n",
-       ",\r\n\t\"DATE\":\"Tue, 29 Dec 2026 04:00:00 GMT\",\r\n\t\"CACHE-CONTROL\":\"max-age=60\"\r\n}"},
-      {"ETag: W/\"x\"\r\nX-Path: C:\\a\\\r\n", ",\r\n\t\"ETAG\":\"W/\\\"x\\\"\",\r\n\t\"X-PATH\":\"C:\\\\a\\\\\"\r\n}"},
-      {"", "\r\n}"}};
+       ",\r\n\t\"DATE\":\"Tue, 29 Dec 2026 04:00:00 GMT\",\r\n\t\"CACHE-CONTROL\":\"max-age=60\",\r\n\t"},
+      {"ETag: W/\"x\"\r\nX-Path: C:\\a\\\r\n",
+       ",\r\n\t\"ETAG\":\"W/\\\"x\\\"\",\r\n\t\"X-PATH\":\"C:\\\\a\\\\\",\r\n\t"},
+      {"", ",\r\n\t"}};
   for (const auto& [head, pairs] : cases) {
-    const RawServer raw("HTTP/1.1 200 OK\r\n" + head + "\r\nbody");
+    const RawServer raw(WithBody(head));
     const auto request = Make<DownloadRequest_RemoteWCaching>("/a.txt");
     request->requestUrl(raw.Url("/a.txt"));
     EXPECT_EQ(Fetch(request), "body");
     const DateTime came = DateTime::UtcNow();
     const std::string file = Files::Read(data / "a_headerInfo.txt").value();
     const std::string stored = file.substr(std::string_view("{\r\n\t\"stored\":\"").size(), 28);
-    EXPECT_EQ(file, "{\r\n\t\"stored\":\"" + stored + "\"" + pairs);
+    EXPECT_EQ(file, "{\r\n\t\"stored\":\"" + stored + "\"" + pairs + "\"CONTENT-LENGTH\":\"4\"\r\n}");
     EXPECT_LT(std::abs(came.SecondsSince(DateTime::Parse(stored.substr(0, 27)).value())), 1) << stored;
   }
 }
@@ -166,12 +170,13 @@ TEST_F(DownloadRequestTest, NoHeaderValueChangesAnotherWhenReadBack) {
                         {"X-Note: a\",\"CACHE-CONTROL\":\"max-age=999999999\r\nCache-Control: no-store\r\n", "X-NOTE",
                          "a\",\"CACHE-CONTROL\":\"max-age=999999999", -1}};
   for (const Case& each : cases) {
-    const RawServer raw("HTTP/1.1 200 OK\r\n" + each.head + "\r\nbody");
+    const RawServer raw(WithBody(each.head));
     EXPECT_EQ(FetchFrom<DownloadRequest_RemoteWCaching>(raw), REMOTE);
     DownloadCache::Headers kept;
     DownloadCache::ReadHeaders(Files::Read(data / "a_headerInfo.txt").value(), kept);
     EXPECT_THAT(std::vector(kept.begin(), kept.end()),
-                ElementsAre(Pair(each.name, each.value), Pair("CACHE-CONTROL", Not(HasSubstr("999")))));
+                ElementsAre(Pair(each.name, each.value), Pair("CACHE-CONTROL", Not(HasSubstr("999"))),
+                            Pair("CONTENT-LENGTH", "4")));
 
     int lifetime = 0;
     EXPECT_EQ(FetchFrom(raw, &lifetime), each.lifetime > 0 ? LOCAL_PERSISTANT : REMOTE) << each.head;
@@ -195,7 +200,7 @@ TEST_F(DownloadRequestTest, ACopyIsDatedByWhenItCame) {
   for (const Case& each : cases) {
     const std::string date =
         each.dateFromNow ? Format("Date: {} GMT\r\n", ToText(DateTime::UtcNow().AddSeconds(*each.dateFromNow))) : "";
-    const RawServer raw("HTTP/1.1 200 OK\r\n" + date + each.head + "\r\nbody");
+    const RawServer raw(WithBody(date + each.head));
     EXPECT_EQ(FetchFrom<DownloadRequest_RemoteWCaching>(raw), REMOTE);
     StepFor(20);
     EXPECT_EQ(FetchFrom(raw), LOCAL_PERSISTANT) << date << each.head;
@@ -203,7 +208,7 @@ TEST_F(DownloadRequestTest, ACopyIsDatedByWhenItCame) {
     EXPECT_EQ(FetchFrom(raw), REMOTE) << date << each.head;
   }
 
-  const RawServer raw("HTTP/1.1 200 OK\r\nCache-Control: max-age=30\r\n\r\nbody");
+  const RawServer raw(WithBody("Cache-Control: max-age=30\r\n"));
   EXPECT_EQ(FetchFrom<DownloadRequest_RemoteWCaching>(raw), REMOTE);
   Clock::Current().SetManualDate(DateTime::UtcNow().AddSeconds(-3600));
   EXPECT_EQ(FetchFrom(raw), REMOTE) << "a clock put back does not make a copy fresh for as long";
@@ -242,8 +247,8 @@ TEST_F(DownloadRequestTest, AStalePackagedCopyIsFetchedAfresh) {
   EXPECT_EQ(Files::Read(content / "a.txt"), "packaged");
 }
 
-// Only a whole reply may replace the copy: its head up to the blank line, and
-// its body as long as it says.
+// Only a whole reply may replace the copy: its head up to the blank line, and its body as long as it says, and only the
+// asset itself, as it is: a 200 whose body ends where it says, in no content coding.
 TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
   Serve("good", "no-store");
   EXPECT_EQ(Fetch(Make("/a.txt")), "good");
@@ -268,9 +273,54 @@ TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
     server.On("/a.txt", reply);
     expectRefused(server.Url("/a.txt"), problem, [&] { return server.Requests().size(); });
   }
-  for (const char* cutInItsHead : {"HTTP/1.1 200 OK\r\n", "HTTP/1.1 200 OK\r\nX-Slow: aaa"}) {
-    const RawServer raw(cutInItsHead);
-    expectRefused(raw.Url("/a.txt"), "ended before its head did", [&] { return size_t(raw.Served()); });
+  const std::pair<std::string, const char*> raw[] = {
+      {"HTTP/1.1 200 OK\r\n", "ended before its head did"},
+      {"HTTP/1.1 200 OK\r\nX-Slow: aaa", "ended before its head did"},
+      {"HTTP/1.1 304 Not Modified\r\nCache-Control: max-age=600\r\n\r\n", "The reply is a 304, not the asset"},
+      {"HTTP/1.1 204 No Content\r\n\r\n", "The reply is a 204, not the asset"},
+      {"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/1000\r\nContent-Length: 3\r\n\r\nabc",
+       "The reply is a 206, not the asset"},
+      {"HTTP/1.1 302 Found\r\nContent-Length: 9\r\n\r\nelsewhere", "The reply is a 302, not the asset"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\nConnection: close\r\n\r\nabc",
+       "[99999999999999999999] is no number of bytes"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: 2\r\n\r\nx\x9c",
+       "The body is in the content coding [deflate]"},
+      {"HTTP/1.1 200 OK\r\n\r\nabc", "neither a length nor chunks"},
+  };
+  RawServer rawServer("");
+  for (const auto& [reply, problem] : raw) {
+    rawServer.Answer(reply);
+    expectRefused(rawServer.Url("/a.txt"), problem, [&] { return size_t(rawServer.Served()); });
+  }
+
+  rawServer.Answer("HTTP/1.1 204 No Content\r\n\r\n");
+  const auto uncached = Make<DownloadRequest_RemoteOnly>("/a.txt");
+  uncached->requestUrl(rawServer.Url("/a.txt"));
+  EXPECT_EQ(Fetch(uncached), "") << "what keeps no copy takes what the transfer takes";
+}
+
+// Only the head decides how long a copy lives, never a trailer after its body, and an age that cannot be read, or is
+// too large to read, leaves the copy no life.
+TEST_F(DownloadRequestTest, OnlyTheHeadDecidesHowLongACopyLives) {
+  const std::string lifetime = "Cache-Control: max-age=600\r\n";
+  const std::pair<std::string, DownloadLocation> cases[] = {
+      {"HTTP/1.1 200 OK\r\nCache-Control: no-store\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\n"
+       "Cache-Control: max-age=99999999\r\nAge: 0\r\n\r\n",
+       REMOTE},
+      {WithBody("Age: 99999999999999999999\r\n" + lifetime), REMOTE},
+      {WithBody("Age: 2147483648\r\n" + lifetime), REMOTE},
+      {WithBody("Age: soon\r\n" + lifetime), REMOTE},
+      {WithBody("Age: -5\r\n" + lifetime), REMOTE},
+      {WithBody("Age: 5, 6\r\n" + lifetime), REMOTE},
+      {WithBody("Age: 599\r\n" + lifetime), LOCAL_PERSISTANT},
+      {WithBody("Age: 0\r\n" + lifetime), LOCAL_PERSISTANT},
+  };
+  RawServer raw("");
+  for (const auto& [reply, location] : cases) {
+    raw.Answer(reply);
+    EXPECT_EQ(FetchFrom<DownloadRequest_RemoteWCaching>(raw), REMOTE);
+    EXPECT_THAT(*Files::Read(data / "a_headerInfo.txt"), Not(HasSubstr("max-age=99999999"))) << reply;
+    EXPECT_EQ(FetchFrom(raw), location) << reply;
   }
 }
 
@@ -464,6 +514,23 @@ TEST(DownloadCacheTest, FilesOfEarlierBuildsReadAsBefore) {
     DownloadCache::Headers read;
     EXPECT_EQ(DownloadCache::ReadHeaders(file, read), std::nullopt) << file;
     EXPECT_EQ(Listed(read), headers) << file;
+  }
+}
+
+// An age runs up to the largest lifetime, across every length of number; one that is no plain number is as old.
+TEST(DownloadCacheTest, AnAgeIsNeverReadAsLessThanItSays) {
+  const DateTime came = *DateTime::FromCalendar({2026, 12, 29, 4, 5, 6});
+  const double most = 2147483648.0;
+  const auto ageOf = [&](const std::string& text) {
+    return came.SecondsSince(DownloadCache::AgeStart({{"AGE", text}}, came));
+  };
+  for (int digits = 1; digits <= 25; ++digits) {
+    const std::string nines(digits, '9');
+    EXPECT_EQ(ageOf(nines), std::min(std::stod(nines), most)) << nines;
+  }
+  EXPECT_EQ(ageOf("2147483647"), 2147483647.0);
+  for (const char* unreadable : {"", "soon", "-5", "+5", "5, 6", "1e3", "0x10", "5.5"}) {
+    EXPECT_EQ(ageOf(unreadable), most) << unreadable;
   }
 }
 

@@ -10,7 +10,12 @@
 
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::Optional;
 using Reply = LoopbackServer::Reply;
 using namespace std::chrono_literals;
 
@@ -85,15 +90,32 @@ TEST_F(TransferTest, FailsOnErrorsShortBodiesAndForbiddenAddresses) {
   }
 }
 
-TEST_F(TransferTest, RefusesRepliesThatAreTooLargeOrGiveTwoLengths) {
+// A length that is no plain decimal number is no length, and the back end would read such a body to the end of the
+// line, had it read the number at all.
+TEST_F(TransferTest, RefusesRepliesThatAreTooLargeOrGiveTwoLengthsOrNoNumber) {
   const std::string huge = ToText(Transfer::MOST_BYTES + 1);
-  const std::pair<std::string, std::string> cases[] = {
+  std::vector<std::pair<std::string, std::string>> cases = {
       {"Content-Length: " + huge, "announces " + huge + " bytes"},
       {"Content-Length: 4\r\nContent-Length: 5", "two different lengths"},
       {"Content-Length: 5, 4", "two different lengths"},
       {"Content-Length: 5\r\nContent-Length: 5", ""},
+      {"Content-Length: 5, 5", ""},
       {"Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n0", "longer than the 3 bytes"},
+      {"Content-Length: +5", "[+5] is no number of bytes"},
+      {"Content-Length: 5,", "[5,] is no number of bytes"},
+      {"Content-Length: 5\r\nContent-Length: 5x", "[5x] is no number of bytes"},
+      {"Content-Length: 0x5", "no number of bytes"},
+      {"Content-Length: -1", "Invalid Content-Length"},
+      {"Content-Length: abc", "Invalid Content-Length"},
   };
+  // Across the end of 64 bits: 19 nines fit, 20 do not.
+  for (int digits = 10; digits <= 25; ++digits) {
+    const std::string nines(digits, '9');
+    cases.emplace_back("Content-Length: " + nines,
+                       digits <= 19 ? "announces " + nines + " bytes" : "[" + nines + "] is no number of bytes");
+  }
+  cases.emplace_back("Content-Length: 18446744073709551615", "announces 18446744073709551615 bytes");
+  cases.emplace_back("Content-Length: 18446744073709551616", "is no number of bytes");
   ExpectProblems(cases);
 }
 
@@ -146,6 +168,95 @@ TEST_F(TransferTest, TakesOnlyAWholeReply) {
     const auto transfer = Fetch({raw.Url("/")});
     EXPECT_EQ(transfer->Problem(), std::nullopt) << reply;
     EXPECT_EQ(transfer->Bytes(), body) << reply;
+  }
+}
+
+// The transfer takes each of these whole, but only a 200 whose body is as it was and ends where it says may replace a
+// copy that is kept.
+TEST_F(TransferTest, OnlyAWholeTwoHundredInNoCodingMayBeKept) {
+  const std::string abc = "Content-Length: 3\r\n\r\nabc";
+  const std::pair<std::string, std::string> cases[] = {
+      {"HTTP/1.1 200 OK\r\n" + abc, ""},
+      {"HTTP/1.0 200 OK\r\n" + abc, ""},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", ""},
+      {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n" + abc, ""},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: identity\r\n" + abc, ""},
+      {"HTTP/1.1 200 OK\r\n\r\nabc", "neither a length nor chunks"},
+      {"HTTP/1.0 200 OK\r\n\r\nabc", "neither a length nor chunks"},
+      {"HTTP/1.1 304 Not Modified\r\nCache-Control: max-age=600\r\n\r\n", "The reply is a 304, not the asset"},
+      {"HTTP/1.1 204 No Content\r\n\r\n", "The reply is a 204, not the asset"},
+      {"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/1000\r\n" + abc, "The reply is a 206"},
+      {"HTTP/1.1 302 Found\r\n" + abc, "The reply is a 302"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\n" + abc, "the content coding [deflate], which was not asked"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: GZIP\r\nContent-Encoding: identity\r\n" + abc, "coding [gzip]"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: identity, br\r\n" + abc, "coding [br]"},
+  };
+  RawServer raw("");
+  for (const auto& [reply, reason] : cases) {
+    raw.Answer(reply);
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_EQ(transfer->Problem(), std::nullopt) << reply;
+    const std::optional<std::string> why = transfer->WhyNotToKeep();
+    EXPECT_EQ(why.has_value(), !reason.empty()) << reply;
+    EXPECT_THAT(why.value_or(""), HasSubstr(reason)) << reply;
+  }
+  for (int status = 200; status < 400; ++status) {
+    raw.Answer(Format("HTTP/1.1 {} Any\r\n{}", status, abc));
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_EQ(transfer->Status(), status);
+    EXPECT_EQ(transfer->WhyNotToKeep().has_value(), status != 200) << status;
+  }
+  data.Write("a file", "");
+  EXPECT_EQ(Fetch({data / "a file"})->WhyNotToKeep(), std::nullopt);
+  EXPECT_THAT(Fetch({data / "missing"})->WhyNotToKeep(), Optional(HasSubstr("Cannot read")));
+}
+
+// A chunked body may be followed by fields, which the back end hands on as it does the head's, and a line of a head
+// may look like a status line: neither is taken for the head of a response. Only a redirect or an interim response is
+// followed by another head.
+TEST_F(TransferTest, OnlyTheHeadOfTheLastResponseCounts) {
+  server.On("/new", Reply{.body = "hello", .headers = {{"X-New", "1"}}});
+  const std::string chunks = "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n";
+  const std::string trailer = "HTTP/1.1: 200 OK\r\nCache-Control: max-age=99999999\r\nX-Trailer: 1\r\n\r\n";
+  struct Case {
+    std::string reply;
+    int status;
+    std::string body;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"HTTP/1.1 206 Partial\r\n" + chunks + trailer, 206, "abc", {"TRANSFER-ENCODING"}},
+      {"HTTP/1.1 100 Continue\r\nX-Old: 1\r\n\r\nHTTP/1.1 200 OK\r\n" + chunks + "\r\n",
+       200,
+       "abc",
+       {"TRANSFER-ENCODING"}},
+      {"HTTP/1.1 200 OK\r\nCache-Control: no-store\r\n" + chunks + trailer,
+       200,
+       "abc",
+       {"CACHE-CONTROL", "TRANSFER-ENCODING"}},
+      {"HTTP/1.1 206 Partial\r\nHTTP/1.1: 200 OK\r\nContent-Length: 3\r\n\r\nabc",
+       206,
+       "abc",
+       {"HTTP/1.1", "CONTENT-LENGTH"}},
+      {"HTTP/1.1 302 Found\r\nLocation: " + server.Url("/new") + "\r\nX-Old: 1\r\n" + chunks + trailer,
+       200,
+       "hello",
+       {"CONTENT-LENGTH", "CONTENT-TYPE", "X-NEW"}},
+  };
+  RawServer raw("");
+  for (const Case& each : cases) {
+    raw.Answer(each.reply);
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_EQ(transfer->Problem(), std::nullopt) << each.reply;
+    EXPECT_EQ(transfer->Status(), each.status) << each.reply;
+    EXPECT_EQ(transfer->Bytes(), each.body) << each.reply;
+    std::vector<std::string> names;
+    for (const auto& [name, value] : transfer->ResponseHeaders()) names.push_back(name);
+    EXPECT_THAT(names, IsSupersetOf(each.names)) << each.reply;
+    EXPECT_THAT(names, Not(AnyOf(Contains("X-TRAILER"), Contains("X-OLD")))) << each.reply;
+    if (const std::string* lifetime = transfer->ResponseHeaders().Find("CACHE-CONTROL")) {
+      EXPECT_EQ(*lifetime, "no-store") << each.reply;
+    }
   }
 }
 

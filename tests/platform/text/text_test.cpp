@@ -18,6 +18,11 @@ TEST(TextTest, NumbersMustFillTheText) {
   EXPECT_EQ(Text::ParseInt(" +12 "), 12);
   EXPECT_EQ(Text::ParseFloat("1E+10"), 1e10f);
   for (const char* text : {"", "7x", "1.5", "+-1", "2147483648"}) EXPECT_EQ(Text::ParseInt(text), std::nullopt) << text;
+  EXPECT_EQ(Text::ParseDigits("007"), 7u);
+  EXPECT_EQ(Text::ParseDigits("18446744073709551615"), UINT64_MAX);
+  for (const char* text : {"", "18446744073709551616", "+5", " 5", "5 ", "-1", "5,5", "0x1", "1e3"}) {
+    EXPECT_EQ(Text::ParseDigits(text), std::nullopt) << text;
+  }
   EXPECT_THAT(Text::Split(",a,", ','), testing::ElementsAre("", "a", ""));
 }
 

@@ -31,6 +31,7 @@ class CurlConnection final : public RemoteConnection {
     Set(CURLOPT_CONNECTTIMEOUT, request.rateWindow);  // the least rate is not watched before the connection stands
     Set(CURLOPT_WRITEFUNCTION, &OnBody);
     Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+    Set(CURLOPT_ERRORBUFFER, _detail);
     for (const CURLoption option : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA}) Set(option, this);
     curl_multi_add_handle(_multi, _easy);
   }
@@ -64,7 +65,21 @@ class CurlConnection final : public RemoteConnection {
     if (result == CURLE_OUT_OF_MEMORY && _isInHead) {
       return "A line of the reply's head is longer than " + std::to_string(CURL_MAX_HTTP_HEADER) + " bytes";
     }
-    return curl_easy_strerror(result);
+    return _detail[0] ? _detail : curl_easy_strerror(result);
+  }
+
+  long Info(CURLINFO info) const {
+    long value = 0;
+    curl_easy_getinfo(_easy, info, &value);
+    return value;
+  }
+
+  // After a head has ended, libcurl takes up another response only after an interim one, or to follow a redirect.
+  // Any other line is the trailer of a chunked body, which libcurl passes on as it does the head, although one of its
+  // lines may look like a status line.
+  bool IsAnotherResponse(std::string_view line) const {
+    const bool wasInterim = _endedHead.status >= 100 && _endedHead.status < 200;
+    return line.starts_with("HTTP/") && (wasInterim || Info(CURLINFO_REDIRECT_COUNT) > _endedHead.redirects);
   }
 
   static size_t OnBody(char* data, size_t, size_t count, void* connection) {
@@ -74,14 +89,23 @@ class CurlConnection final : public RemoteConnection {
   static size_t OnHeader(char* data, size_t, size_t count, void* connection) {
     auto& self = *static_cast<CurlConnection*>(connection);
     const std::string_view line(data, count);
-    if (line.starts_with("HTTP/")) self._isInHead = true;
-    if (line == "\r\n" || line == "\n") self._isInHead = false;
+    if (!self._isInHead && self.IsAnotherResponse(line)) self._isInHead = true;
+    if (!self._isInHead) return self._receiver.TakeTrailerLine(line) ? count : 0;
+    if (line == "\r\n" || line == "\n") {
+      self._isInHead = false;
+      self._endedHead = {self.Info(CURLINFO_RESPONSE_CODE), self.Info(CURLINFO_REDIRECT_COUNT)};
+    }
     return self._receiver.TakeHeaderLine(line) ? count : 0;
   }
 
   CURLM* _multi;
   RemoteReceiver& _receiver;
   bool _isInHead = true;  // of the response that is arriving
+  struct {
+    long status = 0;
+    long redirects = 0;  // followed by then
+  } _endedHead;          // the last response whose head has ended
+  char _detail[CURL_ERROR_SIZE] = "";
   CURL* _easy = curl_easy_init();
   curl_slist* _headers = nullptr;
 };
