@@ -26,13 +26,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include "online/downloads/download_cache.h"
-#include "platform/base/error.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/preferences_file.h"
@@ -221,9 +220,8 @@ std::optional<Call> StoringCall(pid_t child, const __ptrace_syscall_info& info, 
   const auto opening = [&](uint64_t address, int64_t dirFd, uint64_t flags) -> std::optional<Call> {
     const std::string path = PathAt(child, address, dirFd);
     if (!inFolder(path)) return std::nullopt;
-    if (flags & O_TRUNC) return TRUNCATE;
-    if ((flags & O_CREAT) && !fs::exists(path)) return CREATE;
-    return std::nullopt;
+    if (!fs::exists(path)) return flags & O_CREAT ? std::optional(CREATE) : std::nullopt;
+    return flags & O_TRUNC ? std::optional(TRUNCATE) : std::nullopt;
   };
   switch (info.seccomp.nr) {
     case SYS_write:
