@@ -78,6 +78,7 @@ bool WritePair(const std::string& path, std::string_view bytes, const std::strin
 }
 
 bool FinishPair(const std::string& path, const std::string& otherPath) {
+  if (HasNul(path) || HasNul(otherPath)) return false;
   if (!Exists(MarkOf(path))) {
     unlink(PendingOf(path).c_str());
     unlink(PendingOtherOf(path).c_str());
