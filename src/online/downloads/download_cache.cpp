@@ -91,7 +91,7 @@ std::string FileNameOf(std::string_view url) {
 
 bool IsUsableName(std::string_view fileName) {
   return Files::StaysInside(fileName) && fileName != "." && fileName.size() <= LONGEST_NAME &&
-         !fileName.starts_with(Preferences::FILE_NAME);
+         !fileName.starts_with(Preferences::FILE_NAME) && !fileName.ends_with('~');
 }
 
 std::string HeaderPathFor(std::string_view bodyPath) {

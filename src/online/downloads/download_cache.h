@@ -18,7 +18,8 @@ inline constexpr char AGE_KEY[] = "AGE";
 
 // What follows the last slash, even one inside the query, up to any question mark.
 std::string FileNameOf(std::string_view url);
-// Names come from servers, and the cache shares its folder with the player's progress.
+// Names come from servers, and the cache shares its folder with the player's progress and with the pieces of a copy
+// being replaced, whose names end in "~".
 bool IsUsableName(std::string_view fileName);
 
 // The extension is dropped, so a.json and a.txt share one.

@@ -170,6 +170,9 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   void processResponseHeaders(const Transfer& transfer);
   bool cacheDownload(std::string_view bytes) const;
   bool cacheHeaderInfo() const;
+  std::string HeaderText() const;
+  // A copy and header file that a kill left half replaced are both made new, or both left old.
+  void FinishStoringCopy() const;
   bool EnsureDataFolder() const;
   const std::string& LocalHeaderPath() const;
   void fetchLocalHeaderInfo();

@@ -44,27 +44,42 @@ void DownloadRequest::processResponseHeaders(const Transfer& transfer) {
   _storedTime = _downloadLocation == DownloadLocation::REMOTE ? std::optional(DateTime::UtcNow()) : std::nullopt;
 }
 
+// A copy and its header file are replaced together, since a kill between the two would leave the new copy judged by
+// the old headers, or by none.
 bool DownloadRequest::cacheDownload(std::string_view bytes) const {
   if (!doCacheDownload || _downloadLocation != DownloadLocation::REMOTE) return true;
   Log(Format("Download complete. Writing download to file [{}]", localFilePath));
   if (!EnsureDataFolder()) return false;
 
   std::string problem;
-  if (Files::Write(localFilePath, bytes, &problem)) return true;
+  if (doCacheHeaderInfo) {
+    Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
+    if (Files::WritePair(localFilePath, bytes, _persistantHeaderInfoFilePath, HeaderText(), &problem)) return true;
+  } else if (Files::Write(localFilePath, bytes, &problem)) {
+    return true;
+  }
   Log::Error(Format("Failed to write download [{}] to file! Error [{}]", requestName, problem));
   return false;
 }
 
+// Only for a copy that is not kept: the one that is took its header file along.
 bool DownloadRequest::cacheHeaderInfo() const {
-  if (!doCacheHeaderInfo || _downloadLocation != DownloadLocation::REMOTE) return true;
+  if (!doCacheHeaderInfo || doCacheDownload || _downloadLocation != DownloadLocation::REMOTE) return true;
   Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
   if (!EnsureDataFolder()) return false;
 
-  const std::string text = DownloadCache::WriteHeaders(_responseHeaders, _storedTime.value_or(DateTime::UtcNow()));
   std::string problem;
-  if (Files::Write(_persistantHeaderInfoFilePath, text, &problem)) return true;
+  if (Files::Write(_persistantHeaderInfoFilePath, HeaderText(), &problem)) return true;
   Log::Error(Format("Failed to write header info to file! Error [{}]", problem));
   return false;
+}
+
+std::string DownloadRequest::HeaderText() const {
+  return DownloadCache::WriteHeaders(_responseHeaders, _storedTime.value_or(DateTime::UtcNow()));
+}
+
+void DownloadRequest::FinishStoringCopy() const {
+  if (DownloadCache::IsUsableName(fileName)) Files::FinishPair(localFilePath, _persistantHeaderInfoFilePath);
 }
 
 bool DownloadRequest::EnsureDataFolder() const {

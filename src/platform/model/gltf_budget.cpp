@@ -62,6 +62,24 @@ const std::array<std::vector<std::string_view>, 3> SPARSE_NUMBERS = {{
     {"accessors", ANY, "sparse", "indices", "componentType"},
 }};
 
+// Where the format wants a number that is not negative, and the item of the list at the top that holds it. The parser
+// would leave a negative optional one at its default, or take a negative one for a huge size.
+struct UnsignedPlace {
+  std::vector<std::string_view> pattern;
+  std::string_view what;
+};
+
+const std::array UNSIGNED_PLACES = {
+    UnsignedPlace{{"accessors", ANY, "byteOffset"}, "accessor"},
+    UnsignedPlace{{"accessors", ANY, "count"}, "accessor"},
+    UnsignedPlace{{"accessors", ANY, "sparse", "count"}, "accessor"},
+    UnsignedPlace{{"accessors", ANY, "sparse", ANY, "byteOffset"}, "accessor"},
+    UnsignedPlace{{"bufferViews", ANY, "byteOffset"}, "buffer view"},
+    UnsignedPlace{{"bufferViews", ANY, "byteLength"}, "buffer view"},
+    UnsignedPlace{{"bufferViews", ANY, "byteStride"}, "buffer view"},
+    UnsignedPlace{{"buffers", ANY, "byteLength"}, "buffer"},
+};
+
 bool Matches(const Path& path, std::span<const std::string_view> pattern) {
   if (path.size() != pattern.size()) return false;
   for (size_t i = 0; i < path.size(); ++i) {
@@ -102,6 +120,7 @@ class Counter {
   bool number_integer(int64_t number) {
     if (number < 0 && PlaceOfIndex()) Refuse(Format("{}", number));
     if (number < std::numeric_limits<int>::min()) CheckSparseNumber(number);
+    if (number < 0) CheckUnsigned(Format("{}", number));
     return number < 0 ? Value() : number_unsigned(number);
   }
   bool number_unsigned(uint64_t number) {
@@ -113,8 +132,9 @@ class Counter {
     }
     return true;
   }
-  bool number_float(double, const std::string& written) {
+  bool number_float(double number, const std::string& written) {
     if (PlaceOfIndex()) Refuse(written);
+    if (number < 0) CheckUnsigned(written);
     return Value();
   }
 
@@ -187,6 +207,15 @@ class Counter {
       if (!Matches(_path, place)) continue;
       const Path what(_path.begin() + 3, _path.end());
       throw Error(Format("accessor {}'s sparse {} {} is out of range", _counts[1] - 1, Text::Join(what, " "), number));
+    }
+  }
+
+  // Of a negative number.
+  void CheckUnsigned(std::string_view number) const {
+    for (const UnsignedPlace& place : UNSIGNED_PLACES) {
+      if (!Matches(_path, place.pattern)) continue;
+      const Path what(_path.begin() + 2, _path.end());
+      throw Error(Format("{} {}'s {} {} is negative", place.what, _counts[1] - 1, Text::Join(what, " "), number));
     }
   }
 

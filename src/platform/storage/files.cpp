@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,16 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
   const File file(std::fopen(path.c_str(), "wbe"), std::fclose);
   return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+// A pair's pieces, as they wait beside its first file.
+std::string PendingOf(const std::string& path) { return path + ".new~"; }
+std::string PendingOtherOf(const std::string& path) { return path + ".other.new~"; }
+std::string MarkOf(const std::string& path) { return path + ".other~"; }  // the other's bytes, once both are whole
+
+bool Fail(std::string* problem, int error) {
+  if (problem) *problem = std::strerror(error);
+  return false;
 }
 
 }  // namespace
@@ -45,15 +56,37 @@ std::optional<std::string> Read(const std::string& path) {
 }
 
 bool Write(const std::string& path, std::string_view bytes, std::string* problem) {
-  if (HasNul(path)) {
-    if (problem) *problem = std::strerror(EINVAL);
-    return false;
-  }
+  if (HasNul(path)) return Fail(problem, EINVAL);
   const std::string temporary = Format("{}.{}.tmp", path, getpid());
   if (WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  if (problem) *problem = std::strerror(errno);
+  const int error = errno;
   unlink(temporary.c_str());
-  return false;
+  return Fail(problem, error);
+}
+
+bool WritePair(const std::string& path, std::string_view bytes, const std::string& otherPath,
+               std::string_view otherBytes, std::string* problem) {
+  if (HasNul(path) || HasNul(otherPath)) return Fail(problem, EINVAL);
+  if (!FinishPair(path, otherPath)) return Fail(problem, errno);
+  if (WriteAndSync(PendingOf(path), bytes) && WriteAndSync(PendingOtherOf(path), otherBytes) &&
+      std::rename(PendingOtherOf(path).c_str(), MarkOf(path).c_str()) == 0) {
+    return FinishPair(path, otherPath) || Fail(problem, errno);
+  }
+  const int error = errno;
+  FinishPair(path, otherPath);
+  return Fail(problem, error);
+}
+
+bool FinishPair(const std::string& path, const std::string& otherPath) {
+  if (HasNul(path) || HasNul(otherPath)) return false;
+  if (!Exists(MarkOf(path))) {
+    unlink(PendingOf(path).c_str());
+    unlink(PendingOtherOf(path).c_str());
+    return true;
+  }
+  // After a kill between the two moves, the first is in place already.
+  if (Exists(PendingOf(path)) && std::rename(PendingOf(path).c_str(), path.c_str()) != 0) return false;
+  return std::rename(MarkOf(path).c_str(), otherPath.c_str()) == 0;
 }
 
 bool StaysInside(std::string_view relativePath) {

@@ -424,12 +424,34 @@ TEST_F(DownloadRequestTest, NamesThatCannotBeCachedFailCleanly) {
   Preferences::SetInt("stickers", 3);
   Step();
   for (const std::string& name : {std::string(), std::string(".."), std::string("."), std::string("a\0b", 3),
-                                  std::string(300, 'x'), std::string(Preferences::FILE_NAME)}) {
+                                  std::string(300, 'x'), std::string(Preferences::FILE_NAME), std::string("a.txt~")}) {
     const auto request = Make("/files/" + name);
     EXPECT_EQ(Fetch(request), "failed") << name;
     EXPECT_EQ(request->_pCurrentStatus(), FAILED) << name;
   }
   EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+// As a kill leaves them: a new copy and header file marked whole are moved into place before the cache is read, and
+// the pieces of a pair that was not whole yet are removed, leaving the old copy and its header file as they were.
+TEST_F(DownloadRequestTest, ACopyLeftHalfReplacedIsFinishedOrUndoneBeforeItIsRead) {
+  Serve("first", "max-age=30");
+  EXPECT_EQ(Fetch(Make("/a.txt")), "first");
+  server.On("/a.txt", {.body = "remote"});
+  const std::string headers = DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=30"}}, DateTime::UtcNow());
+  data.Write("a.txt.new~", "second");
+  data.Write("a.txt.other~", headers);
+  EXPECT_EQ(Fetch(Make("/a.txt")), "second");
+  EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
+
+  data.Write("a.txt.new~", "third");
+  data.Write("a.txt.other.new~", headers.substr(0, 10));
+  EXPECT_EQ(Fetch(Make("/a.txt")), "second");
+  EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
+  for (const auto& file : std::filesystem::directory_iterator(data.Path())) {
+    EXPECT_FALSE(file.path().string().ends_with('~')) << file.path();
+  }
+  EXPECT_THAT(server.Requests(), SizeIs(1));
 }
 
 TEST_F(DownloadRequestTest, ACacheThatCannotBeWrittenIsFatal) {

@@ -323,6 +323,36 @@ TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
   EXPECT_EQ(World::Current().ObjectCount(), 0u);
 }
 
+// The parser would take a negative optional number for its default, and build the model from the wrong bytes.
+TEST_F(GltfLoaderTest, ANegativeSizeOrPlaceIsNamed) {
+  const struct {
+    std::string sound, hostile, complaint;
+  } cases[] = {
+      {R"("byteOffset": 36,)", R"("byteOffset": -4,)", "accessor 1's byteOffset -4 is negative"},
+      {R"("byteOffset": 36,)", R"("byteOffset": -4.0,)", "accessor 1's byteOffset -4.0 is negative"},
+      {R"("type": "VEC3", "count": 3})", R"("type": "VEC3", "count": -3})", "accessor 0's count -3 is negative"},
+      {R"({"buffer": 0, "byteLength": 76})", R"({"buffer": 0, "byteOffset": -1, "byteLength": 76})",
+       "buffer view 0's byteOffset -1 is negative"},
+      {R"({"buffer": 0, "byteLength": 76})", R"({"buffer": 0, "byteLength": -76})",
+       "buffer view 0's byteLength -76 is negative"},
+      {R"({"buffer": 0, "byteLength": 76})", R"({"buffer": 0, "byteLength": 76, "byteStride": -4})",
+       "buffer view 0's byteStride -4 is negative"},
+      {R"("buffers": [{"byteLength": 76}])", R"("buffers": [{"byteLength": -2147483649}])",
+       "buffer 0's byteLength -2147483649 is negative"},
+  };
+  int number = 0;
+  for (const auto& [sound, hostile, complaint] : cases) {
+    const std::string name = Format("negative{}.glb", ++number);
+    const std::string json = Text::Replace(PLANT, sound, hostile);
+    ASSERT_NE(json, PLANT) << complaint;
+    content.Write("models/" + name, MakeGlb(json));
+    EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
+    EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
+  }
+  Step();
+  EXPECT_EQ(World::Current().ObjectCount(), 0u);
+}
+
 TEST_F(GltfLoaderTest, SparseValuesReplaceTheElementsAtTheirIndices) {
   SceneObject& model = *DecodeGltfModel(MakeGlb(std::string(FAN), BytesOf(FanData()))).root;
   const MeshData &plain = MeshOf(model, "Plain"), &moved = MeshOf(model, "Moved"), &zeros = MeshOf(model, "Zeros");
@@ -360,7 +390,8 @@ TEST_F(GltfLoaderTest, ABrokenSparseAccessorIsNamed) {
       {R"("byteOffset": 240,)", R"("byteOffset": -4294967056,)",
        "accessor 2's sparse indices byteOffset -4294967056 is out of range"},
       {R"("byteOffset": 240,)", R"("byteOffset": 284,)", "accessor 2's sparse indices do not fit their buffer view"},
-      {R"("byteOffset": 248})", R"("byteOffset": -4})", "accessor 2's sparse values do not fit their buffer view"},
+      {R"("byteOffset": 248})", R"("byteOffset": -4})", "accessor 2's sparse values byteOffset -4 is negative"},
+      {R"({"count": 3,)", R"({"count": -3,)", "accessor 2's sparse count -3 is negative"},
       {R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5126)",
        "accessor 2's sparse indices are numbers of type 5126"},
       {R"("bufferView": 0, "byteOffset": 248})", R"("bufferView": 1, "byteOffset": 248})", "no buffer view 1"},
