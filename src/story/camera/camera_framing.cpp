@@ -180,7 +180,7 @@ CameraFraming::Picture CameraFraming::FitBox(float aspect, const Sight& sight, s
   }
   // It leaves out no more of the made height, at the top or the bottom, than of the made width at a side, so that the
   // picture becomes the made one as the window widens to its shape.
-  const float leftOut = halfHeight - made.y + made.x - halfWidth;
+  const float leftOut = std::max(halfHeight - made.y + made.x - halfWidth, 0.0f);
   picture.middle.y = std::clamp(picture.middle.y, -leftOut, leftOut);
   return picture;
 }
