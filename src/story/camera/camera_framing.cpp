@@ -167,22 +167,26 @@ CameraFraming::Picture CameraFraming::FitBox(float aspect, const Sight& sight, s
   const float halfWidth = picture.halfWidth, halfHeight = halfWidth / aspect;
   picture.middle.x = std::clamp((least.x + most.x) / 2, halfWidth - made.x, made.x - halfWidth);
   // In a room the made picture's floor keeps towards the bottom, as firmly as the share says, where the box allows it:
-  // far below it the room may end, and above it there is more of its walls or the sky.
+  // far below it the room may end, and above it there is more of its walls or the sky. Where the whole is too high for
+  // both margins, the middle keeps between the heights that each would have, so that what either lacks grows from
+  // nothing as the window narrows or the sight grows, and as far as it can within what the things themselves need.
   const float lowest = most.y - halfHeight * (1 - 2 * top), highest = least.y + halfHeight * (1 - 2 * bottom);
   const float level = Math::Lerp((least.y + most.y) / 2, std::max(halfHeight - made.y, 0.0f), sight.floorShare);
-  if (lowest <= highest) {
-    picture.middle.y = std::clamp(level, lowest, highest);
-  } else if (const auto clear = ClearHeights(picture, aspect, box.least.y, box.most.y, sight.things)) {
-    picture.middle.y = std::clamp(level, clear->first, clear->second);
-  } else {
-    picture.middle.y = (lowest + highest) / 2;
+  picture.middle.y = std::clamp(level, std::min(lowest, highest), std::max(lowest, highest));
+  if (lowest > highest) {
+    const auto [clearLowest, clearHighest] = ClearHeights(picture, aspect, box.least.y, box.most.y, sight.things);
+    picture.middle.y = clearLowest <= clearHighest ? std::clamp(picture.middle.y, clearLowest, clearHighest)
+                                                   : (clearLowest + clearHighest) / 2;
   }
+  // It leaves out no more of the made height, at the top or the bottom, than of the made width at a side, so that the
+  // picture becomes the made one as the window widens to its shape.
+  const float leftOut = std::max(halfHeight - made.y + made.x - halfWidth, 0.0f);
+  picture.middle.y = std::clamp(picture.middle.y, -leftOut, leftOut);
   return picture;
 }
 
-std::optional<std::pair<float, float>> CameraFraming::ClearHeights(const Picture& picture, float aspect, float least,
-                                                                   float most,
-                                                                   const std::vector<Sight::Thing>& things) {
+std::pair<float, float> CameraFraming::ClearHeights(const Picture& picture, float aspect, float least, float most,
+                                                    const std::vector<Sight::Thing>& things) {
   const float halfHeight = picture.halfWidth / aspect;
   const float perUnit = 2 * halfHeight / WidgetRoot::ScreenSize().y;  // tangent
   const float left = picture.middle.x - picture.halfWidth, right = picture.middle.x + picture.halfWidth;
@@ -199,6 +203,5 @@ std::optional<std::pair<float, float>> CameraFraming::ClearHeights(const Picture
       highest = std::min(highest, thing.least.y + halfHeight - BOTTOM_UNITS * perUnit);
     }
   }
-  if (lowest > highest) return std::nullopt;
-  return std::pair{lowest, highest};
+  return {lowest, highest};
 }

@@ -14,9 +14,11 @@ class Camera;
 // Fits the castle camera's picture to the shape of the window. The views, and the front of the castle, were framed for
 // a window of MADE_ASPECT, and a narrower one would cut off their sides. There the camera sees wider and shifts its
 // picture off its axis, just enough that what must be seen fits in with a margin, below the corner buttons and above
-// the phase dots; but it never shows more than the made width, nor less than the made height. Nothing is stretched, and
-// nothing turns, so upright lines stay upright. A window of MADE_ASPECT or wider gets the made picture unchanged. The
-// CameraManager owns it, and frames the camera each time that it places it.
+// the phase dots; but it never shows more than the made width, nor less than the made height, and it leaves out no
+// more of the made height than of the made width at a side. Nothing is stretched, and nothing turns, so upright lines
+// stay upright. A window of MADE_ASPECT or wider gets the made picture unchanged, and a narrower one a picture that
+// comes the closer to it the nearer its shape is, with no jump between any two shapes. The CameraManager owns it, and
+// frames the camera each time that it places it.
 class CameraFraming {
  public:
   static constexpr float MADE_ASPECT = 16.0f / 9;
@@ -98,10 +100,10 @@ class CameraFraming {
   Picture Fit(float aspect, const Sight& sight) const;
   // The sight, and also those points: the corners of the thought bubble.
   Picture FitBox(float aspect, const Sight& sight, std::span<const Vector2> also = {}) const;
-  // The heights of the middle of that picture at which the things keep clear of the buttons and the dots, and all that
-  // is seen, from least to most, inside the picture.
-  static std::optional<std::pair<float, float>> ClearHeights(const Picture& picture, float aspect, float least,
-                                                             float most, const std::vector<Sight::Thing>& things);
+  // The lowest and the highest middle of that picture at which the things keep clear of the buttons and the dots, and
+  // all that is seen, from least to most, inside the picture. The lowest is above the highest where there is none.
+  static std::pair<float, float> ClearHeights(const Picture& picture, float aspect, float least, float most,
+                                              const std::vector<Sight::Thing>& things);
 
   float _madeFieldOfView = 0;
   std::optional<Picture> _shown;

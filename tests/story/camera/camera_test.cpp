@@ -6,6 +6,7 @@
 #include "platform/time/time.h"
 #include "story/camera/camera_orbital_ring.h"
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -110,6 +111,44 @@ TEST_F(CameraTest, ANarrowWindowShowsWhateverAnswersATouchWholeAndAWideOneTheMad
     EXPECT_NEAR(ScreenPoint({7, 1, 0}).y - ScreenPoint({7, 0, 0}).y,
                 ScreenPoint({8, 0, 0}).x - ScreenPoint({7, 0, 0}).x, 0.5f);
   }
+}
+
+// A goal low in the middle, where the phase dots are, and a toy high at the right, under the settings button: together
+// too high for the room that the buttons and the dots want, even in the made picture. The picture goes from shape to
+// shape of window without a jump, and just short of 16:9 it is already the made one, where they are whole.
+TEST_F(CameraTest, ThePictureChangesSmoothlyWithTheShapeOfTheWindowIntoTheMadeOne) {
+  StartStory(R"([{"name": "Goal", "position": [-1, -4.3, 0], "components": {"BoxCollider": {"size": [2, 1, 1]},
+    "PhaseProgressTrigger": {"interactiveInPhases": ["PHASE_1"], "isStoryObject": true, "numInteractionsToTrigger": 1}}},
+    {"name": "Toy", "position": [8.5, 4.3, 0], "components": {"SphereCollider": {"radius": 0.6},
+    "InteractionTrigger": {"interactiveInPhases": ["PHASE_1"], "isStoryObject": true}}}])");
+  const Camera& camera = *CastleCamera()._castleCamera;
+  constexpr int HEIGHT = 1000;
+  // In shares of the screen, where it shows the goal and the toy.
+  const auto places = [] {
+    const Vector2 screen = Display::Area().Size();
+    return std::pair(ScreenPoint("Goal") / screen, ScreenPoint("Toy") / screen);
+  };
+  std::optional<std::pair<Vector2, Vector2>> last;
+  for (int width = HEIGHT * 9 / 21; width <= HEIGHT * 32 / 9; width += 5) {
+    Engine::Current().SetSize(width, HEIGHT);
+    Step();
+    const auto now = places();
+    if (last) {
+      EXPECT_LT(glm::length(now.first - last->first), 0.01f) << width << "x" << HEIGHT;
+      EXPECT_LT(glm::length(now.second - last->second), 0.01f) << width << "x" << HEIGHT;
+    }
+    last = now;
+    if (width * 9 >= HEIGHT * 16) continue;
+    const float margin = 0.02f;
+    for (const Vector2& place : {now.first, now.second}) {
+      EXPECT_TRUE(place.x > margin && place.x < 1 - margin && place.y > margin && place.y < 1 - margin)
+          << width << "x" << HEIGHT << ": at " << place.x << ", " << place.y;
+    }
+  }
+  Engine::Current().SetSize(HEIGHT * 16 / 9, HEIGHT);
+  Step();
+  EXPECT_NEAR(camera.FieldOfView(), 60, 0.2f);
+  EXPECT_THAT(camera.LensShift(), IsNear(Vector2(), 0.005f));
 }
 
 // A ball 45 degrees to the right, which is seen 20.7 degrees either side of its middle across, and as high as one
