@@ -90,10 +90,11 @@ void CheckStickersKept(Figures& figures) {
   ++figures.errors;
 }
 
-// What the player found wrong since the last frame, and whether it is stuck, each counted as an error.
+// What the player found wrong since the last frame, and whether it is stuck, each counted as an error. The toddler may
+// have left the window any shape, so a fault tells which.
 void Judge(Player& player, Figures& figures) {
   for (const std::string& fault : player.TakeFaults()) {
-    std::fprintf(stderr, "Error: %s\n", fault.c_str());
+    std::fprintf(stderr, "Error: %s, in a window of %dx%d\n", fault.c_str(), Display::Width(), Display::Height());
     ++figures.errors;
   }
   if (const std::optional<std::string> stuck = player.Stuck()) {

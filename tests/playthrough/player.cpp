@@ -12,6 +12,7 @@
 #include "navigation/flow/flow_facade.h"
 #include "platform/collision/collider.h"
 #include "platform/engine/application.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/text/format.h"
 #include "platform/ui/sprite.h"
@@ -51,6 +52,14 @@ constexpr float STILL = 1e-4f;
 constexpr char BACK_KEY[] = "BACK_KEY";  // in a plan of buttons: the back key instead
 // What a child must touch should be at least this much of the screen's shorter side across, collider and all.
 constexpr float LEAST_SHARE = 0.09f;
+// The picture counts as still once nothing in it has moved by more than that many pixels for that many seconds.
+constexpr float STILL_PIXELS = 0.5f;
+constexpr float STILL_PICTURE_SECONDS = 0.25f;
+// The shapes of window that the game promises to frame, from upright to wide, and the least of them, below which no
+// screen is made; the toddler may leave the window any shape.
+constexpr int TALLEST_SHAPE[] = {9, 21};
+constexpr int WIDEST_SHAPE[] = {32, 9};
+constexpr int LEAST_SIDE = 240;
 
 float ShorterSide() { return static_cast<float>(std::min(Display::Width(), Display::Height())); }
 
@@ -139,6 +148,7 @@ void Player::AfterFrame() {
   if (CameraManager::_pExists()) {
     _lastRingProgress = std::exchange(_ringProgress, CameraManager::_pInstance()->RingProgress());
   }
+  WatchPicture();
   if (_watched && _hand.IsDown() && _watched->_pIsTriggered()) {
     _watched = nullptr;
     _hand.LiftNow();
@@ -313,6 +323,7 @@ void Player::TraceSmallTargets() const {
 void Player::CheckSight() {
   if (_progress == _checked || Seconds() - _progressAt < SETTLING_SECONDS || !IsAtRest() || _hand.IsDown()) return;
   if (_location != "Game" || !CameraManager::_pExists() || !InGameHUDScreen::_pInstance()) return;
+  if (!IsPictureStill() || !IsPromisedShape()) return;
   CameraManager& camera = *CameraManager::_pInstance();
   const CameraPhase* phase = camera.GetCurrentCameraPhase();
   if (camera._pIsTransitioning() || !phase || !phase->_pCurrentPosition().IsInArea(camera.RingProgress()) || IsAdrift())
@@ -476,6 +487,38 @@ bool Player::IsAdrift() {
 }
 
 bool Player::IsAtRest() const { return std::abs(_ringProgress - _lastRingProgress) < STILL; }
+
+// By where the camera shows the corners of a square before the view, which stands still: the camera may still glide
+// into the view, or its lens frame a new sight, when its place round the castle has stopped changing.
+void Player::WatchPicture() {
+  const Camera* camera = Eyes::StoryCamera();
+  const CameraPhase* phase = camera ? CameraManager::_pInstance()->GetCurrentCameraPhase() : nullptr;
+  std::vector<Vector2> picture;
+  if (phase) {
+    const SceneObject& view = *phase->_pCurrentPosition()._cameraTransform;
+    for (const Vector2& corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(-1, 1), Vector2(1, 1)}) {
+      constexpr float HALF_SIDE = 2, DISTANCE = 6;  // of the world, about the size of a room
+      picture.emplace_back(
+          camera->WorldToScreenPoint(view.Position() + view.Rotation() * Vector3(corner * HALF_SIDE, DISTANCE)));
+    }
+  }
+  const bool isStill = picture.size() == _stillPicture.size() &&
+                       std::ranges::equal(picture, _stillPicture,
+                                          [](Vector2 a, Vector2 b) { return glm::distance(a, b) <= STILL_PIXELS; });
+  if (isStill) return;
+  _stillPicture = std::move(picture);
+  _stillSince = Seconds();
+}
+
+bool Player::IsPictureStill() const {
+  return !_stillPicture.empty() && Seconds() - _stillSince >= STILL_PICTURE_SECONDS;
+}
+
+bool Player::IsPromisedShape() {
+  const int width = Display::Width(), height = Display::Height();
+  return std::min(width, height) >= LEAST_SIDE && width * TALLEST_SHAPE[1] >= height * TALLEST_SHAPE[0] &&
+         width * WIDEST_SHAPE[1] <= height * WIDEST_SHAPE[0];
+}
 
 // The sticker book whenever its button shines, and the settings once a round.
 bool Player::VisitScreens(SceneObject& overlay) {

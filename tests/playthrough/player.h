@@ -90,6 +90,12 @@ class Player {
                      const InteractiveObject* object = nullptr);
   std::vector<Handle<InteractiveObject>> WishedObjects(ThoughtBubbleContents wish) const;
   bool IsAtRest() const;
+  // Whether the picture has kept still for a while, as a child would see it: its place round the castle, how close it
+  // has come into the view, its lens and the window alike.
+  bool IsPictureStill() const;
+  void WatchPicture();
+  // A promised shape of window, in which the sight must be right; in any other the player plays, and judges nothing.
+  static bool IsPromisedShape();
   static bool IsAdrift();
   std::string Progress() const;
   bool Chance(float probability) { return std::uniform_real_distribution<float>()(_random) < probability; }
@@ -118,6 +124,8 @@ class Player {
   Phase _phase = Phase::ANY;
   float _ringProgress = 0;
   float _lastRingProgress = -1;
+  std::vector<Vector2> _stillPicture;  // where it showed some places that never move, since it last moved
+  float _stillSince = 0;
   int _toysToPlayWith = 0;  // before it turns to the wish in this view
   std::string _view;
   Handle<PhaseProgressTrigger> _watched;  // lifts the finger once this goal is met

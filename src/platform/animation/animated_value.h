@@ -14,6 +14,8 @@ class AnimatedValue {
   AnimatedValue(SceneObject& object, std::string_view property);
 
   bool IsRotation() const { return _kind == Kind::ROTATION; }
+  // "active", or a component's flag.
+  bool IsFlag() const { return _kind == Kind::ACTIVE || _kind == Kind::FLAG; }
   // A rotation is a quaternion's x, y, z and w, of any length. A flag is on from 0.5.
   void Set(Vector4 value) const;
 

@@ -25,12 +25,12 @@ Vector4 SampleKeys(std::span<const Keyframe> keys, float time) {
   return SampleKeys(keys, time, cursor);
 }
 
-Vector4 SampleKeys(std::span<const Keyframe> keys, float time, size_t& cursor) {
+Vector4 SampleKeys(std::span<const Keyframe> keys, float time, size_t& cursor, bool isHeld) {
   if (time < keys[cursor].time) cursor = 0;
   while (cursor + 1 < keys.size() && keys[cursor + 1].time <= time) ++cursor;
 
   const Keyframe& from = keys[cursor];
-  if (cursor + 1 == keys.size() || time <= from.time) return from.value.values;
+  if (isHeld || cursor + 1 == keys.size() || time <= from.time) return from.value.values;
   const Keyframe& to = keys[cursor + 1];
   const float share = Eased(to.ease, (time - from.time) / (to.time - from.time));
   return from.value.values + (to.value.values - from.value.values) * share;

@@ -20,5 +20,6 @@ struct Keyframe {
 
 // The keys must be in order of time, and at least one. The first and the last hold beyond the ends.
 Vector4 SampleKeys(std::span<const Keyframe> keys, float time);
-// For a time that is mostly near the last one asked for. `cursor` starts at 0 and remembers the place.
-Vector4 SampleKeys(std::span<const Keyframe> keys, float time, size_t& cursor);
+// For a time that is mostly near the last one asked for. `cursor` starts at 0 and remembers the place. Held, each key's
+// value lasts until the next key's time, whatever its ease, as a flag's does: it is on or off, and never half way.
+Vector4 SampleKeys(std::span<const Keyframe> keys, float time, size_t& cursor, bool isHeld = false);

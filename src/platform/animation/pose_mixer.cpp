@@ -28,12 +28,12 @@ PoseMixer::BoundTrack PoseMixer::Bind(const AnimationTrack& track, SceneObject& 
   const AnimatedValue target(object, track.property);
   const size_t channel = std::ranges::find(_channels, target, &Channel::target) - _channels.begin();
   if (channel == _channels.size()) _channels.push_back({target});
-  return {track.keys, channel, target.IsRotation() && track.keys.front().value.count < 4};
+  return {track.keys, channel, target.IsRotation() && track.keys.front().value.count < 4, target.IsFlag()};
 }
 
 void PoseMixer::Mix(size_t clip, float time, float weight) {
   for (BoundTrack& track : _clips[clip].tracks) {
-    Vector4 value = SampleKeys(track.keys, time, track.cursor);
+    Vector4 value = SampleKeys(track.keys, time, track.cursor, track.isFlag);
     if (track.holdsAngles) {
       const Quaternion rotation = Math::Euler(value);
       value = {rotation.x, rotation.y, rotation.z, rotation.w};

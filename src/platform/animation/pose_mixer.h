@@ -28,6 +28,7 @@ class PoseMixer {
     std::span<const Keyframe> keys;
     size_t channel;
     bool holdsAngles;
+    bool isFlag;  // which changes only when its key comes, not half way there
     size_t cursor = 0;
   };
 

@@ -1,6 +1,7 @@
 #include "story/camera/camera_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/util/number_utils.h"
 #include "math/easing.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float HALF_LIFE_UNDER_FINGER = 0.1f;
 constexpr float HALF_LIFE_COASTING = 0.3f;
 constexpr float TINY = 0.00001f;
+// Seconds: a little more than a frame at the slowest steady rate, 15 a second.
+constexpr float LONGEST_STEP = 1.0f / 12;
 
 bool IsPaused() { return Time::Scale() == 0 || Time::Delta() == 0; }
 
@@ -77,7 +80,7 @@ void CameraManager::Tick() {
   if (const CameraPhase* phase = GetCurrentCameraPhase()) {
     if (Input::WasMousePressed()) _mouseXPrev = Input::MousePosition().x;
     if (_swing && !IsPaused()) UpdateSwing();
-    if (!IsEffectPlaying() && !IsPaused()) UpdateSpeed();
+    if (!IsEffectPlaying() && !IsPaused()) UpdateSpeed(*phase);
     UpdatePosition(*phase);
     Frame(phase, _isInPhaseArea ? _easedPhaseRatio : 0);
     *DID_COME_FROM_TITLE_FLAG = false;
@@ -88,18 +91,25 @@ void CameraManager::Tick() {
   _movementVelocityOverride = {};
 }
 
-void CameraManager::UpdateSpeed() {
+// A long frame, such as a stall, goes in steps of LONGEST_STEP at most, each from the place of the one before: in one,
+// the magnet would throw a camera that rests in a view far past its centre, and the next would throw it back.
+void CameraManager::UpdateSpeed(const CameraPhase& phase) {
   _planarTrcker.update(Display::Area());
   const float swipeVelocity = SwipeThisFrame() * SPEED / 10 / Time::Delta();
   // The swipe hint's hand turns the castle while no finger of the child's is down.
-  float target = _enableMovement ? swipeVelocity : 0;
-  if (!Input::IsMouseHeld()) target += _movementVelocityOverride.x;
-  if (_isInPhaseArea) target = WithMagnet(target);
+  float swipe = _enableMovement ? swipeVelocity : 0;
+  if (!Input::IsMouseHeld()) swipe += _movementVelocityOverride.x;
 
   const float halfLife = Input::IsMouseHeld() ? HALF_LIFE_UNDER_FINGER : HALF_LIFE_COASTING;
-  _velocity += (target - _velocity) * (1 - std::exp2(-Time::Delta() / halfLife));
-  if (std::abs(_velocity) < TINY) _velocity = 0;
-  _orbitalRingProgress += _velocity * Time::Delta();
+  const int steps = static_cast<int>(std::ceil(Time::Delta() / LONGEST_STEP));
+  const float step = Time::Delta() / static_cast<float>(steps);
+  for (int i = 0; i < steps; ++i) {
+    if (i > 0) UpdatePosition(phase);
+    const float target = _isInPhaseArea ? WithMagnet(swipe) : swipe;
+    _velocity += (target - _velocity) * (1 - std::exp2(-step / halfLife));
+    if (std::abs(_velocity) < TINY) _velocity = 0;
+    _orbitalRingProgress += _velocity * step;
+  }
 }
 
 // In widths of the screen. A finger that has dragged something must lift before it can move the camera.

@@ -86,7 +86,7 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   };
 
   void UpdateSwing();
-  void UpdateSpeed();
+  void UpdateSpeed(const CameraPhase& phase);
   float SwipeThisFrame();
   float WithMagnet(float targetVelocity) const;
   void UpdatePosition(const CameraPhase& phase);

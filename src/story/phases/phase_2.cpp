@@ -1,6 +1,7 @@
 #include "story/phases/phase_2.h"
 
 #include "core/util/collection_extensions.h"
+#include "platform/collision/collider.h"
 #include "story/camera/camera_manager.h"
 #include "story/props/interactive_present.h"
 #include "story/screens/in_game_hud_screen.h"
@@ -29,6 +30,9 @@ void Phase_2::StartPhase() {
     present->ChangeState(/*doShowBox=*/true);
     present->Owner().SetActive(false);
     present->SetEnabled(true);
+    // It takes no touch until all are out, and meanwhile its collider would lie on the floor under a present that hangs
+    // in the air, with nothing drawn there but its shadow.
+    if (present->GetCollider()) present->GetCollider()->SetEnabled(false);
   }
 
   _presentsLeftToFind.assign(PRESENTS.begin(), PRESENTS.end());
@@ -93,6 +97,7 @@ void Phase_2::DeployPresent() {
 void Phase_2::OnAllPresentsDeployed() {
   CameraManager::_pInstance()->EnableUserMovement();
   for (const Handle<InteractivePresent>& present : _presents) {
+    if (present->GetCollider()) present->GetCollider()->SetEnabled(true);
     present->ChangeState(/*doShowBox=*/true);
     StorySpawning::ShowEffect(_presentAppearFX, present->_transformToMove, APPEAR_FX_OFFSET);
     present->SetShouldFlash(true);

@@ -68,7 +68,7 @@ TEST_F(AnimationTest, WrittenClipsSetPosesFlagsFieldsAndPropertiesWithoutAllocat
   Animator& animator = Load<Animator>(R"("clips": [{"name": "Glow", "loops": true, "tracks": [
     ["Body", "rotation", [[0, [0, 0, 0]], [2, [0, 360, 0]]]],
     ["Body", "scale", [[0, 1], [1, 3]]],
-    ["Body", "active", [[0, true], [1, false, "STEP"]]],
+    ["Body", "active", [[0, true], [1, false]]],
     ["Body", "Glowworm.tint", [[0, "#000000"], [1, "#FF000000"]]],
     {"path": "Body", "property": "Glowworm.Brightness", "keys": [[0, 0], [1, 8, "IN"]]}]}])");
   Step();
@@ -79,8 +79,11 @@ TEST_F(AnimationTest, WrittenClipsSetPosesFlagsFieldsAndPropertiesWithoutAllocat
   EXPECT_THAT(_body->LocalScale(), IsNear(Vector3(2)));
   EXPECT_EQ(_body->GetComponent<Glowworm>()->_tint, Color(0.5f, 0, 0, 0.5f));
   EXPECT_EQ(_body->GetComponent<Glowworm>()->Brightness(), 2);
+  // A flag keeps each key's value until the next key's time, and is not on or off half way there.
   EXPECT_TRUE(_body->IsActive());
-  animator.Advance(0.5f);
+  animator.Advance(0.45f);
+  EXPECT_TRUE(_body->IsActive());
+  animator.Advance(0.05f);
   EXPECT_FALSE(_body->IsActive());
 
   _body->DestroyNow();

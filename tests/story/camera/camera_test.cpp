@@ -3,6 +3,7 @@
 #include "platform/base/error.h"
 #include "platform/engine/application.h"
 #include "platform/host/host.h"
+#include "platform/time/clock.h"
 #include "platform/time/time.h"
 #include "story/camera/camera_orbital_ring.h"
 
@@ -75,6 +76,20 @@ TEST_F(CameraTest, TheMagnetDrawsItIntoTheViewAndTheCentreStopsEvenAFastOne) {
     EXPECT_GT(arrivals, 0);
     EXPECT_THAT(Eye(), IsNear(Object("View0").Position(), 0.01f));
     EXPECT_LT(Math::Angle(Object("Castle Camera").Rotation(), Math::IDENTITY), 0.2);
+  }
+}
+
+// A device that stalls now and then, for up to the longest frame that the clock allows: the magnet must not throw a
+// camera that rests at a view's centre off it and back.
+TEST_F(CameraTest, AStallLeavesACameraAtRestInAViewWhereItIs) {
+  StartStory();
+  GoToFront();
+  Swipe(0.55f, 60);
+  StepFor(6);
+  const Vector3 resting = Eye();
+  for (int frame = 0; frame < 40; ++frame) {
+    Engine::Current().Step(frame % 3 == 0 ? Clock::LONGEST_FRAME : 1.0 / 15);
+    ASSERT_THAT(Eye(), IsNear(resting, 0.002f)) << "frame " << frame;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "../story_test.h"
+#include "platform/collision/collider.h"
 #include "platform/engine/engine.h"
 #include "platform/time/time.h"
 #include "story/phases/phase_2.h"
@@ -87,12 +88,15 @@ TEST_F(PresentsTest, TheQueenWalksInAndShowsEachToyBeforeAnyCanBeDragged) {
   EXPECT_THAT(TakeSounds(), Contains("Thud"));
   Drag(ScreenPoint("Present0"), ScreenPoint("Lap"));
   EXPECT_THAT(Present(0).Owner().Position(), IsNear(Object("Rest0").Position()));
+  // Nor does a present answer a touch where it is to rest while another hangs in the air.
+  EXPECT_FALSE(Present(0).GetCollider()->IsRunning() || Present(1).GetCollider()->IsRunning());
 
   StepFor(7);
   EXPECT_EQ(Wish(), ThoughtBubbleContents::NONE);
   StepFor(0.6);
   EXPECT_NE(Wish(), ThoughtBubbleContents::NONE);
   EXPECT_TRUE(Present(0)._pIsShowingBox() && CastleCamera().IsUserMovementEnabled());
+  for (int i = 0; i < PRESENT_COUNT; ++i) EXPECT_TRUE(Present(i).GetCollider()->IsRunning()) << i;
 }
 
 TEST_F(PresentsTest, OnlyTheWishedPresentOpensAndFourOfThemEndThePhase) {
