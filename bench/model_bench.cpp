@@ -1,5 +1,7 @@
 #include "bench_support.h"
+#include "platform/content/resources.h"
 #include "platform/model/gltf_loader.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/format.h"
 
@@ -41,5 +43,27 @@ void ModelDecodeSiblings(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ModelDecodeSiblings)->Arg(900)->Arg(3'000)->Arg(9'000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// What a window that turns narrow pays once for each room's upright scenery, on top of drawing it: the file read and
+// parsed again, and the scenery's meshes made. The garden's is the largest.
+void ModelReadSceneryOnFirstUse(benchmark::State& state) {
+  BenchRun run;
+  const std::string path = "models/room_garden.glb";
+  const std::string bytes = *Resources::ReadFile(path);
+  Resources::ReadOnFirstUse({"Upright", "UprightGlow"});
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Resources::Model model = DecodeGltfModel(bytes, path);
+    state.ResumeTiming();
+    for (const char* scenery : {"**/Upright", "**/UprightGlow"}) {
+      benchmark::DoNotOptimize(model.root->Find(scenery)->GetComponent<MeshRenderer>()->SharedMesh()->Data());
+    }
+    state.PauseTiming();
+    model.root->DestroyNow();
+    state.ResumeTiming();
+  }
+  Resources::ReadOnFirstUse({});
+}
+BENCHMARK(ModelReadSceneryOnFirstUse)->Unit(benchmark::kMillisecond);
 
 }  // namespace

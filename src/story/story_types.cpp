@@ -1,6 +1,7 @@
 #include "story/story_types.h"
 
 #include "platform/animation/animator.h"
+#include "platform/content/resources.h"
 #include "platform/particles/particle_system.h"
 #include "platform/reflect/type_of.h"
 #include "platform/render/camera.h"
@@ -19,6 +20,8 @@
 void RegisterStoryTypes() {
   RegisterPresentationTypes();
   Types::Register<CameraManager, CameraOrbitalRing, NarrowWindowScenery, StickerbookManager>();
+  // What the rooms show only in a narrow window, by NarrowWindowScenery.
+  Resources::ReadOnFirstUse({"Upright", "UprightGlow"});
   RegisterInteractiveTypes();
   RegisterPhaseTypes();
   RegisterPrincessTypes();

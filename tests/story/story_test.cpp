@@ -1,6 +1,8 @@
 #include "story_test.h"
 
+#include <cmath>
 #include <filesystem>
+#include <random>
 
 #include "core/services/facades.h"
 #include "navigation/flow/flow_facade.h"
@@ -177,6 +179,20 @@ SceneObject& StoryTest::Object(std::string_view path) {
 }
 
 Vector2 StoryTest::ScreenPoint(Vector3 world) { return CastleCamera()._castleCamera->WorldToScreenPoint(world); }
+
+void StoryTest::ReshapeAtRandom(int times, const std::function<void(const std::string& shape)>& check) {
+  constexpr float NARROWEST = 9.0f / 21, WIDEST = 32.0f / 9;
+  std::mt19937 random(times);
+  for (int i = 0; i < times; ++i) {
+    const bool isUpright = i % 2 == 0;
+    const float aspect = std::uniform_real_distribution(isUpright ? NARROWEST : 1, isUpright ? 1 : WIDEST)(random);
+    const int height = std::uniform_int_distribution(500, 1500)(random);
+    const int width = static_cast<int>(std::lround(aspect * static_cast<float>(height)));
+    Engine::Current().SetSize(width, height);
+    Step(3);
+    check(Format("{}x{}", width, height));
+  }
+}
 
 void StoryTest::TapOn(std::string_view path) {
   Tap(ScreenPoint(path));

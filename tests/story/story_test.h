@@ -40,6 +40,10 @@ class StoryTest : public RunTest {
   static Vector2 ScreenPoint(Vector3 world);
   static Vector2 ScreenPoint(std::string_view path) { return ScreenPoint(Object(path).Position()); }
 
+  // Gives the window a new shape that many times, upright and wide by turns, at random from 9:21 to 32:9, and calls
+  // `check` with the shape a few frames after each.
+  void ReshapeAtRandom(int times, const std::function<void(const std::string& shape)>& check);
+
   // Waits until another tap would count.
   void TapOn(std::string_view path);
   // Taps the widget that is showing under that name, and waits for the screens to settle.

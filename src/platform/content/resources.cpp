@@ -1,5 +1,6 @@
 #include "platform/content/resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <typeindex>
@@ -22,7 +23,8 @@ namespace {
 // These describe code, not a run.
 struct Decoders {
   std::map<std::type_index, AssetFormat> assets;
-  std::function<Model(std::string_view)> model;
+  std::function<Model(std::string_view, const std::string&)> model;
+  std::vector<std::string> readOnFirstUse;
 };
 
 Decoders& AllDecoders() {
@@ -77,8 +79,9 @@ struct ModelName {
   }
 
   const Model* Load() const {
-    return LoadOnce(loaded->models, Format("models/{}", file), [&](const FoundFile& found, Model& model) {
-      model = AllDecoders().model(found.bytes);
+    const std::string path = Format("models/{}", file);
+    return LoadOnce(loaded->models, path, [&](const FoundFile& found, Model& model) {
+      model = AllDecoders().model(found.bytes, found.isOnDisk ? path : std::string());
       model.root->SetName(std::filesystem::path(file).stem());
     });
   }
@@ -181,6 +184,14 @@ void Forget(const ContentBundle& bundle) {
 
 void AddAssetFormat(const std::type_info& type, AssetFormat format) { AllDecoders().assets[type] = std::move(format); }
 
-void SetModelDecoder(std::function<Model(std::string_view)> decode) { AllDecoders().model = std::move(decode); }
+void SetModelDecoder(std::function<Model(std::string_view, const std::string&)> decode) {
+  AllDecoders().model = std::move(decode);
+}
+
+void ReadOnFirstUse(std::vector<std::string> meshNames) { AllDecoders().readOnFirstUse = std::move(meshNames); }
+
+bool IsReadOnFirstUse(std::string_view meshName) {
+  return std::ranges::count(AllDecoders().readOnFirstUse, meshName) > 0;
+}
 
 }  // namespace Resources

@@ -58,7 +58,11 @@ struct Model {
   Handle<SceneObject> root;                    // outside the scene
   std::vector<std::shared_ptr<Asset>> assets;  // its named meshes, materials, textures and clips
 };
-// For models/NAME.glb.
-void SetModelDecoder(std::function<Model(std::string_view bytes)> decode);
+// For models/NAME.glb. It is given the path when the file is on disk, where ReadFile finds it again, else an empty one.
+void SetModelDecoder(std::function<Model(std::string_view bytes, const std::string& pathOnDisk)> decode);
+// The meshes of these names, in a model on disk, are read only when first drawn or touched: scenery that most windows
+// never show costs nothing before then. Set before the models are loaded.
+void ReadOnFirstUse(std::vector<std::string> meshNames);
+bool IsReadOnFirstUse(std::string_view meshName);
 
 }  // namespace Resources

@@ -142,6 +142,7 @@ bool Engine::ListenWithoutFrame() {
 
 void Engine::SetSize(int width, int height) {
   InputState::Current().Resize([this, width = std::max(1, width), height = std::max(1, height)] {
+    InputState::Current().KeepPointersFromTop(static_cast<float>(height - _options.height));
     _options.width = width;
     _options.height = height;
   });

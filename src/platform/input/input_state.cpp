@@ -34,6 +34,11 @@ void InputState::Resize(std::function<void()> apply) {
   Report(ResizeReport{std::move(apply)});
 }
 
+void InputState::KeepPointersFromTop(float heightChange) {
+  _frame.mousePosition.y += heightChange;
+  for (Touch& touch : _frame.touches) touch.position.y += heightChange;
+}
+
 bool InputState::Apply(const ResizeReport& report) {
   if (_hasAppliedInput) return false;
   report.apply();

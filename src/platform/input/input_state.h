@@ -47,6 +47,9 @@ class InputState {
   // The window's new shape, which `apply` gives the engine. Input reported before it reaches the game first, in a
   // frame of its own, so that a finger is judged on the picture that it touched.
   void Resize(std::function<void()> apply);
+  // For `apply`: the window's height changes by that much. Its top left corner stays where it is, and so does a finger
+  // or the mouse that does not move, but points count from the bottom.
+  void KeepPointersFromTop(float heightChange);
 
   // The engine's step.
   void BeginFrame();

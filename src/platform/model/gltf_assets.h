@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/animation/animation_clip.h"
@@ -16,7 +17,8 @@ class GltfFile;
 std::vector<std::shared_ptr<Texture>> ReadGltfTextures(GltfFile& file);
 std::vector<std::shared_ptr<Material>> ReadGltfMaterials(const GltfFile& file,
                                                          std::span<const std::shared_ptr<Texture>> textures);
-// Each primitive is a submesh.
-std::vector<std::shared_ptr<Mesh>> ReadGltfMeshes(GltfFile& file);
+// Each primitive is a submesh. Those that Resources reads on first use are read from the file again when first asked
+// for, if it is on disk.
+std::vector<std::shared_ptr<Mesh>> ReadGltfMeshes(GltfFile& file, const std::string& pathOnDisk);
 // `objects` has an entry for each node, which is null for one that the model's scene leaves out.
 std::vector<std::shared_ptr<AnimationClip>> ReadGltfClips(GltfFile& file, std::span<SceneObject* const> objects);

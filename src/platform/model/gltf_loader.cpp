@@ -68,11 +68,11 @@ std::string UsableName(std::string name) {
 
 class ModelBuilder {
  public:
-  explicit ModelBuilder(std::string_view bytes)
+  ModelBuilder(std::string_view bytes, const std::string& pathOnDisk)
       : _file(bytes),
         _textures(ReadGltfTextures(_file)),
         _materials(ReadGltfMaterials(_file, _textures)),
-        _meshes(ReadGltfMeshes(_file)),
+        _meshes(ReadGltfMeshes(_file, pathOnDisk)),
         _objects(_file->nodes.size()) {}
 
   void Build(SceneObject& root) {
@@ -138,8 +138,8 @@ class ModelBuilder {
 
 }  // namespace
 
-Resources::Model DecodeGltfModel(std::string_view bytes) {
-  ModelBuilder builder(bytes);
+Resources::Model DecodeGltfModel(std::string_view bytes, const std::string& pathOnDisk) {
+  ModelBuilder builder(bytes, pathOnDisk);
   SceneObject& root = World::Current().CreateOutside("Model");
   try {
     builder.Build(root);

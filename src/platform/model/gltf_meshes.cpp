@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
+#include "platform/content/resources.h"
 #include "platform/model/gltf_assets.h"
 #include "platform/model/gltf_file.h"
 #include "platform/model/gltf_space.h"
@@ -46,14 +48,51 @@ MeshData ReadPrimitive(GltfFile& file, const tinygltf::Primitive& primitive) {
   return data;
 }
 
+MeshData ReadMesh(GltfFile& file, const tinygltf::Mesh& source) {
+  MeshData data = ReadPrimitive(file, GltfFile::At(source.primitives, 0, "primitive"));
+  for (size_t i = 1; i < source.primitives.size(); ++i) data.Append(ReadPrimitive(file, source.primitives[i]));
+  return data;
+}
+
+// As the file gives them; none where it leaves them out.
+std::optional<Bounds> BoundsOf(const GltfFile& file, const tinygltf::Mesh& source) {
+  std::optional<Bounds> bounds;
+  for (const tinygltf::Primitive& primitive : source.primitives) {
+    const auto position = primitive.attributes.find("POSITION");
+    if (position == primitive.attributes.end()) return std::nullopt;
+    const tinygltf::Accessor& accessor = GltfFile::At(file->accessors, position->second, "accessor");
+    if (accessor.minValues.size() != 3 || accessor.maxValues.size() != 3) return std::nullopt;
+    const Vector3 one = GltfSpace::ToVector(Vector3(GltfFile::ReadNumbers(accessor.minValues, {})));
+    const Vector3 other = GltfSpace::ToVector(Vector3(GltfFile::ReadNumbers(accessor.maxValues, {})));
+    const Bounds corners = Bounds::FromCorners(glm::min(one, other), glm::max(one, other));
+    if (bounds) {
+      bounds->Include(corners);
+    } else {
+      bounds = corners;
+    }
+  }
+  return bounds;
+}
+
 }  // namespace
 
-std::vector<std::shared_ptr<Mesh>> ReadGltfMeshes(GltfFile& file) {
+std::vector<std::shared_ptr<Mesh>> ReadGltfMeshes(GltfFile& file, const std::string& pathOnDisk) {
   std::vector<std::shared_ptr<Mesh>> meshes;
-  for (const tinygltf::Mesh& source : file->meshes) {
-    MeshData data = ReadPrimitive(file, GltfFile::At(source.primitives, 0, "primitive"));
-    for (size_t i = 1; i < source.primitives.size(); ++i) data.Append(ReadPrimitive(file, source.primitives[i]));
-    meshes.emplace_back(std::make_shared<Mesh>(std::move(data)))->SetName(source.name);
+  for (size_t index = 0; index < file->meshes.size(); ++index) {
+    const tinygltf::Mesh& source = file->meshes[index];
+    const std::optional<Bounds> bounds =
+        pathOnDisk.empty() || !Resources::IsReadOnFirstUse(source.name) ? std::nullopt : BoundsOf(file, source);
+    if (!bounds) {
+      meshes.emplace_back(std::make_shared<Mesh>(ReadMesh(file, source)))->SetName(source.name);
+      continue;
+    }
+    const auto read = [pathOnDisk, index] {
+      const std::optional<std::string> bytes = Resources::ReadFile(pathOnDisk);
+      if (!bytes) throw Error("its file is gone");
+      GltfFile again(*bytes);
+      return ReadMesh(again, GltfFile::At(again->meshes, static_cast<int>(index), "mesh"));
+    };
+    meshes.emplace_back(std::make_shared<Mesh>(*bounds, read))->SetName(source.name);
   }
   return meshes;
 }

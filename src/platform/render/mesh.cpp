@@ -4,6 +4,8 @@
 #include <glm/matrix.hpp>
 
 #include "platform/base/error.h"
+#include "platform/base/log.h"
+#include "platform/text/format.h"
 
 namespace {
 
@@ -67,7 +69,19 @@ void MeshData::CalculateNormals() {
   for (Vector3& normal : normals) normal = Math::SqrLength(normal) > 0 ? glm::normalize(normal) : Math::UP;
 }
 
+const Mesh& Mesh::Read() const {
+  if (!_read) return *this;
+  const std::function<MeshData()> read = std::exchange(_read, nullptr);
+  try {
+    const_cast<Mesh&>(*this).SetData(read());
+  } catch (const std::exception& error) {
+    Log::Error(Format("Cannot read the mesh {}: {}", Name(), error.what()));
+  }
+  return *this;
+}
+
 void Mesh::SetData(MeshData data) {
+  _read = nullptr;
   Check(data);
   _data = std::move(data);
   ++_revision;

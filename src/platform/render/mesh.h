@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -31,23 +32,29 @@ class Mesh : public Asset {
  public:
   Mesh() = default;
   explicit Mesh(MeshData data) { SetData(std::move(data)); }
+  // One whose data is read only when it is first asked for, as for scenery that few windows show; `read` may raise an
+  // Error. Until then it knows only its bounds.
+  Mesh(Bounds bounds, std::function<MeshData()> read) : _bounds(bounds), _read(std::move(read)) {}
 
-  const MeshData& Data() const { return _data; }
+  const MeshData& Data() const { return Read()._data; }
   // Raises an Error for lists of unequal length, or indices that make no triangles of these vertices.
   void SetData(MeshData data);
 
-  int SubmeshCount() const { return static_cast<int>(_data.submeshes.size()); }
+  int SubmeshCount() const { return static_cast<int>(Data().submeshes.size()); }
   // How many indices the submeshes before this one have. SubmeshCount() gives the number of all.
-  uint32_t FirstIndexOf(int submesh) const { return _firstIndices[submesh]; }
+  uint32_t FirstIndexOf(int submesh) const { return Read()._firstIndices[submesh]; }
   const Bounds& LocalBounds() const { return _bounds; }
   // Changes with the data.
-  uint32_t Revision() const { return _revision; }
+  uint32_t Revision() const { return Read()._revision; }
 
  private:
+  const Mesh& Read() const;
+
   MeshData _data;
   std::vector<uint32_t> _firstIndices{0};
   Bounds _bounds;
   uint32_t _revision = 0;
+  mutable std::function<MeshData()> _read;  // until the data is read
 
   VELTO_REFLECT(Mesh, Asset)
 };

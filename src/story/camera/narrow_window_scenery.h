@@ -9,6 +9,8 @@
 // would see them only from the front of the castle, far off and out of place. It sits on the room.
 class NarrowWindowScenery : public Component {
  protected:
+  // Before anything draws them.
+  void OnCreated() override { Tick(); }
   void Tick() override;
 
  private:

@@ -7,6 +7,8 @@
 class InteractiveDragLine : public InteractiveSpringDrag {
  protected:
   void OnDragUpdate(Vector2 point) override;
+  // Where the progress is, on the line's picture.
+  Vector2 HeldPoint() const override;
   const SceneObject& Destination() const override { return *_toPoint; }
 
   Handle<SceneObject> _toPoint;

@@ -43,8 +43,26 @@ std::optional<int> InteractiveSpringDrag::ReceiverUnder(Vector2 point) const {
   return under;
 }
 
+std::optional<int> InteractiveSpringDrag::ReceiverReached(Vector2 point) {
+  const std::optional<int> under = ReceiverUnder(point);
+  if (under && under == _uncarriedReceiver) return std::nullopt;
+  _uncarriedReceiver.reset();
+  return under;
+}
+
+Vector2 InteractiveSpringDrag::ReckonAfresh(Vector2 /*point*/) {
+  const Vector2 held = HeldPoint();
+  _uncarriedReceiver = ReceiverUnder(held);
+  return held;
+}
+
+Vector2 InteractiveSpringDrag::HeldPoint() const {
+  return Vector2(_castleCam->WorldToScreenPoint(_transformToMove->Position()));
+}
+
 void InteractiveSpringDrag::OnDragStart(Vector2 point) {
   _hasDoneWoosh = false;
+  _uncarriedReceiver.reset();
   InteractiveDrag::OnDragStart(point);
 }
 

@@ -40,9 +40,13 @@ class InteractiveSpringDrag : public InteractiveDrag {
   virtual float LeastSpringProgress() const { return 0; }
 
   bool IsPastThreshold() const { return _progressBetween > _progressThreshold; }
-  // Which destination's receiver the finger at that screen point is over, once it has left the object itself. The
-  // nearer, where two overlap.
-  std::optional<int> ReceiverUnder(Vector2 point) const;
+  // Which destination's receiver the finger at that screen point has been carried onto, once it has left the object
+  // itself. The nearer, where two overlap. One that a new shape of the window brought under the finger counts only once
+  // the finger has left it.
+  std::optional<int> ReceiverReached(Vector2 point);
+  Vector2 ReckonAfresh(Vector2 point) override;
+  // Where on the screen the finger holds the object as it is: by default, where the object is shown.
+  virtual Vector2 HeldPoint() const;
   // Once in a drag, as the progress passes LOW_DRAG_THRESHOLD.
   void PlayWooshIfDue();
 
@@ -57,6 +61,7 @@ class InteractiveSpringDrag : public InteractiveDrag {
   // Well above the rounding error of a position that has been through its parents' transforms.
   static constexpr float RESTING_DISTANCE = 1e-4f;
 
+  std::optional<int> ReceiverUnder(Vector2 point) const;
   bool IsAtStart() const;
   void PlaceAt(const SceneObject& place);
   void RecordSpringBackStart();
@@ -70,6 +75,7 @@ class InteractiveSpringDrag : public InteractiveDrag {
   Quaternion _springBackStartRot;
   bool _isSpringingBack = false;
   bool _hasDoneWoosh = false;
+  std::optional<int> _uncarriedReceiver;  // under the finger since the drag was reckoned afresh
 
   VELTO_REFLECT(InteractiveSpringDrag, InteractiveDrag, _fromPoint, _transformToMove, _progressThreshold, _doSpringBack,
                 _springTime, _doAutoTriggerOnThreshiold, _receiver)

@@ -37,8 +37,8 @@ std::array<const InteractiveObject*, 2> InteractiveDragCarrot::Receivers() const
 
 // Over a horse's picture, at its mouth; elsewhere, where the finger meets the plane through the resting place and the
 // mouths, within the bounds.
-std::optional<Vector3> InteractiveDragCarrot::PlaceUnder(Vector2 point) const {
-  if (const std::optional<int> horse = ReceiverUnder(point)) return Destinations()[*horse]->Position();
+std::optional<Vector3> InteractiveDragCarrot::PlaceUnder(Vector2 point) {
+  if (const std::optional<int> horse = ReceiverReached(point)) return Destinations()[*horse]->Position();
   const Vector3 from = _fromPoint->Position();
   const Plane dragPlane = Plane::Through(from, glm::cross(_toPointA->Position() - from, _toPointB->Position() - from));
   const Ray ray = _castleCam->ScreenPointToRay(point);

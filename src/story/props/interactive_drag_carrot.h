@@ -20,7 +20,7 @@ class InteractiveDragCarrot : public InteractiveSpringDrag {
   float LeastSpringProgress() const override { return 0.4f; }
 
  private:
-  std::optional<Vector3> PlaceUnder(Vector2 point) const;
+  std::optional<Vector3> PlaceUnder(Vector2 point);
   Vector3 KeptInBounds(Vector3 position) const;
   void UpdateProgress();
   bool IsNearerHorseA() const { return _currentDistanceFromA < _currentDistanceFromB; }

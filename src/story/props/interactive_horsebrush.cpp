@@ -17,7 +17,7 @@ void InteractiveHorsebrush::ResetObject() {
 }
 
 void InteractiveHorsebrush::OnDragUpdate(Vector2 point) {
-  const bool isOnHorse = _progressBetween >= _progressThreshold;
+  const bool isOnHorse = IsOnHorse();
   _brushdragArea->SetEnabled(isOnHorse);
   if (!isOnHorse) {
     _heartTimer = 0;

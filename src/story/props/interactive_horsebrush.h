@@ -16,12 +16,16 @@ class InteractiveHorsebrush : public InteractiveDragLine {
  protected:
   void OnDragUpdate(Vector2 point) override;
   void OnDragEnd(Vector2 point) override;
+  Vector2 HeldPoint() const override {
+    return IsOnHorse() ? InteractiveSpringDrag::HeldPoint() : InteractiveDragLine::HeldPoint();
+  }
 
  private:
   static constexpr float BRUSH_SFX_TIME = 1.75f;  // seconds
   static constexpr float HEART_TIME = 2;
   static constexpr float RAY_LENGTH = 100;
 
+  bool IsOnHorse() const { return _progressBetween >= _progressThreshold; }
   std::optional<Vector3> PlaceOnHorse(Vector2 point) const;
   void Brush();
   void CountStroke();

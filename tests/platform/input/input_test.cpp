@@ -53,6 +53,22 @@ TEST_F(InputTest, AResizeWaitsForTheInputReportedBeforeIt) {
   EXPECT_EQ(Display::Size(), Vector2(640, 480));
 }
 
+// Points count from the bottom, but the window keeps its top left corner, and a finger or the mouse that stays with it.
+TEST_F(InputTest, APointerThatStaysKeepsItsPlaceFromTheTopAsTheWindowChangesItsHeight) {
+  Player().FingerDown(1, {10, 700});
+  Player().FingerDown(2, {30, 600});
+  Step();
+  Engine::Current().SetSize(300, 1000);
+  Step();
+  EXPECT_EQ(Input::Touches()[0].position, Vector2(10, 980));
+  EXPECT_EQ(Input::Touches()[1].position, Vector2(30, 880));
+  EXPECT_EQ(Input::MousePosition(), Vector2(10, 980));
+  EXPECT_EQ(Input::Touches()[0].delta, Vector2());
+  Player().FingerMove(1, {12, 980});
+  Step();
+  EXPECT_EQ(Input::Touches()[0].delta, Vector2(2, 0));
+}
+
 TEST_F(InputTest, OnlyTheFirstTouchActsAsTheMouse) {
   Player().FingerDown(1, {10, 10});
   Player().FingerDown(2, {90, 90});

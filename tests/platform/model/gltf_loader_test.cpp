@@ -430,6 +430,33 @@ TEST_F(GltfLoaderTest, RandomDamageIsRefusedOrHarmless) {
   EXPECT_THAT(TakeErrors().size(), testing::AllOf(testing::Gt(100u), testing::Lt(1000u)));
 }
 
+// Such a mesh has its bounds at once, and its data from the file as it is when the data is first asked for.
+TEST_F(GltfLoaderTest, AMeshReadOnFirstUseWaitsForItAndIsReadWhole) {
+  Resources::ReadOnFirstUse({"Leaf"});
+  std::string json = Text::Replace(std::string(PLANT), R"("meshes": [{)", R"("meshes": [{"name": "Leaf", )");
+  json = Text::Replace(json, R"("count": 3},)", R"("count": 3, "min": [0, 0, 0], "max": [1, 1, 0]},)");
+  const std::string plant = MakeGlb(json);
+  content.Write("models/plant.glb", plant);
+  content.Write("models/gone.glb", plant);
+  const auto leafOf = [](const char* model) {
+    return Resources::LoadTemplate(model)->Find("**/Leaf")->GetComponent<MeshRenderer>()->SharedMesh();
+  };
+  const std::shared_ptr<Mesh> leaf = leafOf("plant.glb"), gone = leafOf("gone.glb");
+  const Bounds bounds = leaf->LocalBounds();
+  EXPECT_EQ(bounds.Min(), Vector3(-1, 0, 0));
+  EXPECT_EQ(bounds.Max(), Vector3(0, 1, 0));
+  std::filesystem::remove(content.Path() + "/models/gone.glb");
+
+  const MeshData& mesh = leaf->Data();
+  EXPECT_EQ(mesh.positions[1], Vector3(-1, 0, 0));
+  EXPECT_THAT(mesh.submeshes, ElementsAre(ElementsAre(0, 2, 1), ElementsAre(3, 5, 4)));
+  EXPECT_EQ(leaf->LocalBounds().Min(), bounds.Min());
+  EXPECT_EQ(leaf->FirstIndexOf(2), 6u);
+  EXPECT_TRUE(gone->Data().positions.empty());
+  EXPECT_THAT(TakeErrors(), OneWith("Cannot read the mesh"));
+  Resources::ReadOnFirstUse({});
+}
+
 TEST_F(GltfLoaderTest, EveryShippedModelLoadsAndPlaysItsClips) {
   options.contentFolder.clear();
   Restart();

@@ -1,4 +1,5 @@
 #include "../story_test.h"
+#include "platform/input/input.h"
 #include "platform/particles/particle_system.h"
 #include "platform/reflect/type_of.h"
 #include "platform/render/renderer.h"
@@ -157,6 +158,7 @@ class DragTest : public StoryTest {
   InteractiveDragLine& StartWithKite(std::string_view moreFields = "") {
     StartStory(Text::Replace(R"([
       {"name": "From"}, {"name": "To", "position": [5, 0, 0]},
+      {"name": "Tree", "position": [5, 3, 0], "components": {"SphereCollider": {"radius": 1}, "InteractiveObject": {}}},
       {"name": "Kite", "components": {"SphereCollider": {"radius": 1}, "InteractiveDragLine": {MORE
         "interactiveInPhases": ["PHASE_1"], "isStoryObject": true, "numInteractionsToTrigger": 1,
         "fromPoint": "/From", "toPoint": "/To", "transformToMove": "."}}}])",
@@ -217,6 +219,29 @@ TEST_F(DragTest, ASlideStartsNoneAndOneThatIsHiddenUnderTheFingerFreesTheCamera)
   EXPECT_TRUE(InteractiveDrag::_pIsDraggingAnything());
   Object("Kite").SetActive(false);
   EXPECT_FALSE(InteractiveDrag::_pIsDraggingAnything());
+}
+
+// The picture moves under a finger that stays, but only the finger's moves carry the kite to the tree it is for.
+TEST_F(DragTest, ANewShapeOfTheWindowUnderAStillFingerBringsItNowhere) {
+  const InteractiveDragLine& kite = StartWithKite(R"("doAutoTriggerOnThreshiold": true, "receiver": "/Tree",)");
+  Player().FingerDown(0, ScreenPoint("Kite"));
+  Step();
+  Player().FingerMove(0, ScreenPoint({2, -3, 0}));
+  Step(3);
+  const Vector3 held = Object("Kite").Position();
+  ASSERT_THAT(held, IsNear(Vector3(2, 0, 0), 0.01f));
+  ReshapeAtRandom(16, [&](const std::string& shape) {
+    EXPECT_THAT(Object("Kite").Position(), IsNear(held)) << shape;
+    EXPECT_TRUE(kite._pIsDragging() && !kite._pIsTriggered()) << shape;
+  });
+
+  const Vector2 finger = Input::MousePosition();
+  const Vector2 way = ScreenPoint("Tree") - ScreenPoint("Kite");
+  for (int frame = 1; frame <= 10 && !kite._pIsTriggered(); ++frame) {
+    Player().FingerMove(0, finger + way * (static_cast<float>(frame) / 10));
+    Step();
+  }
+  EXPECT_TRUE(kite._pIsTriggered());
 }
 
 }  // namespace

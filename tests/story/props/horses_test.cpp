@@ -1,6 +1,7 @@
 #include "../story_test.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/engine.h"
+#include "platform/input/input.h"
 #include "story/phases/phase_3.h"
 #include "story/props/horse_controller.h"
 
@@ -74,6 +75,15 @@ class HorsesTest : public StoryTest {
     StepFor(1.1);
   }
   bool IsHappy() { return Get<Animator>("Phase3").GetBool("IsHappy"); }
+  // Moves the finger as far as from where that is shown to `to`, in ten frames.
+  void CarryOn(std::string_view path, Vector2 to) {
+    const Vector2 from = Input::MousePosition();
+    const Vector2 way = to - ScreenPoint(path);
+    for (int frame = 1; frame <= 10; ++frame) {
+      Player().FingerMove(0, from + way * (static_cast<float>(frame) / 10));
+      Step();
+    }
+  }
 };
 
 TEST_F(HorsesTest, EachHorseWishesForTwoCarrotsAndItsBrush) {
@@ -184,6 +194,35 @@ TEST_F(HorsesTest, AHorseWhinniesForATapOrMatchingRosettesButNotInItsCooldown) {
   TakeSounds();
   StepFor(30);
   EXPECT_THAT(TakeSounds(), IsEmpty());
+}
+
+// The picture moves under a finger that stays, upright and wide, but only the finger's moves carry a carrot to a horse
+// or a brush onto it.
+TEST_F(HorsesTest, ANewShapeOfTheWindowUnderAStillFingerFeedsAndBrushesNothing) {
+  RestartUntilWishIs(CARROT);
+  const std::string fed = OfHorse("Fed");
+  Carry("Carrot0", ScreenPoint({-1, 0, 0}), 0.1);
+  const Vector3 carrot = Object("Carrot0/Held").Position();
+  ReshapeAtRandom(16, [&](const std::string& shape) {
+    EXPECT_THAT(Object("Carrot0/Held").Position(), IsNear(carrot)) << shape;
+    EXPECT_FALSE(IsShown("FedA") || IsShown("FedB")) << shape;
+  });
+  CarryOn("Carrot0/Held", ScreenPoint(OfHorse("Mouth")));
+  EXPECT_TRUE(IsShown(fed));
+  LetGo();
+
+  RestartUntilWishIs(HORSE_BRUSH);
+  const std::string held = OfHorse("Brush") + "/Held", hearts = OfHorse("Hearts");
+  Carry(OfHorse("Brush"), ScreenPoint(Object(OfHorse("Brush")).Position() + Vector3(0, 1.5f, 0)), 0.1);
+  const Vector3 brush = Object(held).Position();
+  TakeSounds();
+  ReshapeAtRandom(16, [&](const std::string& shape) {
+    EXPECT_THAT(Object(held).Position(), IsNear(brush)) << shape;
+    EXPECT_THAT(TakeSounds(), IsEmpty()) << shape;
+  });
+  CarryOn(held, ScreenPoint(OfHorse("Flank")));
+  StepFor(4.2);
+  EXPECT_TRUE(IsShown(hearts));
 }
 
 }  // namespace
