@@ -10,6 +10,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/animation/model_clips.h"
+#include "platform/base/scope_exit.h"
 #include "platform/model/gltf_budget.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
@@ -433,6 +434,7 @@ TEST_F(GltfLoaderTest, RandomDamageIsRefusedOrHarmless) {
 // Such a mesh has its bounds at once, and its data from the file as it is when the data is first asked for.
 TEST_F(GltfLoaderTest, AMeshReadOnFirstUseWaitsForItAndIsReadWhole) {
   Resources::ReadOnFirstUse({"Leaf"});
+  const ScopeExit readAtOnce([] { Resources::ReadOnFirstUse({}); });
   std::string json = Text::Replace(std::string(PLANT), R"("meshes": [{)", R"("meshes": [{"name": "Leaf", )");
   json = Text::Replace(json, R"("count": 3},)", R"("count": 3, "min": [0, 0, 0], "max": [1, 1, 0]},)");
   const std::string plant = MakeGlb(json);
@@ -454,7 +456,6 @@ TEST_F(GltfLoaderTest, AMeshReadOnFirstUseWaitsForItAndIsReadWhole) {
   EXPECT_EQ(leaf->FirstIndexOf(2), 6u);
   EXPECT_TRUE(gone->Data().positions.empty());
   EXPECT_THAT(TakeErrors(), OneWith("Cannot read the mesh"));
-  Resources::ReadOnFirstUse({});
 }
 
 TEST_F(GltfLoaderTest, EveryShippedModelLoadsAndPlaysItsClips) {
