@@ -58,10 +58,10 @@ void CheckTarget(const GltfFile& file, const tinygltf::AnimationChannel& channel
   }
 }
 
-void CheckKinds(const GltfFile& file, size_t clip, const tinygltf::Animation& source,
+void CheckKinds(const GltfFile& file, size_t animation, const tinygltf::Animation& source,
                 const tinygltf::AnimationChannel& channel) {
   const tinygltf::AnimationSampler& sampler = GltfFile::At(source.samplers, channel.sampler, "sampler");
-  const std::string owner = Format("animation {} sampler {}'s", clip, channel.sampler);
+  const std::string owner = Format("animation {} sampler {}'s", animation, channel.sampler);
   file.CheckKind(sampler.input, {{TINYGLTF_TYPE_SCALAR}, GltfFile::FLOATS}, owner + " input is");
   const GltfFile::Kind output = channel.target_path == "rotation"
                                     ? GltfFile::Kind{{TINYGLTF_TYPE_VEC4}, GltfFile::SIGNED_FRACTIONS}

@@ -11,6 +11,7 @@
 
 namespace {
 
+// Those that ReadPrimitive reads, each of which the format allows in only some kinds.
 constexpr std::array ATTRIBUTES_READ = {"POSITION", "NORMAL", "TEXCOORD_0", "TEXCOORD_1", "COLOR_0"};
 
 GltfFile::Kind KindOf(std::string_view attribute) {
