@@ -80,7 +80,24 @@ const std::array UNSIGNED_PLACES = {
     UnsignedPlace{{"buffers", ANY, "byteLength"}, "buffer"},
 };
 
-bool Matches(const Path& path, std::span<const std::string_view> pattern) {
+// Where the format wants a node's matrix of 16 numbers, or its parts, which it may not have as well. The parser would
+// take the parts for the matrix, drop a matrix that is not a list of numbers, and stop at the first item that is not a
+// number, all in silence, and the loader would make up the numbers that are missing.
+struct NumbersPlace {
+  std::vector<std::string_view> pattern;
+  size_t length;
+};
+
+const std::array NUMBERS_PLACES = {
+    NumbersPlace{{"nodes", ANY, "matrix"}, 16},
+    NumbersPlace{{"nodes", ANY, "translation"}, 3},
+    NumbersPlace{{"nodes", ANY, "rotation"}, 4},
+    NumbersPlace{{"nodes", ANY, "scale"}, 3},
+};
+
+enum class Shape { NUMBER, LIST, OTHER };
+
+bool Matches(std::span<const std::string> path, std::span<const std::string_view> pattern) {
   if (path.size() != pattern.size()) return false;
   for (size_t i = 0; i < path.size(); ++i) {
     if (pattern[i] != ANY && pattern[i] != path[i]) return false;
@@ -104,27 +121,28 @@ std::string_view ItemsOf(std::string_view list) { return list == "animations" ? 
 // and the largest index into each.
 class Counter {
  public:
-  bool start_object(size_t) { return Open(""); }
-  bool start_array(size_t) { return Open(ANY); }
+  bool start_object(size_t) { return Open("", Shape::OTHER); }
+  bool start_array(size_t) { return Open(ANY, Shape::LIST); }
   bool end_object() { return Close(); }
   bool end_array() { return Close(); }
   bool key(const std::string& name) {
     _path.back() = name;
+    if (Matches(_path, NODE_KEYS) && _path[1] == ANY) NotePoseKey(name);
     return true;
   }
 
-  bool null() { return Value(); }
-  bool boolean(bool) { return Value(); }
-  bool string(const std::string&) { return Value(); }
-  bool binary(const nlohmann::json::binary_t&) { return Value(); }
+  bool null() { return Value(Shape::OTHER); }
+  bool boolean(bool) { return Value(Shape::OTHER); }
+  bool string(const std::string&) { return Value(Shape::OTHER); }
+  bool binary(const nlohmann::json::binary_t&) { return Value(Shape::OTHER); }
   bool number_integer(int64_t number) {
     if (number < 0 && PlaceOfIndex()) Refuse(Format("{}", number));
     if (number < std::numeric_limits<int>::min()) CheckSparseNumber(number);
     if (number < 0) CheckUnsigned(Format("{}", number));
-    return number < 0 ? Value() : number_unsigned(number);
+    return number < 0 ? Value(Shape::NUMBER) : number_unsigned(number);
   }
   bool number_unsigned(uint64_t number) {
-    Value();
+    Value(Shape::NUMBER);
     if (number > std::numeric_limits<int>::max()) CheckSparseNumber(number);
     if (const IndexPlace* place = PlaceOfIndex()) {
       std::optional<uint64_t>& largest = place->list.empty() ? _ownSampler : _largestIndex[place->list];
@@ -135,7 +153,7 @@ class Counter {
   bool number_float(double number, const std::string& written) {
     if (PlaceOfIndex()) Refuse(written);
     if (number < 0) CheckUnsigned(written);
-    return Value();
+    return Value(Shape::NUMBER);
   }
 
   bool parse_error(size_t, const std::string&, const std::exception& error) {
@@ -156,8 +174,8 @@ class Counter {
   }
 
  private:
-  bool Open(std::string_view step) {
-    Value();
+  bool Open(std::string_view step, Shape shape) {
+    Value(shape);
     if (_path.size() == DEEPEST) throw Error("it is nested too deeply");
     _path.emplace_back(step);
     _counts.push_back(0);
@@ -165,6 +183,10 @@ class Counter {
   }
 
   bool Close() {
+    if (const NumbersPlace* place = PlaceOfNumbers(Above()); place && _counts.back() != place->length) {
+      throw Error(
+          Format("node {}'s {} has {} numbers, not {}", _counts[1] - 1, _path[2], _counts.back(), place->length));
+    }
     _path.pop_back();
     _counts.pop_back();
     if (IsAnimation()) {
@@ -176,11 +198,13 @@ class Counter {
   }
 
   // Counts the value, and counts it as an item of the list that holds it.
-  bool Value() {
+  bool Value(Shape shape) {
     if (++_values > GltfBudget::VALUES) TooMany("values in its description");
+    CheckNumbers(shape);
     if (_path.empty() || _path.back() != ANY) return true;
     const size_t length = ++_counts.back();
     if (_path.size() == 2) {
+      if (_path[0] == "nodes") _poseKeys = {};
       _lengths[_path[0]] = length;
       if (length > MostOf(_path[0])) TooMany(ItemsOf(_path[0]));
     } else if (Matches(_path, PRIMITIVES)) {
@@ -219,6 +243,39 @@ class Counter {
     }
   }
 
+  // The way to the list that holds the value in hand, or an empty way where no list holds it.
+  std::span<const std::string> Above() const {
+    return _path.empty() || _path.back() != ANY ? std::span<const std::string>()
+                                                : std::span(_path).first(_path.size() - 1);
+  }
+
+  static const NumbersPlace* PlaceOfNumbers(std::span<const std::string> path) {
+    if (path.size() < 2 || path[1] != ANY) return nullptr;  // of a list of nodes
+    for (const NumbersPlace& place : NUMBERS_PLACES) {
+      if (Matches(path, place.pattern)) return &place;
+    }
+    return nullptr;
+  }
+
+  // Of a value that is not a list where a node wants numbers, or not a number in such a list.
+  void CheckNumbers(Shape shape) const {
+    const NumbersPlace* place = shape != Shape::LIST ? PlaceOfNumbers(_path) : nullptr;
+    if (!place && shape != Shape::NUMBER) place = PlaceOfNumbers(Above());
+    if (place) throw Error(Format("node {}'s {} is not a list of {} numbers", _counts[1] - 1, _path[2], place->length));
+  }
+
+  // Of a key of a node.
+  void NotePoseKey(const std::string& name) {
+    if (name == "matrix") {
+      _poseKeys.matrix = true;
+    } else if (PlaceOfNumbers(_path) && _poseKeys.part.empty()) {
+      _poseKeys.part = name;
+    }
+    if (_poseKeys.matrix && !_poseKeys.part.empty()) {
+      throw Error(Format("node {} has both a matrix and a {}", _counts[1] - 1, _poseKeys.part));
+    }
+  }
+
   bool IsAnimation() const { return _path.size() == 2 && _path[0] == "animations"; }
 
   [[noreturn]] void Refuse(std::string_view index) const {
@@ -227,6 +284,7 @@ class Counter {
 
   [[noreturn]] static void TooMany(std::string_view items) { throw Error(Format("it has too many {}", items)); }
 
+  static constexpr std::array<std::string_view, 3> NODE_KEYS = {"nodes", ANY, ANY};
   static constexpr std::array<std::string_view, 4> PRIMITIVES = {"meshes", ANY, "primitives", ANY};
   static constexpr std::array<std::string_view, 4> TRACKS = {"animations", ANY, "channels", ANY};
   static constexpr std::array<std::string_view, 4> SAMPLERS = {"animations", ANY, "samplers", ANY};
@@ -238,6 +296,10 @@ class Counter {
   size_t _values = 0;
   size_t _primitives = 0;
   size_t _tracks = 0;
+  struct {
+    bool matrix = false;
+    std::string part;                   // the first of translation, rotation and scale
+  } _poseKeys;                          // of the node in hand
   std::optional<uint64_t> _ownSampler;  // the largest index into the samplers of the clip in hand
   size_t _ownSamplers = 0;
 };

@@ -24,8 +24,9 @@ constexpr size_t TRACKS = 10'000;           // the channels of all clips
 constexpr size_t PIXELS = 16 << 20;         // that all pictures claim together, each as often as a texture uses it
 constexpr size_t ITEMS_IN_A_LIST = 10'000;  // in any other list of the description: accessors, buffer views...
 
-// Raises an Error for a description over the budget, too deeply nested, or with an index that is no whole number in
-// range of the list that it points into.
+// Raises an Error for a description over the budget, too deeply nested, with an index that is no whole number in range
+// of the list that it points into, or with what the parser would read wrong in silence: a negative size or place, or a
+// node's matrix or parts that are not lists of as many numbers as the format wants, or both.
 void Check(std::string_view json);
 
 }  // namespace GltfBudget

@@ -50,6 +50,25 @@ bool IsPose(const std::string& property) {
   return property == "translation" || property == "rotation" || property == "scale";
 }
 
+// A clip moves a node by its parts, and the format forbids a matrix in place of them.
+void CheckTarget(const GltfFile& file, const tinygltf::AnimationChannel& channel) {
+  if (channel.target_node < 0) return;
+  if (!GltfFile::At(file->nodes, channel.target_node, "node").matrix.empty()) {
+    throw Error(Format("node {} has a matrix, though a clip moves it", channel.target_node));
+  }
+}
+
+void CheckKinds(const GltfFile& file, size_t animation, const tinygltf::Animation& source,
+                const tinygltf::AnimationChannel& channel) {
+  const tinygltf::AnimationSampler& sampler = GltfFile::At(source.samplers, channel.sampler, "sampler");
+  const std::string owner = Format("animation {} sampler {}'s", animation, channel.sampler);
+  file.CheckKind(sampler.input, {{TINYGLTF_TYPE_SCALAR}, GltfFile::FLOATS}, owner + " input is");
+  const GltfFile::Kind output = channel.target_path == "rotation"
+                                    ? GltfFile::Kind{{TINYGLTF_TYPE_VEC4}, GltfFile::SIGNED_FRACTIONS}
+                                    : GltfFile::Kind{{TINYGLTF_TYPE_VEC3}, GltfFile::FLOATS};
+  file.CheckKind(sampler.output, output, owner + " output is");
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<AnimationClip>> ReadGltfClips(GltfFile& file, std::span<SceneObject* const> objects) {
@@ -61,8 +80,10 @@ std::vector<std::shared_ptr<AnimationClip>> ReadGltfClips(GltfFile& file, std::s
     clip.SetName(names.Claim(source.name.empty() ? "Clip" : source.name, clips.size() - 1));
     clip.loops = source.name == "Idle";  // the format has no place to say so
     for (const tinygltf::AnimationChannel& channel : source.channels) {
+      CheckTarget(file, channel);
       SceneObject* object = IsPose(channel.target_path) ? GltfFile::At(objects, channel.target_node, "node") : nullptr;
       if (!object) continue;
+      CheckKinds(file, clips.size() - 1, source, channel);
       const tinygltf::AnimationSampler& sampler = GltfFile::At(source.samplers, channel.sampler, "sampler");
       clip.tracks.emplace_back(ReadTrack(file, sampler, channel.target_path)).path = paths.Of(*object);
     }

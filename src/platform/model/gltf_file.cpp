@@ -83,7 +83,56 @@ uint32_t ReadIndex(const char* bytes, int type) {
   }
 }
 
+std::string_view NameOfType(int type) {
+  switch (type) {
+    case TINYGLTF_TYPE_SCALAR: return "SCALAR";
+    case TINYGLTF_TYPE_VEC2: return "VEC2";
+    case TINYGLTF_TYPE_VEC3: return "VEC3";
+    case TINYGLTF_TYPE_VEC4: return "VEC4";
+    case TINYGLTF_TYPE_MAT2: return "MAT2";
+    case TINYGLTF_TYPE_MAT3: return "MAT3";
+    case TINYGLTF_TYPE_MAT4: return "MAT4";
+    default: return "of no type";  // the parser refuses any other
+  }
+}
+
+std::string NameOfComponents(std::pair<int, bool> components) {
+  const auto [type, isNormalized] = components;
+  const std::string_view name = type == TINYGLTF_COMPONENT_TYPE_BYTE             ? "bytes"
+                                : type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE  ? "unsigned bytes"
+                                : type == TINYGLTF_COMPONENT_TYPE_SHORT          ? "shorts"
+                                : type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ? "unsigned shorts"
+                                : type == TINYGLTF_COMPONENT_TYPE_INT            ? "ints"
+                                : type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT   ? "unsigned ints"
+                                : type == TINYGLTF_COMPONENT_TYPE_FLOAT          ? "floats"
+                                                                                 : "doubles";
+  return Format("{}{}", isNormalized ? "normalized " : "", name);
+}
+
+// "a, b or c".
+template <class Item, class Name>
+std::string Either(const std::vector<Item>& items, Name name) {
+  std::string list;
+  for (size_t i = 0; i < items.size(); ++i) {
+    list.append(i == 0 ? "" : i + 1 == items.size() ? " or " : ", ").append(name(items[i]));
+  }
+  return list;
+}
+
 }  // namespace
+
+const std::vector<std::pair<int, bool>> GltfFile::FLOATS = {{TINYGLTF_COMPONENT_TYPE_FLOAT, false}};
+const std::vector<std::pair<int, bool>> GltfFile::FRACTIONS = {{TINYGLTF_COMPONENT_TYPE_FLOAT, false},
+                                                               {TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, true},
+                                                               {TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, true}};
+const std::vector<std::pair<int, bool>> GltfFile::SIGNED_FRACTIONS = {{TINYGLTF_COMPONENT_TYPE_FLOAT, false},
+                                                                      {TINYGLTF_COMPONENT_TYPE_BYTE, true},
+                                                                      {TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, true},
+                                                                      {TINYGLTF_COMPONENT_TYPE_SHORT, true},
+                                                                      {TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, true}};
+const std::vector<std::pair<int, bool>> GltfFile::INDICES = {{TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, false},
+                                                             {TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, false},
+                                                             {TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, false}};
 
 GltfFile::GltfFile(std::string_view bytes) {
   CheckChunks(bytes);
@@ -161,6 +210,18 @@ std::string_view GltfFile::BytesOfView(int index) const {
     throw Error(Format("buffer view {} reaches outside its buffer", index));
   }
   return buffer.substr(view.byteOffset, view.byteLength);
+}
+
+void GltfFile::CheckKind(int index, const Kind& kind, std::string_view what) const {
+  const tinygltf::Accessor& accessor = At(_document.accessors, index, "accessor");
+  if (std::ranges::find(kind.types, accessor.type) == kind.types.end()) {
+    throw Error(Format("{} {}, not {}", what, NameOfType(accessor.type), Either(kind.types, NameOfType)));
+  }
+  const std::pair components(accessor.componentType, accessor.normalized);
+  if (std::ranges::find(kind.components, components) == kind.components.end()) {
+    throw Error(
+        Format("{} of {}, not {}", what, NameOfComponents(components), Either(kind.components, NameOfComponents)));
+  }
 }
 
 GltfFile::Elements GltfFile::Locate(int index) const {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/error.h"
@@ -19,6 +20,14 @@
 class GltfFile {
  public:
   static constexpr const char* UNLIT_EXTENSION = "KHR_materials_unlit";
+
+  // What a use of an accessor allows of it: its types, and its component types, each with whether it is normalized.
+  struct Kind {
+    std::vector<int> types;
+    std::vector<std::pair<int, bool>> components;
+  };
+  // The component types that the format allows most often.
+  static const std::vector<std::pair<int, bool>> FLOATS, FRACTIONS, SIGNED_FRACTIONS, INDICES;
 
   explicit GltfFile(std::string_view bytes);
 
@@ -36,6 +45,9 @@ class GltfFile {
   std::vector<Vector4> ReadVectors(int accessor, Vector4 fallback = {});
   std::vector<uint32_t> ReadIndices(int accessor);
   std::string_view ReadImage(int image);
+  // Raises an Error that names the use of an accessor that is not of its kind. `what` names the use with its verb, as
+  // "mesh 0 primitive 0's POSITION is".
+  void CheckKind(int accessor, const Kind& kind, std::string_view what) const;
 
  private:
   struct Elements {

@@ -43,18 +43,42 @@ glm::mat3 Unflattened(glm::mat3 axes, Vector3 scale) {
   return axes;
 }
 
-NodePose SplitMatrix(std::span<const double> numbers) {
+// Tools work out their matrices in floats and write them in few digits, so a matrix is taken for a translation, a
+// rotation and a scale where its axes, their lengths divided out, are square to within a cosine of 1e-4 (0.006 degrees,
+// far above what floats and six digits get wrong and far below what shows), and its last row is 0, 0, 0, 1 to within as
+// much. Comparing each pair of axes against the product of their lengths divides out the scale, and lets an axis that a
+// scale of zero has emptied be square to any; doing so in doubles keeps the largest floats from overflowing. A mirror,
+// with a negative determinant, is a pose like any other, with the scale of X negative.
+constexpr double POSE_TOLERANCE = 1e-4;
+
+bool IsPose(std::span<const double> numbers) {
+  const auto axis = [&](int index) {
+    return glm::dvec3(numbers[4 * index], numbers[4 * index + 1], numbers[4 * index + 2]);
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(numbers[4 * i + 3]) > POSE_TOLERANCE) return false;
+    const int j = (i + 1) % 3;
+    const double lengths = glm::length(axis(i)) * glm::length(axis(j));
+    if (std::abs(glm::dot(axis(i), axis(j))) > POSE_TOLERANCE * lengths) return false;
+  }
+  return std::abs(numbers[15] - 1) <= POSE_TOLERANCE;
+}
+
+NodePose SplitMatrix(std::span<const double> numbers, int node) {
   const auto column = [&](int index) { return Vector3(GltfFile::ReadNumbers(numbers.subspan(4 * index, 4), {})); };
   const glm::mat3 axes(column(0), column(1), column(2));
+  const Vector3 position = column(3);
+  if (!IsPose(numbers)) throw Error(Format("node {}'s matrix is not a translation, rotation and scale", node));
   Vector3 scale(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
   const glm::mat3 turned = Unflattened(axes, scale);
   scale.x *= Math::Sign(glm::determinant(axes));
   const Quaternion rotation = Math::LookRotation(turned[2], turned[1]);
-  return {column(3), {rotation.x, rotation.y, rotation.z, rotation.w}, scale};
+  return {position, {rotation.x, rotation.y, rotation.z, rotation.w}, scale};
 }
 
-NodePose ReadPose(const tinygltf::Node& node) {
-  if (node.matrix.size() == 16) return SplitMatrix(node.matrix);
+// The description has been checked to give a matrix of 16 numbers, or parts of 3, 4 and 3, or neither.
+NodePose ReadPose(const tinygltf::Node& node, int index) {
+  if (!node.matrix.empty()) return SplitMatrix(node.matrix, index);
   return {GltfFile::ReadNumbers(node.translation, {}), GltfFile::ReadNumbers(node.rotation, {0, 0, 0, 1}),
           GltfFile::ReadNumbers(node.scale, Vector4(1))};
 }
@@ -106,7 +130,7 @@ class ModelBuilder {
     SceneObject& object = World::Current().CreateOutside(name, &parent);
     _objects[index] = &object;
 
-    const NodePose pose = ReadPose(node);
+    const NodePose pose = ReadPose(node, index);
     const Vector4 rotation = GltfSpace::ToRotation(pose.rotation);
     object.SetLocalPosition(GltfSpace::ToVector(pose.position));
     object.SetLocalRotation({rotation.w, rotation.x, rotation.y, rotation.z});

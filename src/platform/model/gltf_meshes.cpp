@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <optional>
 
@@ -9,6 +10,31 @@
 #include "platform/render/srgb.h"
 
 namespace {
+
+// Those that ReadPrimitive reads, each of which the format allows in only some kinds.
+constexpr std::array ATTRIBUTES_READ = {"POSITION", "NORMAL", "TEXCOORD_0", "TEXCOORD_1", "COLOR_0"};
+
+GltfFile::Kind KindOf(std::string_view attribute) {
+  if (attribute == "POSITION" || attribute == "NORMAL") return {{TINYGLTF_TYPE_VEC3}, GltfFile::FLOATS};
+  if (attribute.starts_with("TEXCOORD_")) return {{TINYGLTF_TYPE_VEC2}, GltfFile::FRACTIONS};
+  return {{TINYGLTF_TYPE_VEC3, TINYGLTF_TYPE_VEC4}, GltfFile::FRACTIONS};
+}
+
+// Before any of the mesh is read, or its bounds taken from the file.
+void CheckKinds(const GltfFile& file, int mesh) {
+  const std::vector<tinygltf::Primitive>& primitives = GltfFile::At(file->meshes, mesh, "mesh").primitives;
+  for (size_t i = 0; i < primitives.size(); ++i) {
+    const std::string owner = Format("mesh {} primitive {}'s", mesh, i);
+    for (const char* name : ATTRIBUTES_READ) {
+      const auto attribute = primitives[i].attributes.find(name);
+      if (attribute == primitives[i].attributes.end()) continue;
+      file.CheckKind(attribute->second, KindOf(name), Format("{} {} is", owner, name));
+    }
+    if (const int indices = primitives[i].indices; indices >= 0) {
+      file.CheckKind(indices, {{TINYGLTF_TYPE_SCALAR}, GltfFile::INDICES}, owner + " indices are");
+    }
+  }
+}
 
 std::vector<uint32_t> ReadTriangles(GltfFile& file, const tinygltf::Primitive& primitive, size_t vertexCount) {
   if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("a mesh is not made of plain triangles");
@@ -80,6 +106,7 @@ std::vector<std::shared_ptr<Mesh>> ReadGltfMeshes(GltfFile& file, const std::str
   std::vector<std::shared_ptr<Mesh>> meshes;
   for (size_t index = 0; index < file->meshes.size(); ++index) {
     const tinygltf::Mesh& source = file->meshes[index];
+    CheckKinds(file, static_cast<int>(index));
     const std::optional<Bounds> bounds =
         pathOnDisk.empty() || !Resources::IsReadOnFirstUse(source.name) ? std::nullopt : BoundsOf(file, source);
     if (!bounds) {
@@ -90,6 +117,7 @@ std::vector<std::shared_ptr<Mesh>> ReadGltfMeshes(GltfFile& file, const std::str
       const std::optional<std::string> bytes = Resources::ReadFile(pathOnDisk);
       if (!bytes) throw Error("its file is gone");
       GltfFile again(*bytes);
+      CheckKinds(again, static_cast<int>(index));
       return ReadMesh(again, GltfFile::At(again->meshes, static_cast<int>(index), "mesh"));
     };
     meshes.emplace_back(std::make_shared<Mesh>(*bounds, read))->SetName(source.name);

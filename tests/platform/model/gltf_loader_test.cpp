@@ -28,7 +28,7 @@ constexpr std::string_view PLANT = R"({"asset": {"version": "2.0"}, "scenes": [{
             {"name": "Stem", "translation": [1, 2, 3], "children": [2]},
             {"name": "Leaf", "mesh": 0},
             {"name": "Plant", "matrix": [0, 0, -2, 0,  0, 3, 0, 0,  4, 0, 0, 0,  5, 6, 7, 1]}],
-  "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "COLOR_0": 0, "TEXCOORD_0": 0}, "indices": 1, "material": 0},
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "COLOR_0": 0, "TEXCOORD_0": 5}, "indices": 1, "material": 0},
                              {"attributes": {"POSITION": 0}}]}],
   "materials": [{"name": "Green", "alphaMode": "BLEND", "extensions": {"KHR_materials_unlit": {}},
                  "pbrMetallicRoughness": {"baseColorFactor": [0, 0.214, 0, 0.5]}}],
@@ -39,7 +39,8 @@ constexpr std::string_view PLANT = R"({"asset": {"version": "2.0"}, "scenes": [{
                 {"bufferView": 0, "byteOffset": 36, "componentType": 5121, "type": "SCALAR", "count": 3},
                 {"bufferView": 0, "byteOffset": 8, "componentType": 5126, "type": "SCALAR", "count": 2},
                 {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 2},
-                {"bufferView": 0, "byteOffset": 40, "componentType": 5126, "type": "VEC4", "count": 2}],
+                {"bufferView": 0, "byteOffset": 40, "componentType": 5126, "type": "VEC4", "count": 2},
+                {"bufferView": 0, "byteOffset": 12, "componentType": 5126, "type": "VEC2", "count": 3}],
   "bufferViews": [{"buffer": 0, "byteLength": 76}], "buffers": [{"byteLength": 76}]})";
 
 struct PlantData {
@@ -135,7 +136,7 @@ TEST_F(GltfLoaderTest, ConvertsNodesMeshesAndMaterialsToTheGamesSpace) {
   const MeshData& mesh = leaf.SharedMesh()->Data();
   EXPECT_EQ(mesh.positions[1], Vector3(-1, 0, 0));
   EXPECT_THAT(mesh.normals[1], IsNear(Math::FORWARD)) << "it still faces the way it did";
-  EXPECT_EQ(mesh.uvs[2], Vector2(0, 0));
+  EXPECT_EQ(mesh.uvs[2], Vector2(1, 1));
   EXPECT_THAT(mesh.colors[1].ToVector(), IsNear(Colors::RED.ToVector()));
   EXPECT_THAT(mesh.submeshes, ElementsAre(ElementsAre(0, 2, 1), ElementsAre(3, 5, 4)));
 
@@ -174,7 +175,7 @@ TEST_F(GltfLoaderTest, AHostileFileIsNamedAndLeavesNothingBehind) {
       {R"("mesh": 0)", R"("mesh": 1)", "no mesh 1"},
       {R"("material": 0)", R"("material": 9)", "no material 9"},
       {R"("sampler": 1)", R"("sampler": 2)", "no sampler 2"},
-      {R"("output": 4)", R"("output": 0)", "do not match"},
+      {R"("output": 3)", R"("output": 0)", "do not match"},
       {R"("COLOR_0": 0)", R"("COLOR_0": 3)", "COLOR_0"},
       {R"("byteOffset": 8)", R"("byteOffset": 12)", "order of time"},
       {R"("byteOffset": 36)", R"("byteOffset": 37)", "indices"},
@@ -202,7 +203,7 @@ TEST_F(GltfLoaderTest, AHostileFileIsNamedAndLeavesNothingBehind) {
 
 TEST_F(GltfLoaderTest, EveryClipHasANameOfItsOwnAndPlays) {
   const std::string moving = R"({"samplers": [{"input": 2, "output": 3}],
-                                 "channels": [{"sampler": 0, "target": {"node": 3, "path": "translation"}}]})";
+                                 "channels": [{"sampler": 0, "target": {"node": 2, "path": "translation"}}]})";
   const std::string clips =
       R"("rotation"}}]}, )" + moving + ", " + moving + R"(, {"name": "Bend", )" + moving.substr(1) + "]";
   content.Write("models/plant.glb", MakeGlb(Text::Replace(PLANT, R"("rotation"}}]}])", clips)));
@@ -215,7 +216,7 @@ TEST_F(GltfLoaderTest, EveryClipHasANameOfItsOwnAndPlays) {
     ClipPlayer& player = copy.AddComponent<ClipPlayer>();
     EXPECT_TRUE(player.Play(state.Name())) << state.Name();
     player.Advance(1);
-    EXPECT_THAT(copy.Find("Plant_3")->LocalPosition(), IsNear(Vector3(-1, 0, 0))) << state.Name();
+    EXPECT_THAT(copy.Find("Plant/Stem/Leaf")->LocalPosition(), IsNear(Vector3(-1, 0, 0))) << state.Name();
     EXPECT_TRUE(Resources::Load<AnimationClip>("plant.glb#" + state.Name())) << state.Name();
   }
   EXPECT_THAT(names, ElementsAre("Bend", "Clip", "Clip_2", "Bend_3"));
@@ -350,6 +351,123 @@ TEST_F(GltfLoaderTest, ANegativeSizeOrPlaceIsNamed) {
     EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
     EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
   }
+  Step();
+  EXPECT_EQ(World::Current().ObjectCount(), 0u);
+}
+
+// The format wants a matrix of 16 numbers that is a translation, rotation and scale, and no matrix on a node that a
+// clip moves. The parser would drop a matrix of other lengths, and the loader pose a shear as some other shape.
+TEST_F(GltfLoaderTest, ANodeMatrixThatIsNoPoseIsNamed) {
+  const std::string matrix = R"("matrix": [0, 0, -2, 0,  0, 3, 0, 0,  4, 0, 0, 0,  5, 6, 7, 1])";
+  const auto changed = [&](std::string_view from, std::string_view to) { return Text::Replace(matrix, from, to); };
+  const struct {
+    std::string sound, hostile, complaint;
+  } cases[] = {
+      {matrix, R"("matrix": [1, 0, 0, 0,  1, 1, 0, 0,  0, 0, 1, 0,  0, 0, 0, 1])",
+       "node 3's matrix is not a translation, rotation and scale"},
+      {matrix, changed("0,  0, 3, 0,", "0,  0, 3, 0.0006,"), "node 3's matrix is not a translation"},
+      {matrix, changed("-2, 0,", "-2, 0.5,"), "node 3's matrix is not a translation"},
+      {matrix, changed("7, 1]", "7, 2]"), "node 3's matrix is not a translation"},
+      {matrix, changed(", 1]", "]"), "node 3's matrix has 15 numbers, not 16"},
+      {matrix, changed(", 1]", ", 1, 0]"), "node 3's matrix has 17 numbers, not 16"},
+      {matrix, R"("matrix": [])", "node 3's matrix has 0 numbers, not 16"},
+      {matrix, changed("-2", R"("-2")"), "node 3's matrix is not a list of 16 numbers"},
+      {matrix, R"("matrix": 1)", "node 3's matrix is not a list of 16 numbers"},
+      {matrix, matrix + R"(, "translation": [0, 0, 0])", "node 3 has both a matrix and a translation"},
+      {matrix, R"("scale": [1, 1, 1], )" + matrix, "node 3 has both a matrix and a scale"},
+      {R"("translation": [1, 2, 3])", R"("translation": [1, 2])", "node 1's translation has 2 numbers, not 3"},
+      {R"("translation": [1, 2, 3])", R"("rotation": [0, 0, 0])", "node 1's rotation has 3 numbers, not 4"},
+      {R"("node": 1, "path": "rotation")", R"("node": 3, "path": "rotation")",
+       "node 3 has a matrix, though a clip moves it"},
+  };
+  int number = 0;
+  for (const auto& [sound, hostile, complaint] : cases) {
+    const std::string name = Format("matrix{}.glb", ++number);
+    const std::string json = Text::Replace(PLANT, sound, hostile);
+    ASSERT_NE(json, PLANT) << complaint;
+    content.Write("models/" + name, MakeGlb(json));
+    EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
+    EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
+  }
+
+  // What tools get wrong in the last digits still poses the node as it was.
+  for (const std::string& rounded : {changed("0,  0, 3, 0,", "0,  0, 3, 0.00015,"), changed("7, 1]", "7, 1.00005]"),
+                                     changed("-2, 0,", "-2, 0.00005,")}) {
+    SceneObject& model = *DecodeGltfModel(MakeGlb(Text::Replace(PLANT, matrix, rounded))).root;
+    EXPECT_THAT(model.Find("Plant_3")->TransformPoint({-1, 1, 1}), IsNear(Vector3(-9, 9, 5), 1e-3f)) << rounded;
+    model.DestroyNow();
+  }
+  Step();
+  EXPECT_EQ(World::Current().ObjectCount(), 0u);
+}
+
+// Each use of an accessor allows only some of its types and component types; the loader would read any of them as
+// vectors of fractions, and indices from the first place of each element.
+TEST_F(GltfLoaderTest, AnAccessorOfAKindThatItsUseForbidsIsNamed) {
+  // Accessor 6 is of unsigned bytes, 7 of normalized shorts and 8 of normalized unsigned bytes.
+  const std::string plant = Text::Replace(PLANT, R"("type": "VEC2", "count": 3}])", R"("type": "VEC2", "count": 3},
+      {"bufferView": 0, "componentType": 5121, "type": "VEC4", "count": 3},
+      {"bufferView": 0, "byteOffset": 40, "componentType": 5122, "normalized": true, "type": "VEC4", "count": 2},
+      {"bufferView": 0, "componentType": 5121, "normalized": true, "type": "VEC4", "count": 3}])");
+  const std::string quantized = R"("extensionsRequired": ["KHR_mesh_quantization"], "scenes")";
+  const struct {
+    std::string_view model;
+    std::string sound, hostile, complaint;
+  } cases[] = {
+      {plant, R"("type": "VEC3", "count": 3})", R"("type": "VEC2", "count": 3})",
+       "mesh 0 primitive 0's POSITION is VEC2, not VEC3"},
+      {plant, R"("POSITION": 0})", R"("POSITION": 0, "NORMAL": 4})", "mesh 0 primitive 1's NORMAL is VEC4, not VEC3"},
+      {plant, R"("TEXCOORD_0": 5)", R"("TEXCOORD_0": 0)", "mesh 0 primitive 0's TEXCOORD_0 is VEC3, not VEC2"},
+      {plant, R"("COLOR_0": 0)", R"("COLOR_0": 2)", "mesh 0 primitive 0's COLOR_0 is SCALAR, not VEC3 or VEC4"},
+      {plant, R"("COLOR_0": 0)", R"("COLOR_0": 6)",
+       "mesh 0 primitive 0's COLOR_0 is of unsigned bytes, not floats, normalized unsigned bytes or normalized "
+       "unsigned shorts"},
+      {plant, R"("COLOR_0": 0)", R"("COLOR_0": 7)", "COLOR_0 is of normalized shorts, not floats"},
+      {plant, R"("indices": 1)", R"("indices": 2)",
+       "mesh 0 primitive 0's indices are of floats, not unsigned bytes, unsigned shorts or unsigned ints"},
+      {plant, R"("componentType": 5121, "type": "SCALAR")",
+       R"("componentType": 5121, "normalized": true, "type": "SCALAR")",
+       "mesh 0 primitive 0's indices are of normalized unsigned bytes, not unsigned bytes"},
+      {plant, R"({"input": 2, "output": 3})", R"({"input": 1, "output": 3})",
+       "animation 0 sampler 0's input is of unsigned bytes, not floats"},
+      {plant, R"({"input": 2, "output": 3})", R"({"input": 0, "output": 3})",
+       "animation 0 sampler 0's input is VEC3, not SCALAR"},
+      {plant, R"({"input": 2, "output": 3})", R"({"input": 2, "output": 4})",
+       "animation 0 sampler 0's output is VEC4, not VEC3"},
+      {plant, R"({"input": 2, "output": 4})", R"({"input": 2, "output": 3})",
+       "animation 0 sampler 1's output is VEC3, not VEC4"},
+      {plant, R"({"input": 2, "output": 4})", R"({"input": 2, "output": 6})",
+       "animation 0 sampler 1's output is of unsigned bytes, not floats, normalized bytes"},
+      {FAN, R"("type": "SCALAR", "count": 36})", R"("type": "VEC3", "count": 12})",
+       "mesh 0 primitive 0's indices are VEC3, not SCALAR"},
+      {FAN, R"({"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 14})",
+       R"({"bufferView": 0, "componentType": 5123, "type": "VEC3", "count": 14})",
+       "mesh 0 primitive 0's POSITION is of unsigned shorts, not floats"},
+      {FAN, R"({"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 14})",
+       R"({"bufferView": 0, "componentType": 5126, "normalized": true, "type": "VEC3", "count": 14})",
+       "mesh 0 primitive 0's POSITION is of normalized floats, not floats"},
+      {FAN, R"("scenes")", quantized, "it needs the extension KHR_mesh_quantization"},
+  };
+  int number = 0;
+  for (const auto& [model, sound, hostile, complaint] : cases) {
+    const std::string name = Format("kind{}.glb", ++number);
+    const std::string json = Text::Replace(model, sound, hostile);
+    ASSERT_NE(json, model) << complaint;
+    content.Write("models/" + name, MakeGlb(json, model == FAN ? BytesOf(FanData()) : ""));
+    EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
+    EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
+  }
+
+  // What the format allows is read, and a mesh read on first use is refused at once.
+  const std::string allowed = Text::Replace(plant, R"("COLOR_0": 0)", R"("COLOR_0": 8)");
+  DecodeGltfModel(MakeGlb(Text::Replace(allowed, R"("output": 4})", R"("output": 7})"))).root->DestroyNow();
+  Resources::ReadOnFirstUse({"Leaf"});
+  const ScopeExit readAtOnce([] { Resources::ReadOnFirstUse({}); });
+  std::string leaf = Text::Replace(plant, R"("meshes": [{)", R"("meshes": [{"name": "Leaf", )");
+  leaf = Text::Replace(leaf, R"("VEC3", "count": 3},)", R"("VEC2", "count": 3, "min": [0, 0, 0], "max": [1, 1, 0]},)");
+  content.Write("models/leaf.glb", MakeGlb(leaf));
+  EXPECT_FALSE(Resources::LoadTemplate("leaf.glb"));
+  EXPECT_THAT(TakeErrors(), OneWith("mesh 0 primitive 0's POSITION is VEC2, not VEC3"));
   Step();
   EXPECT_EQ(World::Current().ObjectCount(), 0u);
 }
