@@ -95,10 +95,7 @@ bool DownloadRequest::EnsureDataFolder() {
   if (std::filesystem::is_directory(_dataPath, problem)) return true;
   Log(Format("Directory [{}] did not exist, attempting to Create.", _dataPath));
   std::filesystem::create_directories(_dataPath, problem);
-  if (!problem) return true;
-  Log::Error("Failed to Create directory, EXEPTION: " + problem.message());
-  _storeProblem = Format("Cannot make the folder {}: {}", _dataPath, problem.message());
-  return false;
+  return !problem || FailToStore(Format("Cannot make the folder {}: {}", _dataPath, problem.message()));
 }
 
 const std::string& DownloadRequest::LocalHeaderPath() const {
