@@ -175,7 +175,9 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   // A copy and header file that a kill left half replaced are both made new, or both left old.
   void FinishStoringCopy() const;
   bool EnsureDataFolder();
-  bool FailToStore(std::string problem);
+  // `logged` is the log's line, with "{}" where the problem goes.
+  bool FailToStore(std::string problem, std::string_view logged);
+  std::string CopyFailure() const;
   const std::string& LocalHeaderPath() const;
   void fetchLocalHeaderInfo();
   void updateLocalHeaderDownload();

@@ -9,6 +9,7 @@
 #include "platform/storage/files.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -55,12 +56,13 @@ bool DownloadRequest::cacheDownload(std::string_view bytes) {
   std::string problem;
   if (!doCacheHeaderInfo) {
     return Files::Write(localFilePath, bytes, &problem) ||
-           FailToStore(Format("Cannot write the file {}: {}", localFilePath, problem));
+           FailToStore(Format("Cannot write the file {}: {}", localFilePath, problem), CopyFailure());
   }
   Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
   return Files::WritePair(localFilePath, bytes, _persistantHeaderInfoFilePath, HeaderText(), &problem) ||
          FailToStore(Format("Cannot write the file {} and its header file {}: {}", localFilePath,
-                            _persistantHeaderInfoFilePath, problem));
+                            _persistantHeaderInfoFilePath, problem),
+                     CopyFailure());
 }
 
 // Only for a copy that is not kept: the one that is took its header file along.
@@ -71,15 +73,19 @@ bool DownloadRequest::cacheHeaderInfo() {
 
   std::string problem;
   return Files::Write(_persistantHeaderInfoFilePath, HeaderText(), &problem) ||
-         FailToStore(Format("Cannot write the header file {}: {}", _persistantHeaderInfoFilePath, problem));
+         FailToStore(Format("Cannot write the header file {}: {}", _persistantHeaderInfoFilePath, problem),
+                     "Failed to write header info to file! Error [{}]");
 }
 
-// The owner sees why, and so does the log, whether the request has a name or not.
-bool DownloadRequest::FailToStore(std::string problem) {
-  Log::Error(Format("Failed to write download [{}] to file! Error [{}]", requestName.empty() ? fileName : requestName,
-                    problem));
+// The owner sees why, in words that name the file, and so does the log, whether the request has a name or not.
+bool DownloadRequest::FailToStore(std::string problem, std::string_view logged) {
+  Log::Error(Text::Replace(logged, "{}", problem));
   _storeProblem = std::move(problem);
   return false;
+}
+
+std::string DownloadRequest::CopyFailure() const {
+  return Format("Failed to write download [{}] to file! Error [{{}}]", requestName.empty() ? fileName : requestName);
 }
 
 std::string DownloadRequest::HeaderText() const {
@@ -95,7 +101,8 @@ bool DownloadRequest::EnsureDataFolder() {
   if (std::filesystem::is_directory(_dataPath, problem)) return true;
   Log(Format("Directory [{}] did not exist, attempting to Create.", _dataPath));
   std::filesystem::create_directories(_dataPath, problem);
-  return !problem || FailToStore(Format("Cannot make the folder {}: {}", _dataPath, problem.message()));
+  return !problem || FailToStore(Format("Cannot make the folder {}: {}", _dataPath, problem.message()),
+                                 "Failed to Create directory, EXEPTION: {}");
 }
 
 const std::string& DownloadRequest::LocalHeaderPath() const {

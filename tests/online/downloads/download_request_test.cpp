@@ -463,18 +463,23 @@ TEST_F(DownloadRequestTest, ACacheThatCannotBeWrittenIsFatalAndSaysWhichFile) {
     std::string blocker;  // a file at this name within `data` stands in the way
     bool isCopyKept, isHeaderKept, isDiskFull;
     std::string error;
+    std::string logged;  // with "{}" for the error
   };
   const Case cases[] = {
       {"a folder that cannot be made", "blocked/cache/", "blocked", true, true, false,
-       "Cannot make the folder {data}/blocked/cache/: Not a directory"},
+       "Cannot make the folder {data}/blocked/cache/: Not a directory", "Failed to Create directory, EXEPTION: {}"},
       {"a full disk", "full/", "", true, true, true,
-       "Cannot write the file {data}/full/a.txt and its header file {data}/full/a_headerInfo.txt: File too large"},
+       "Cannot write the file {data}/full/a.txt and its header file {data}/full/a_headerInfo.txt: File too large",
+       "Failed to write download [a.txt] to file! Error [{}]"},
       {"a folder where the copy goes", "taken/", "taken/a.txt/inside", true, true, false,
-       "Cannot write the file {data}/taken/a.txt and its header file {data}/taken/a_headerInfo.txt: Is a directory"},
+       "Cannot write the file {data}/taken/a.txt and its header file {data}/taken/a_headerInfo.txt: Is a directory",
+       "Failed to write download [a.txt] to file! Error [{}]"},
       {"a copy kept alone", "alone/", "alone/a.txt/inside", true, false, false,
-       "Cannot write the file {data}/alone/a.txt: Is a directory"},
+       "Cannot write the file {data}/alone/a.txt: Is a directory",
+       "Failed to write download [a.txt] to file! Error [{}]"},
       {"a header file kept alone", "headers/", "headers/a_headerInfo.txt/inside", false, true, false,
-       "Cannot write the header file {data}/headers/a_headerInfo.txt: Is a directory"},
+       "Cannot write the header file {data}/headers/a_headerInfo.txt: Is a directory",
+       "Failed to write header info to file! Error [{}]"},
   };
   server.On("/a.txt", {.body = "remote"});
   for (const Case& test : cases) {
@@ -493,7 +498,7 @@ TEST_F(DownloadRequestTest, ACacheThatCannotBeWrittenIsFatalAndSaysWhichFile) {
     EXPECT_TRUE(request->_pHasEncounteredFatalError()) << test.what;
     EXPECT_EQ(request->_pErrorString(), error) << test.what;
     const std::vector<std::string> logged = TakeErrors();
-    EXPECT_THAT(logged, ElementsAre("Failed to write download [a.txt] to file! Error [" + error + "]")) << test.what;
+    EXPECT_THAT(logged, ElementsAre(Text::Replace(test.logged, "{}", error))) << test.what;
     for (const auto& file : std::filesystem::recursive_directory_iterator(data.Path())) {
       EXPECT_FALSE(file.path().string().ends_with('~')) << file.path();
     }
