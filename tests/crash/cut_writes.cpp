@@ -8,13 +8,6 @@
 // random, either before the call or after it. So every kill lands inside a write. The number of calls is found by
 // making the same store first on a copy of the folder. Prints its figures at the end.
 
-#include <fcntl.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
-#include <sys/ptrace.h>
-#include <sys/syscall.h>
-#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +24,7 @@
 #include <set>
 #include <string>
 
+#include "crash/stores.h"
 #include "online/downloads/download_cache.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -47,18 +41,6 @@ namespace fs = std::filesystem;
 using Values = PreferencesFile::Values;
 
 constexpr int HINTS = 5;
-constexpr char ASSET[] = "castle.json";
-constexpr size_t LARGEST_COPY = 200'000;  // bytes
-
-// Calls that change what is on the disk, by what they do.
-enum Call { WRITE, SYNC, TRUNCATE, CREATE, RENAME, DELETE, CALLS };
-constexpr std::array<const char*, CALLS> CALL_NAMES = {"writes",    "syncs",   "truncations",
-                                                       "creations", "renames", "deletions"};
-
-[[noreturn]] void Fail(const std::string& problem) {
-  std::fprintf(stderr, "%s\n", problem.c_str());
-  std::exit(1);
-}
 
 // The preferences
 
@@ -127,141 +109,6 @@ void StorePreferences(const std::string& folder, uint32_t seed) {
   if (const auto problem = file.Commit(change.values, change.keys)) Fail("cannot store: " + problem->text);
 }
 
-// The downloaded copy
-
-// Each generation of the copy has a length and bytes of its own.
-std::string CopyOf(uint32_t generation) {
-  std::mt19937 chance(generation);
-  std::string bytes(chance() % LARGEST_COPY, '\0');
-  for (char& byte : bytes) byte = static_cast<char>(chance());
-  return bytes;
-}
-
-std::string HeadersOf(uint32_t generation) {
-  DownloadCache::Headers headers;
-  headers["ETAG"] = Format("\"{}\"", generation);
-  headers["CACHE-CONTROL"] = "max-age=600";
-  return DownloadCache::WriteHeaders(headers, DateTime::UtcNow());
-}
-
-// The generation that a reader finds, after it has finished what a kill cut short; 0 for none.
-uint32_t LoadCopy(const std::string& folder) {
-  const std::string path = folder + "/" + ASSET, headerPath = DownloadCache::HeaderPathFor(path);
-  if (!Files::FinishPair(path, headerPath)) Fail("cannot finish the copy");
-  const std::optional<std::string> copy = Files::Read(path), text = Files::Read(headerPath);
-  if (!copy && !text) return 0;
-  if (!copy || !text) Fail("the copy or its header file is missing");
-  DownloadCache::Headers headers;
-  DownloadCache::ReadHeaders(*text, headers);
-  const std::optional<int64_t> generation =
-      headers.Contains("ETAG") ? Text::ParseLong(Text::Replace(headers["ETAG"], "\"", "")) : std::nullopt;
-  if (!generation) Fail("the header file is not whole");
-  if (*copy != CopyOf(*generation)) Fail(Format("the copy is not the one of its header file, {}", *generation));
-  return *generation;
-}
-
-void StoreCopy(const std::string& folder, uint32_t generation) {
-  const std::string path = folder + "/" + ASSET;
-  std::string problem;
-  if (!Files::WritePair(path, CopyOf(generation), DownloadCache::HeaderPathFor(path), HeadersOf(generation),
-                        &problem)) {
-    Fail("cannot store the copy: " + problem);
-  }
-}
-
-// The tracing
-
-std::string LinkOf(pid_t child, const std::string& what) {
-  std::error_code problem;
-  const fs::path target = fs::read_symlink(Format("/proc/{}/{}", child, what), problem);
-  return problem ? "" : target.string();
-}
-
-// A path in the child's memory, read a page at a time, since the page after it may not be there.
-std::string PathAt(pid_t child, uint64_t address, int64_t folderFd) {
-  constexpr uint64_t PAGE = 4096;
-  std::string path;
-  for (uint64_t at = address; path.size() < PATH_MAX; at = (at / PAGE + 1) * PAGE) {
-    char piece[PAGE];
-    const iovec local{piece, PAGE - at % PAGE}, remote{reinterpret_cast<void*>(at), local.iov_len};
-    const ssize_t count = process_vm_readv(child, &local, 1, &remote, 1, 0);
-    if (count <= 0) return "";
-    const std::string_view read(piece, count);
-    path += read.substr(0, read.find('\0'));
-    if (read.find('\0') != std::string_view::npos) break;
-  }
-  if (path.starts_with('/')) return path;
-  const int fd = static_cast<int>(folderFd);
-  return (fd == AT_FDCWD ? LinkOf(child, "cwd") : LinkOf(child, Format("fd/{}", fd))) + "/" + path;
-}
-
-// The calls that may store, which the child stops at.
-constexpr std::array STORING_CALLS = {
-    SYS_write,     SYS_pwrite64,  SYS_writev,   SYS_pwritev,  SYS_pwritev2,  SYS_fsync,    SYS_fdatasync,
-    SYS_ftruncate, SYS_fallocate, SYS_openat,   SYS_renameat, SYS_renameat2, SYS_unlinkat,
-#ifdef SYS_open
-    SYS_open,      SYS_creat,     SYS_truncate, SYS_rename,   SYS_unlink,
-#endif
-};
-
-// What the call about to be made does to a file in the folder, or the folder, if anything.
-std::optional<Call> StoringCall(pid_t child, const __ptrace_syscall_info& info, const std::string& folder) {
-  const auto& args = info.seccomp.args;
-  const auto inFolder = [&](const std::string& path) { return path == folder || path.starts_with(folder + "/"); };
-  const auto byFd = [&](Call call) -> std::optional<Call> {
-    if (inFolder(LinkOf(child, Format("fd/{}", static_cast<int>(args[0]))))) return call;
-    return std::nullopt;
-  };
-  const auto byPath = [&](Call call, uint64_t address, int64_t dirFd = AT_FDCWD) -> std::optional<Call> {
-    if (inFolder(PathAt(child, address, dirFd))) return call;
-    return std::nullopt;
-  };
-  // Opening changes a file only when it makes one, or empties one.
-  const auto opening = [&](uint64_t address, int64_t dirFd, uint64_t flags) -> std::optional<Call> {
-    const std::string path = PathAt(child, address, dirFd);
-    if (!inFolder(path)) return std::nullopt;
-    if (!fs::exists(path)) return flags & O_CREAT ? std::optional(CREATE) : std::nullopt;
-    return flags & O_TRUNC ? std::optional(TRUNCATE) : std::nullopt;
-  };
-  switch (info.seccomp.nr) {
-    case SYS_write:
-    case SYS_pwrite64:
-    case SYS_writev:
-    case SYS_pwritev:
-    case SYS_pwritev2: return byFd(WRITE);
-    case SYS_fsync:
-    case SYS_fdatasync: return byFd(SYNC);
-    case SYS_ftruncate:
-    case SYS_fallocate: return byFd(TRUNCATE);
-    case SYS_openat: return opening(args[1], static_cast<int64_t>(args[0]), args[2]);
-    case SYS_renameat:
-    case SYS_renameat2: return byPath(RENAME, args[1], static_cast<int64_t>(args[0]));
-    case SYS_unlinkat: return byPath(DELETE, args[1], static_cast<int64_t>(args[0]));
-#ifdef SYS_open
-    case SYS_open: return opening(args[0], AT_FDCWD, args[1]);
-    case SYS_creat: return opening(args[0], AT_FDCWD, O_CREAT | O_TRUNC);
-    case SYS_truncate: return byPath(TRUNCATE, args[0]);
-    case SYS_rename: return byPath(RENAME, args[0]);
-    case SYS_unlink: return byPath(DELETE, args[0]);
-#endif
-    default: return std::nullopt;
-  }
-}
-
-// So that the child stops at those calls alone, and not at the hundreds that start a program.
-void StopAtStoringCalls() {
-  std::vector<sock_filter> filter = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-  for (const long call : STORING_CALLS) {
-    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(call), 0, 1));
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE));
-  }
-  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-  const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-    _exit(126);
-  }
-}
-
 struct Run {
   int calls = 0;  // that stored, up to the kill
   std::optional<Call> killedAt;
@@ -269,47 +116,15 @@ struct Run {
 
 // Runs this program as a child that stores once, and kills it at its storing call `killAt`, before that call or after.
 Run RunChild(const std::vector<std::string>& arguments, const std::string& folder, int killAt, bool isAfter) {
-  const pid_t child = fork();
-  if (child < 0) Fail("cannot start a child");
-  if (child == 0) {
-    // A leak check cannot run in a traced process.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", Format("{}:detect_leaks=0", sanitizer ? sanitizer : "").c_str(), 1);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    StopAtStoringCalls();
-    execv("/proc/self/exe", argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);  // at the start of the program
-  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESECCOMP | PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  TracedChild child(arguments, folder);
   Run run;
-  int signal = 0;
-  auto restart = PTRACE_CONT;
-  for (;;) {
-    ptrace(restart, child, nullptr, signal);
-    restart = PTRACE_CONT;
-    signal = 0;
-    if (waitpid(child, &status, 0) < 0) Fail("lost the child");
-    if (WIFEXITED(status) || WIFSIGNALED(status)) break;
-    if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {  // after the call at which it is to be killed
-      kill(child, SIGKILL);
-      continue;
-    }
-    if (status >> 8 != (SIGTRAP | (PTRACE_EVENT_SECCOMP << 8))) {
-      if (WSTOPSIG(status) != SIGTRAP) signal = WSTOPSIG(status);
-      continue;
-    }
-    __ptrace_syscall_info info{};
-    ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info);
-    const std::optional<Call> call = StoringCall(child, info, folder);
-    if (!call || ++run.calls != killAt) continue;
+  while (const std::optional<Call> call = child.RunToNextCall()) {
+    if (++run.calls != killAt) continue;
     run.killedAt = call;
-    isAfter ? void(restart = PTRACE_SYSCALL) : void(kill(child, SIGKILL));
+    if (isAfter) child.MakeCall();
+    child.Kill();
   }
+  const int status = child.RunToEnd();
   if (!run.killedAt && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) Fail("a store failed by itself");
   if (run.killedAt && (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)) Fail("a killed store ended otherwise");
   return run;

@@ -107,7 +107,7 @@ void DownloadRequest::onPreProcessComplete() {
 void DownloadRequest::ClearDownload() {
   _transfer = _headerTransfer = nullptr;
   _bundle = nullptr;
-  _refusal = std::nullopt;
+  _refusal = _storeProblem = std::nullopt;
   hasTriedStreamingAssets = false;
   _hasEncounteredFatalError = false;
   _hasPreprocessed = false;
@@ -120,7 +120,12 @@ void DownloadRequest::StartLocalRead() {
   const bool isCached = hasLocalFile();
   const std::string address = isCached ? "file://" + localFilePath : "jar:file://" + streamingFilePath;
   Log(Format("Downloading from Local file path [{}]", address));
-  StartTransfer(isCached ? DownloadLocation::LOCAL_PERSISTANT : DownloadLocation::LOCAL_STREAMING, {address});
+  // Another request, here or in another process, may replace the cached pair at any moment.
+  if (isCached) {
+    return StartTransfer(DownloadLocation::LOCAL_PERSISTANT,
+                         {.url = address, .pairedPath = _persistantHeaderInfoFilePath});
+  }
+  StartTransfer(DownloadLocation::LOCAL_STREAMING, {address});
 }
 
 void DownloadRequest::StartRemoteTransfer() {
@@ -143,7 +148,7 @@ void DownloadRequest::StartTransfer(DownloadLocation location, TransferRequest r
   _downloadLocation = location;
   _headerTransfer = nullptr;
   _bundle = nullptr;
-  _refusal = std::nullopt;
+  _refusal = _storeProblem = std::nullopt;
   _transfer = Transfer::Start(std::move(request));
   BeginWatching();
 }
@@ -275,6 +280,7 @@ std::string_view DownloadRequest::ResponseView() const {
 }
 
 std::optional<std::string> DownloadRequest::_pErrorString() const {
+  if (_storeProblem) return _storeProblem;
   if (_refusal) return _refusal;
   return _transfer && !_transfer->HasTimedOut() ? _transfer->Problem() : std::nullopt;
 }

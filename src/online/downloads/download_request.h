@@ -85,7 +85,8 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   // The same text where it lies, for a body that may be too large to copy: good until the request starts another
   // transfer or is cleared.
   std::string_view ResponseView() const;
-  // Why the last transfer failed, or why its reply was refused. None also when the transfer timed out.
+  // Why the last transfer failed, why its reply was refused, or why the cache could not be written, in words that name
+  // the file. None also when the transfer timed out.
   std::optional<std::string> _pErrorString() const;
   // Null unless the body has arrived and is a bundle.
   std::shared_ptr<const ContentBundle> _pAssetBundle() const;
@@ -168,17 +169,20 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
 
   // These are in download_request_caching.cpp.
   void processResponseHeaders(const Transfer& transfer);
-  bool cacheDownload(std::string_view bytes) const;
-  bool cacheHeaderInfo() const;
+  bool cacheDownload(std::string_view bytes);
+  bool cacheHeaderInfo();
   std::string HeaderText() const;
   // A copy and header file that a kill left half replaced are both made new, or both left old.
   void FinishStoringCopy() const;
-  bool EnsureDataFolder() const;
+  bool EnsureDataFolder();
+  // `logged` is the log's line, with "{}" where the problem goes.
+  bool FailToStore(std::string problem, std::string_view logged);
+  std::string CopyFailure() const;
   const std::string& LocalHeaderPath() const;
   void fetchLocalHeaderInfo();
   void updateLocalHeaderDownload();
   void localHeaderInfoDownloadFail(std::string_view reason);
-  void localHeaderInfoDownloadSuccess();
+  void localHeaderInfoDownloadSuccess(std::string_view text);
   void parseDownloadTime();
   void success();
   void FetchFresherCopy();
@@ -200,6 +204,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   std::shared_ptr<Transfer> _headerTransfer;
   mutable std::shared_ptr<const ContentBundle> _bundle;  // the body, once it has been unpacked
   std::optional<std::string> _refusal;                   // why the reply of the finished transfer was not taken
+  std::optional<std::string> _storeProblem;              // why the cache could not be written
   size_t _lastBytes = 0;                                 // received, when last seen
   float _timeoutTimer = 0;
   float _fetchTimer = 0;  // real seconds since `download`

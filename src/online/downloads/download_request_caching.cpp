@@ -7,7 +7,9 @@
 #include "platform/base/log.h"
 #include "platform/net/transfer.h"
 #include "platform/storage/files.h"
+#include "platform/text/encoding.h"
 #include "platform/text/format.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -45,33 +47,45 @@ void DownloadRequest::processResponseHeaders(const Transfer& transfer) {
 }
 
 // A copy and its header file are replaced together, since a kill between the two would leave the new copy judged by
-// the old headers, or by none.
-bool DownloadRequest::cacheDownload(std::string_view bytes) const {
+// the old headers, or by none, and so would another request that stores the same copy at the same moment.
+bool DownloadRequest::cacheDownload(std::string_view bytes) {
   if (!doCacheDownload || _downloadLocation != DownloadLocation::REMOTE) return true;
   Log(Format("Download complete. Writing download to file [{}]", localFilePath));
   if (!EnsureDataFolder()) return false;
 
   std::string problem;
-  if (doCacheHeaderInfo) {
-    Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
-    if (Files::WritePair(localFilePath, bytes, _persistantHeaderInfoFilePath, HeaderText(), &problem)) return true;
-  } else if (Files::Write(localFilePath, bytes, &problem)) {
-    return true;
+  if (!doCacheHeaderInfo) {
+    return Files::Write(localFilePath, bytes, &problem) ||
+           FailToStore(Format("Cannot write the file {}: {}", localFilePath, problem), CopyFailure());
   }
-  Log::Error(Format("Failed to write download [{}] to file! Error [{}]", requestName, problem));
-  return false;
+  Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
+  return Files::WritePair(localFilePath, bytes, _persistantHeaderInfoFilePath, HeaderText(), &problem) ||
+         FailToStore(Format("Cannot write the file {} and its header file {}: {}", localFilePath,
+                            _persistantHeaderInfoFilePath, problem),
+                     CopyFailure());
 }
 
 // Only for a copy that is not kept: the one that is took its header file along.
-bool DownloadRequest::cacheHeaderInfo() const {
+bool DownloadRequest::cacheHeaderInfo() {
   if (!doCacheHeaderInfo || doCacheDownload || _downloadLocation != DownloadLocation::REMOTE) return true;
   Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
   if (!EnsureDataFolder()) return false;
 
   std::string problem;
-  if (Files::Write(_persistantHeaderInfoFilePath, HeaderText(), &problem)) return true;
-  Log::Error(Format("Failed to write header info to file! Error [{}]", problem));
+  return Files::Write(_persistantHeaderInfoFilePath, HeaderText(), &problem) ||
+         FailToStore(Format("Cannot write the header file {}: {}", _persistantHeaderInfoFilePath, problem),
+                     "Failed to write header info to file! Error [{}]");
+}
+
+// The owner sees why, in words that name the file, and so does the log, whether the request has a name or not.
+bool DownloadRequest::FailToStore(std::string problem, std::string_view logged) {
+  Log::Error(Text::Replace(logged, "{}", problem));
+  _storeProblem = std::move(problem);
   return false;
+}
+
+std::string DownloadRequest::CopyFailure() const {
+  return Format("Failed to write download [{}] to file! Error [{{}}]", requestName.empty() ? fileName : requestName);
 }
 
 std::string DownloadRequest::HeaderText() const {
@@ -82,13 +96,13 @@ void DownloadRequest::FinishStoringCopy() const {
   if (DownloadCache::IsUsableName(fileName)) Files::FinishPair(localFilePath, _persistantHeaderInfoFilePath);
 }
 
-bool DownloadRequest::EnsureDataFolder() const {
+bool DownloadRequest::EnsureDataFolder() {
   std::error_code problem;
   if (std::filesystem::is_directory(_dataPath, problem)) return true;
   Log(Format("Directory [{}] did not exist, attempting to Create.", _dataPath));
   std::filesystem::create_directories(_dataPath, problem);
-  if (problem) Log::Error("Failed to Create directory, EXEPTION: " + problem.message());
-  return !problem;
+  return !problem || FailToStore(Format("Cannot make the folder {}: {}", _dataPath, problem.message()),
+                                 "Failed to Create directory, EXEPTION: {}");
 }
 
 const std::string& DownloadRequest::LocalHeaderPath() const {
@@ -98,6 +112,14 @@ const std::string& DownloadRequest::LocalHeaderPath() const {
 
 void DownloadRequest::fetchLocalHeaderInfo() {
   _hasCheckedForLocalHeaderInfo = true;
+  // The cached copy's was read with it, as one pair: read now, it might be that of a copy stored since.
+  if (_downloadLocation == DownloadLocation::LOCAL_PERSISTANT) {
+    Log(Format("Local header info read with the copy from [{}]", _persistantHeaderInfoFilePath));
+    const std::optional<std::string> text = _transfer ? _transfer->PairedBytes() : std::nullopt;
+    if (text) return localHeaderInfoDownloadSuccess(Text::WithoutByteOrderMark(*text));
+    return localHeaderInfoDownloadFail(
+        Format("local header file download failed. Error [Cannot read the file {}]", _persistantHeaderInfoFilePath));
+  }
   const std::string address =
       (_downloadLocation == DownloadLocation::LOCAL_PERSISTANT ? "file://" : "jar:file://") + LocalHeaderPath();
   Log(Format("Fetching local header info from [{}]", address));
@@ -109,7 +131,7 @@ void DownloadRequest::updateLocalHeaderDownload() {
   if (const std::optional<std::string>& problem = _headerTransfer->Problem()) {
     localHeaderInfoDownloadFail(Format("local header file download failed. Error [{}]", *problem));
   } else if (_headerTransfer->IsDone()) {
-    localHeaderInfoDownloadSuccess();
+    localHeaderInfoDownloadSuccess(std::exchange(_headerTransfer, nullptr)->BodyText());
   } else if (HasTimedOut(*_headerTransfer)) {
     localHeaderInfoDownloadFail("local header file download failed. Timed out.");
   }
@@ -122,8 +144,7 @@ void DownloadRequest::localHeaderInfoDownloadFail(std::string_view reason) {
   success();
 }
 
-void DownloadRequest::localHeaderInfoDownloadSuccess() {
-  const std::string text = std::exchange(_headerTransfer, nullptr)->BodyText();
+void DownloadRequest::localHeaderInfoDownloadSuccess(std::string_view text) {
   if (text.empty()) return localHeaderInfoDownloadFail("local header file download succeeded but was empty!");
   Log(Format("Local header file downloaded. [{}]", DownloadCache::WithoutLayout(text)));
   _storedTime = DownloadCache::ReadHeaders(text, _responseHeaders);

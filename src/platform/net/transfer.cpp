@@ -144,9 +144,11 @@ void Transfer::ReadLocal(const std::string& path) {
   if (std::filesystem::file_size(path, ignored) > MOST_BYTES && !ignored) {
     return Finish(Format("The file {} is larger than {} bytes", path, MOST_BYTES));
   }
-  std::optional<std::string> bytes = Files::Read(path);
-  if (!bytes) return Finish("Cannot read the file " + path);
-  _body = std::move(*bytes);
+  Files::Pair pair = _request.pairedPath.empty() ? Files::Pair{Files::Read(path), std::nullopt}
+                                                 : Files::ReadPair(path, _request.pairedPath);
+  if (!pair.bytes) return Finish("Cannot read the file " + path);
+  _body = std::move(*pair.bytes);
+  _pairedBytes = std::move(pair.otherBytes);
   _receivedBytes = _body.size();
   Finish(std::nullopt);
 }

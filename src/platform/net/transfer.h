@@ -27,6 +27,8 @@ struct TransferRequest {
   // With any field the request is a POST of a form, else a GET.
   std::vector<std::pair<std::string, std::string>> form{};
   OrderedMap<std::string, std::string> headers{};
+  // For a local file that is replaced together with another (Files::WritePair): that other, read with it as one pair.
+  std::string pairedPath{};
 };
 
 // One fetch. It advances at the start of each frame and never blocks one; dropping the last pointer to it aborts it.
@@ -71,6 +73,8 @@ class Transfer {
   // Every byte of head and body that has arrived so far: whether any came since the last look, exactly.
   size_t ReceivedBytes() const { return _receivedBytes; }
   const std::string& Bytes() const { return _body; }
+  // Those of the request's paired file, once done; none when it cannot be read.
+  const std::optional<std::string>& PairedBytes() const { return _pairedBytes; }
   // Without a byte order mark.
   std::string BodyText() const;
   // The status code of the last response: 0 for a local file, and until the status line has arrived.
@@ -95,6 +99,7 @@ class Transfer {
   TransferLimits _limits;  // as they were when it started
   std::unique_ptr<Connection> _connection;
   std::string _body;
+  std::optional<std::string> _pairedBytes;
   OrderedMap<std::string, std::string> _responseHeaders;
   std::optional<size_t> _announcedBytes;  // by the last response
   std::optional<std::string> _coding;     // the last response's first content coding but "identity"

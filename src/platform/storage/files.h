@@ -16,13 +16,23 @@ std::optional<std::string> Read(const std::string& path);
 bool Write(const std::string& path, std::string_view bytes, std::string* problem = nullptr);
 
 // Replaces two files together, so that a reader finds both old or both new, even after a kill anywhere in the middle,
-// once FinishPair has run. The new ones are written beside the first file, under its name with an ending of "~" that
-// no other file in its folder may have; once both are whole, a mark says so, and they are moved into place. False, with
-// the reason in `problem`, leaves the old pair as it was, unless only moving them failed, which FinishPair completes.
+// once FinishPair has run, and however many write the same pair at once, in this process or in others. Each writer
+// writes the new ones beside the first file under names of its own, which end in "~" as no other file in its folder
+// may, and holds a lock on them for as long as it lives; once both are whole, a mark says so, and they are moved into
+// place under a lock on the folder, so that no other pair lands between the two moves. False, with the reason in
+// `problem`, leaves the old pair as it was, unless only the second move failed, which FinishPair completes.
 bool WritePair(const std::string& path, std::string_view bytes, const std::string& otherPath,
                std::string_view otherBytes, std::string* problem = nullptr);
-// Completes a replacement that was marked whole, and removes the pieces of one that was not. False when moving fails.
+// Completes the replacements of writers that are gone, if they were marked whole, and removes their pieces if not; a
+// writer still at work keeps its own. False when moving fails.
 bool FinishPair(const std::string& path, const std::string& otherPath);
+
+// Two files that WritePair replaces together, read as one pair: both as one writer left them, never one of them old
+// and the other new. Each is none when it cannot be read.
+struct Pair {
+  std::optional<std::string> bytes, otherBytes;
+};
+Pair ReadPair(const std::string& path, const std::string& otherPath);
 
 // Whether a relative path from outside, once joined to a folder, is sure to name something within that folder.
 bool StaysInside(std::string_view relativePath);

@@ -13,6 +13,7 @@
 #include "platform/text/text.h"
 #include "platform/time/clock.h"
 #include "platform/time/time.h"
+#include "support/full_disk.h"
 #include "support/loopback_server.h"
 #include "support/raw_server.h"
 #include "support/run_test.h"
@@ -454,20 +455,85 @@ TEST_F(DownloadRequestTest, ACopyLeftHalfReplacedIsFinishedOrUndoneBeforeItIsRea
   EXPECT_THAT(server.Requests(), SizeIs(1));
 }
 
-TEST_F(DownloadRequestTest, ACacheThatCannotBeWrittenIsFatal) {
+// The owner, and the log, learn which file could not be written, and why. The pair stays as it was.
+TEST_F(DownloadRequestTest, ACacheThatCannotBeWrittenIsFatalAndSaysWhichFile) {
+  struct Case {
+    std::string what;
+    std::string folder;   // where the request caches, within `data`
+    std::string blocker;  // a file at this name within `data` stands in the way
+    bool isCopyKept, isHeaderKept, isDiskFull;
+    std::string error;
+    std::string logged;  // with "{}" for the error
+  };
+  const Case cases[] = {
+      {"a folder that cannot be made", "blocked/cache/", "blocked", true, true, false,
+       "Cannot make the folder {data}/blocked/cache/: Not a directory", "Failed to Create directory, EXEPTION: {}"},
+      {"a full disk", "full/", "", true, true, true,
+       "Cannot write the file {data}/full/a.txt and its header file {data}/full/a_headerInfo.txt: File too large",
+       "Failed to write download [a.txt] to file! Error [{}]"},
+      {"a folder where the copy goes", "taken/", "taken/a.txt/inside", true, true, false,
+       "Cannot write the file {data}/taken/a.txt and its header file {data}/taken/a_headerInfo.txt: Is a directory",
+       "Failed to write download [a.txt] to file! Error [{}]"},
+      {"a copy kept alone", "alone/", "alone/a.txt/inside", true, false, false,
+       "Cannot write the file {data}/alone/a.txt: Is a directory",
+       "Failed to write download [a.txt] to file! Error [{}]"},
+      {"a header file kept alone", "headers/", "headers/a_headerInfo.txt/inside", false, true, false,
+       "Cannot write the header file {data}/headers/a_headerInfo.txt: Is a directory",
+       "Failed to write header info to file! Error [{}]"},
+  };
   server.On("/a.txt", {.body = "remote"});
-  data.Write("blocked", "a file");
+  for (const Case& test : cases) {
+    if (!test.blocker.empty()) data.Write(test.blocker, "in the way");
+    const auto request = Make("/a.txt");
+    request->dataPath(data / test.folder);
+    request->doCacheDownload = test.isCopyKept;
+    request->doCacheHeaderInfo = test.isHeaderKept;
+    std::optional<FullDisk> full;
+    if (test.isDiskFull) full.emplace();
+    EXPECT_EQ(Fetch(request), "failed") << test.what;
+    full.reset();
+
+    const std::string error = Text::Replace(test.error, "{data}", data.Path());
+    EXPECT_EQ(request->_pCurrentStatus(), ERROR) << test.what;
+    EXPECT_TRUE(request->_pHasEncounteredFatalError()) << test.what;
+    EXPECT_EQ(request->_pErrorString(), error) << test.what;
+    const std::vector<std::string> logged = TakeErrors();
+    EXPECT_THAT(logged, ElementsAre(Text::Replace(test.logged, "{}", error))) << test.what;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data.Path())) {
+      EXPECT_FALSE(file.path().string().ends_with('~')) << file.path();
+    }
+  }
+
+  // Nothing of it stays with the request.
   const auto request = Make("/a.txt");
   request->dataPath(data / "blocked/cache/");
   EXPECT_EQ(Fetch(request), "failed");
-  EXPECT_EQ(request->_pCurrentStatus(), ERROR);
-  EXPECT_TRUE(request->_pHasEncounteredFatalError());
-  EXPECT_THAT(TakeErrors(), OneWith("Failed to Create directory"));
-
+  TakeErrors();
   request->ClearDownload();
+  EXPECT_EQ(request->_pErrorString(), std::nullopt);
   request->dataPath(data / "new/cache/");
   EXPECT_EQ(Fetch(request), "remote");
+  EXPECT_EQ(request->_pErrorString(), std::nullopt);
   EXPECT_EQ(Files::Read(data / "new/cache/a.txt"), "remote");
+}
+
+// Another request, here or in another process, may store the same copy between the reading of the copy and the
+// reading of its header file, which would then judge the old copy by the new headers.
+TEST_F(DownloadRequestTest, ACopyIsReadWithItsOwnHeaderFile) {
+  Serve("first", "max-age=30");
+  EXPECT_EQ(Fetch(Make("/a.txt")), "first");
+  server.On("/a.txt", {.body = "remote"});
+
+  const auto request = Make("/a.txt");
+  request->download();
+  Step();
+  const std::string stale =
+      DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=30"}}, DateTime::UtcNow().AddSeconds(-60));
+  ASSERT_TRUE(Files::WritePair(data / "a.txt", "second", data / "a_headerInfo.txt", stale));
+  EXPECT_EQ(Outcome(), "first");
+  EXPECT_EQ(request->_pDownloadLocation(), LOCAL_PERSISTANT);
+  EXPECT_EQ(request->_pCacheTimeout(), 30);
+  EXPECT_THAT(server.Requests(), SizeIs(1));
 }
 
 TEST_F(DownloadRequestTest, AHandlerMayRestartItAndClearingSilencesIt) {

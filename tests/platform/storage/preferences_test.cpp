@@ -1,7 +1,6 @@
 #include "platform/storage/preferences.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,24 +9,10 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/preferences_file.h"
+#include "support/full_disk.h"
 #include "support/run_test.h"
 
 namespace {
-
-// While it lives no file can be written, as on a full disk. Unlike access rights, this binds root too.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &_usual);
-    const rlimit nothing{0, _usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &nothing);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
-
- private:
-  rlimit _usual{};
-};
 
 // While it lives another process holds the lock that a writer of the database takes, as a second copy of the game does
 // in the middle of its commit. The byte is where SQLite keeps that lock in every file.
