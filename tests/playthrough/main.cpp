@@ -24,6 +24,7 @@
 #include "play_record.h"
 #include "player.h"
 #include "sticker_teller.h"
+#include "story/phases/phase_manager.h"
 #include "story/unlockables/stickerbook_manager.h"
 #include "support/allocation_counter.h"
 #include "support/temporary_folder.h"
@@ -39,6 +40,7 @@ struct CommandLine {
   bool isTracing = false;
   bool isTellingStickers = false;
   double monkeySeconds = 0;
+  int monkeyEndRoom = 0;  // any
 };
 
 struct Figures {
@@ -48,6 +50,8 @@ struct Figures {
   int unlocked = 0;
   float leastAskedShare = 0;  // of the shorter side: the smallest thing that the player was asked for
   std::string leastAsked;
+  int sightsJudged = 0;
+  bool isJudging = true;  // the player's window is of a promised shape
   FrameSample logicMicroseconds;
   FrameSample allocations;
   std::optional<Photographer> photographer;
@@ -103,14 +107,27 @@ void Judge(Player& player, Figures& figures) {
   }
 }
 
-bool Romp(Engine& engine, Monkey& monkey, int framesPerSecond, bool isTracing, Figures& figures) {
+// Whether the monkey's run may end now: anywhere, or only in that room of the story.
+bool IsRoomToEndIn(int room) {
+  const Handle<FlowFacade> flow = Facades<FlowFacade>::Instance();
+  return room == 0 || (flow && flow->CurrentLocation() == "Game" && PhaseManager::_pExists() &&
+                       static_cast<int>(PhaseManager::_pInstance()->_pCurrentGamePhase()) == room);
+}
+
+bool Romp(Engine& engine, Monkey& monkey, const CommandLine& line, Figures& figures) {
   std::optional<Player> helper;  // the grown-up's hand, which is let finish what it began
+  bool isFinished = false;
   while (figures.errors == 0) {
     CheckStickersKept(figures);
-    const bool isHelping = (helper && helper->IsBusy()) || (monkey.IsHelped() && !monkey.IsDone());
-    if (!isHelping && monkey.IsDone()) break;
+    // Once its time is up, the grown-up's hand plays on until the story is in the room asked for, with the monkey's
+    // hands off.
+    const bool isOver = monkey.IsDone() && IsRoomToEndIn(line.monkeyEndRoom);
+    if (monkey.IsDone() && !isOver && !std::exchange(isFinished, true)) monkey.Finish(engine);
+    const bool isHelping =
+        (helper && helper->IsBusy()) || (monkey.IsHelped() && !monkey.IsDone()) || (monkey.IsDone() && !isOver);
+    if (!isHelping && isOver) break;
     if (isHelping) {
-      if (!helper) helper.emplace(monkey.HelperSeed(), framesPerSecond).SetTracing(isTracing);
+      if (!helper) helper.emplace(monkey.HelperSeed(), line.framesPerSecond).SetTracing(line.isTracing);
       helper->BeforeFrame();
     } else if (!monkey.BeforeFrame(engine)) {
       continue;
@@ -129,7 +146,7 @@ bool Romp(Engine& engine, Monkey& monkey, int framesPerSecond, bool isTracing, F
       return true;
     }
   }
-  monkey.Finish(engine);
+  if (!isFinished) monkey.Finish(engine);
   return false;
 }
 
@@ -152,7 +169,7 @@ bool Play(const CommandLine& line, Figures& figures) {
     engine.emplace(options);
     StartClock(figures);
     if (!LoadFirstScene(FIRST_SCENE)) return false;
-  } while (figures.monkey && Romp(*engine, *figures.monkey, line.framesPerSecond, line.isTracing, figures));
+  } while (figures.monkey && Romp(*engine, *figures.monkey, line, figures));
 
   Player player(*options.seed, line.framesPerSecond);
   player.SetTracing(line.isTracing);
@@ -182,6 +199,15 @@ bool Play(const CommandLine& line, Figures& figures) {
     if (stickerTeller) stickerTeller->AfterFrame();
     Judge(player, figures);
   }
+  // A round that judged nothing in a room, though it could, shows nothing of it.
+  for (const std::string& room : player.UnjudgedRooms()) {
+    std::fprintf(stderr, "Error: %s, in a window of %dx%d\n", room.c_str(), Display::Width(), Display::Height());
+    ++figures.errors;
+  }
+  if (figures.errors == 0 && player.Rounds() < line.rounds) {
+    std::fprintf(stderr, "Error: the game ended after %d of %d rounds\n", player.Rounds(), line.rounds);
+    ++figures.errors;
+  }
   figures.rounds = std::min(player.Rounds(), line.rounds);
   if (photographer && line.isTracing) {
     std::fprintf(stderr, "The most triangles were drawn at %s\n", photographer->BusiestSight().c_str());
@@ -189,6 +215,8 @@ bool Play(const CommandLine& line, Figures& figures) {
   figures.unlocked = Player::UnlockedCount();
   figures.leastAskedShare = player.LeastAskedShare();
   figures.leastAsked = player.LeastAsked();
+  figures.sightsJudged = player.SightsJudged();
+  figures.isJudging = Player::IsPromisedShape();
   figures.record.ReadScene();
   figures.record.ReadStickers();
   figures.writableFolder = Folders::Writable();
@@ -252,6 +280,8 @@ void Report(const Figures& figures) {
     line += fmt::format(R"(, "least_asked_percent": {:.1f}, "least_asked": {:?})", figures.leastAskedShare * 100,
                         figures.leastAsked);
   }
+  line += fmt::format(R"(, "sights_judged": {})", figures.sightsJudged);
+  if (!figures.isJudging) line += R"(, "judging": "off, in a window of no promised shape")";
   if (const auto& monkey = figures.monkey) {
     line += fmt::format(R"(, "monkey_seconds": {:.0f}, "monkey_gestures": {}, "monkey_restarts": {})",
                         monkey->Seconds(), monkey->Gestures(), figures.restarts);
@@ -277,6 +307,13 @@ int main(int argc, char** argv) try {
   parser.add_option("--monkey", line.monkeySeconds, "Plays that many seconds as a toddler would before the rounds")
       ->type_name("SECONDS")
       ->check(CLI::NonNegativeNumber);
+  parser
+      .add_option("--monkey-ends-in", line.monkeyEndRoom,
+                  "Plays on after the monkey's time with the grown-up's hand until the story is in that room, 1 to 5, "
+                  "for the rounds to start there")
+      ->type_name("ROOM")
+      ->check(CLI::Range(1, 5))
+      ->needs("--monkey");
   parser
       .add_option("--record", line.recordFile,
                   "Writes what was played there, which the same seed and options must repeat exactly")

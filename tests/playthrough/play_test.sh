@@ -1,8 +1,10 @@
 #!/bin/sh
-# play_test.sh PLAYTHROUGH UNLOCKED [OPTIONS...]: plays in a folder of its own, and passes when the player does and, unless
-# UNLOCKED is "any", reports that many stickers unlocked after its restart. With --shots, the pictures must be there, and
-# no frame may draw more than 50,000 triangles (or MOST_TRIANGLES) or make more than 200 draw calls, and on an upright
-# screen (--size narrower than high) the median sight of a room may be at most 22% bare, and none more than 30%.
+# play_test.sh PLAYTHROUGH UNLOCKED [OPTIONS...]: plays in a folder of its own, and passes when the player does, has
+# judged what it saw (its figures name the least thing that it was asked for, unless they say that judging was off)
+# and, unless UNLOCKED is "any", reports that many stickers unlocked after its restart. With --shots, the pictures must
+# be there, and no frame may draw more than 50,000 triangles (or MOST_TRIANGLES) or make more than 200 draw calls, and
+# on an upright screen (--size narrower than high) the median sight of a room may be at most 22% bare, and none more
+# than 30%.
 set -eu
 player=$1
 unlocked=$2
@@ -12,6 +14,7 @@ trap 'rm -rf "$folder"' EXIT
 cd "$folder"
 "$player" --data-dir "$folder/data" "$@" >output.txt
 tail -n 1 output.txt
+grep -q -e '"least_asked": ' -e '"judging": "off' output.txt || { echo "no sight was judged"; exit 1; }
 if [ "$unlocked" != any ]; then
   grep -q "\"unlocked\": $unlocked," output.txt || { echo "expected $unlocked stickers unlocked"; exit 1; }
 fi

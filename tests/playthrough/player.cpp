@@ -133,18 +133,24 @@ void Player::AfterFrame() {
   ++_frame;
   const std::string location = CurrentLocation();
   if (location != _location) _openedAt = Seconds();
+  // The story moves on from room to room only while it is shown; elsewhere it can only start again.
+  const bool isInStory = location == "Game" && _location == "Game";
   _location = location;
 
+  if (location == "Title" || location == "Splash") {
+    _isStoryNew = true;
+    LeaveRound();
+  }
   if (PhaseManager::_pExists()) {
     const Phase phase = PhaseManager::_pInstance()->_pCurrentGamePhase();
-    if (_phase == Phase::PHASE_5 && phase == Phase::PHASE_1) {
-      ++_rounds;
-      Trace(Format("round {} done, with {} objects in the scene", _rounds, CountObjects()), std::nullopt);
-      _hasVisitedSettingsThisRound = false;
-      _settingsPhase = std::uniform_int_distribution<int>(1, 5)(_random);
+    if (location == "Game" && std::exchange(_isStoryNew, false)) {
+      if (phase == Phase::PHASE_1) _round = {{phase}};
+    } else if (phase != _phase) {
+      FollowRooms(phase, isInStory);
     }
     _phase = phase;
   }
+  if (!_round.empty() && IsPromisedShape()) _round.back().isPromisedShape = true;
   if (CameraManager::_pExists()) {
     _lastRingProgress = std::exchange(_ringProgress, CameraManager::_pInstance()->RingProgress());
   }
@@ -164,6 +170,33 @@ void Player::AfterFrame() {
     _progressAt = Seconds();
   }
   CheckSight();
+}
+
+// The round in hand goes on into the next room, and from the fifth into the first it is done. Any other change, such as
+// a restart or a room that it did not see come, leaves it unplayed.
+void Player::FollowRooms(Phase phase, bool isInStory) {
+  constexpr int ROOMS = 5;
+  const bool isNextRoom =
+      isInStory && !_round.empty() && static_cast<int>(phase) == static_cast<int>(_round.back().phase) % ROOMS + 1;
+  if (!isNextRoom) return LeaveRound();
+  if (phase != Phase::PHASE_1) return _round.push_back({phase});
+
+  ++_rounds;
+  for (const Room& room : _round) {
+    if (room.isPromisedShape && room.sightsJudged == 0) {
+      _unjudgedRooms.push_back(Format("round {} judged no sight in {}", _rounds, room.phase));
+    }
+  }
+  Trace(Format("round {} done, with {} objects in the scene", _rounds, CountObjects()), std::nullopt);
+  _round = {{phase}};
+  _hasVisitedSettingsThisRound = false;
+  _settingsPhase = std::uniform_int_distribution<int>(1, 5)(_random);
+}
+
+void Player::LeaveRound() {
+  if (_round.empty()) return;
+  Trace(Format("the round is left unplayed in {}", _round.back().phase), std::nullopt);
+  _round.clear();
 }
 
 std::optional<std::string> Player::Stuck() const {
@@ -332,6 +365,8 @@ void Player::CheckSight() {
   const std::vector<const SceneObject*> moving = MovingThings();
   if (!moving.empty() && Seconds() - _progressAt < SETTLING_SECONDS + STILLING_SECONDS) return;
   _checked = _progress;
+  ++_sightsJudged;
+  if (!_round.empty()) ++_round.back().sightsJudged;
 
   const std::vector<Cover> covers = Covers(InGameHUDScreen::_pInstance()->Owner());
   SceneObject& view = *phase->_pCurrentPosition()._cameraTransform;

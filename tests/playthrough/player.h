@@ -35,7 +35,15 @@ class Player {
   void SetTracing(bool isTracing) { _isTracing = isTracing; }
   // Waits that long at every new sight before it acts, so that there is time to take its picture.
   void SetLingering(float seconds) { _lingering = seconds; }
+  // Whole rounds that it played itself: from the first room, where the title or the splash screen start the story
+  // anew or its last round ended, through all five in turn and on to the first again. A restart of the story, or any
+  // other change of room, leaves the round in hand unplayed.
   int Rounds() const { return _rounds; }
+  // The rooms of those rounds in which it judged no sight, though the window was of a promised shape there, in a few
+  // words each. Only a player that sees every frame can tell, and so not the grown-up's hand between a toddler's turns.
+  const std::vector<std::string>& UnjudgedRooms() const { return _unjudgedRooms; }
+  // How many states of a view it has judged, in all.
+  int SightsJudged() const { return _sightsJudged; }
   // While its hand is in the middle of something.
   bool IsBusy() const { return _hand.IsBusy(); }
   // Once nothing has moved on for too long: where it stands, for the report.
@@ -50,9 +58,20 @@ class Player {
   // Where the game stands, in a few words fit for a file name: "Game-PHASE_3-0-CARROT".
   std::string Whereabouts() const;
   static int UnlockedCount();
+  // A promised shape of window, in which the sight must be right; in any other the player plays, and judges nothing.
+  static bool IsPromisedShape();
 
  private:
+  // A room of the round in hand.
+  struct Room {
+    Phase phase;
+    int sightsJudged = 0;
+    bool isPromisedShape = false;  // at some time while it played there
+  };
+
   void Decide();
+  void FollowRooms(Phase phase, bool isInStory);
+  void LeaveRound();
   void OnSplash(SceneObject& screen);
   void OnSettings(SceneObject& screen);
   void OnTitle(SceneObject& screen);
@@ -94,8 +113,6 @@ class Player {
   // has come into the view, its lens and the window alike.
   bool IsPictureStill() const;
   void WatchPicture();
-  // A promised shape of window, in which the sight must be right; in any other the player plays, and judges nothing.
-  static bool IsPromisedShape();
   static bool IsAdrift();
   std::string Progress() const;
   bool Chance(float probability) { return std::uniform_real_distribution<float>()(_random) < probability; }
@@ -110,6 +127,10 @@ class Player {
   float _lingering = 0;
   std::string _sight;
   float _sightAt = 0;
+  std::vector<Room> _round;  // the rooms of the round in hand, in the order in which it played them
+  bool _isStoryNew = false;  // since the title or the splash screen, which start it anew when they go on to it
+  std::vector<std::string> _unjudgedRooms;
+  int _sightsJudged = 0;
 
   // Plans that run over several screens.
   std::deque<std::string> _settingsPlan;  // the buttons to press there; BACK_KEY for the key

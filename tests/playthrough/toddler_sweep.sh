@@ -4,7 +4,9 @@
 # to 32:9, all drawn from SWEEP_SEED (1 unless given), so that the same sweep plays the same runs. JOBS of them (3
 # unless set) run at once.
 # Prints a line for each run as it ends, "SEED WxH FPS pass" or with its first error, and at the end how many failed,
-# by the kind of their first error, with the numbers left out. A failed run repeats with
+# by the kind of their first error, with the numbers left out. A pass without a sight judged (no "least_asked" in its
+# figures), which the player itself should have failed, is told as "pass judging nothing" and counted apart. A failed
+# run repeats with
 #   PLAYTHROUGH --data-dir "$(mktemp -d)" --monkey 600 --rounds 1 --seed SEED --size WxH --fps FPS
 set -eu
 player=$(realpath "$1")
@@ -20,7 +22,11 @@ play() {
   folder=$(mktemp -d)
   if "$player" --data-dir "$folder" --monkey 600 --rounds 1 --seed "$seed" --size "$size" --fps "$fps" \
     >"$folder/output.txt" 2>&1; then
-    echo "$seed $size $fps pass"
+    if grep -q '^{"rounds".*"least_asked"' "$folder/output.txt"; then
+      echo "$seed $size $fps pass"
+    else
+      echo "$seed $size $fps pass judging nothing"
+    fi
   else
     first=$(grep -m 1 -E '^(Error|Stuck)' "$folder/output.txt" || tail -n 1 "$folder/output.txt")
     echo "$seed $size $fps $first"
@@ -35,7 +41,8 @@ awk -v runs="$runs" -v seed="$sweep_seed" -v shapes="$shapes" 'BEGIN {
   for (i = 0; i < runs; ++i) printf "%d %s %d\n", int(rand() * 2147483647), shape[1 + int(rand() * count)], 15 + int(rand() * 130)
 }' | xargs -P "${JOBS:-3}" -L 1 bash -c 'play "$@"' _ | tee "$log"
 
-failed=$(grep -cv ' pass$' "$log" || true)
-echo "$failed of $(wc -l <"$log") runs failed"
-grep -v ' pass$' "$log" | cut -d ' ' -f 4- | sed -E 's/at [A-Za-z0-9_-]+ //; s/[0-9]+(\.[0-9]+)?/N/g' | sort | uniq -c |
+failed=$(grep -cv -e ' pass$' -e ' pass judging nothing$' "$log" || true)
+unjudged=$(grep -c ' pass judging nothing$' "$log" || true)
+echo "$failed of $(wc -l <"$log") runs failed, and $unjudged passed judging nothing"
+grep -v -e ' pass$' -e ' pass judging nothing$' "$log" | cut -d ' ' -f 4- | sed -E 's/at [A-Za-z0-9_-]+ //; s/[0-9]+(\.[0-9]+)?/N/g' | sort | uniq -c |
   sort -rn
