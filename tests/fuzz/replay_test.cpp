@@ -57,6 +57,9 @@ TEST(FuzzCases, Catalogue) { Replay("catalogue", {}); }
 TEST(FuzzCases, DatabaseReply) { Replay("database_reply", {}); }
 TEST(FuzzCases, RawReply) {
   Replay("raw_reply", {{"deflated.txt", "failed: The body is in the content coding [deflate]"},
+                       {"ended_by_close.txt", "kept 3 bytes"},
+                       {"folded_chunks.txt", "failed: The reply's TRANSFER-ENCODING is folded over lines"},
+                       {"folded_coding.txt", "failed: The body is in the content coding [gzip]"},
                        {"no_content.txt", "failed: The reply is a 204, not the asset"},
                        {"not_modified.txt", "failed: The reply is a 304, not the asset"},
                        {"partial.txt", "failed: The reply is a 206, not the asset"},
@@ -64,7 +67,6 @@ TEST(FuzzCases, RawReply) {
                        {"trailer_lifetime.txt", "kept 4 bytes"},
                        {"trailer_status.txt", "failed: The reply is a 206, not the asset"},
                        {"unfollowed_redirect.txt", "failed: The reply is a 302, not the asset"},
-                       {"unframed.txt", "failed: The reply gives neither a length nor chunks"},
                        {"unreadable_length.txt", "failed: The reply's length [99999999999999999999] is no number"}});
 }
 TEST(FuzzCases, SaveGroups) {

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 struct RawServer::State {
@@ -47,14 +50,21 @@ struct RawServer::State {
   }
 
   void Serve(int connection) {
-    bool isOpen = ReadHead(connection) && Send(connection, Reply());
+    bool isOpen = ReadRequest(connection);
+    const auto [bytes, ending] = Reply();
+    isOpen = isOpen && Send(connection, bytes);
     while (isOpen && !repeated.empty() && Pause()) isOpen = Send(connection, repeated);
+    // Without lingering, closing drops what is unsent and resets the connection, where it would otherwise end it.
+    if (ending == Ending::RESET) {
+      const linger none{.l_onoff = 1, .l_linger = 0};
+      setsockopt(connection, SOL_SOCKET, SO_LINGER, &none, sizeof none);
+    }
     close(connection);
   }
 
-  std::string Reply() {
+  std::pair<std::string, Ending> Reply() {
     const std::lock_guard lock(mutex);
-    return reply;
+    return {reply, ending};
   }
 
   // For something to read, briefly, so that the server can stop.
@@ -81,23 +91,42 @@ struct RawServer::State {
     return true;
   }
 
-  // Up to the blank line, so that closing the connection does not discard the reply. False when it never came.
-  bool ReadHead(int connection) const {
+  // Up to the blank line, and the form that follows it, so that closing the connection neither discards the reply
+  // nor resets the connection, as closing one with unread bytes does. False when it never came.
+  bool ReadRequest(int connection) const {
     std::string head;
-    char letter;
     while (!head.ends_with("\r\n\r\n")) {
-      if (isStopping) return false;
-      if (!Wait(connection)) continue;
-      if (recv(connection, &letter, 1, 0) != 1) return false;
-      head += letter;
+      if (!Read(connection, head)) return false;
+    }
+    std::string form;
+    for (const size_t length = FormLength(head); form.size() < length;) {
+      if (!Read(connection, form)) return false;
     }
     return true;
+  }
+
+  // One byte more.
+  bool Read(int connection, std::string& bytes) const {
+    char letter;
+    while (!Wait(connection)) {
+      if (isStopping) return false;
+    }
+    if (recv(connection, &letter, 1, 0) != 1) return false;
+    bytes += letter;
+    return true;
+  }
+
+  static size_t FormLength(std::string head) {
+    std::ranges::transform(head, head.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const size_t field = head.find("\r\ncontent-length:");
+    return field == std::string::npos ? 0 : std::strtoull(head.c_str() + field + 17, nullptr, 10);
   }
 
   static constexpr std::chrono::milliseconds STEP{20};
 
   std::mutex mutex;
-  std::string reply;  // behind the mutex
+  std::string reply;  // behind the mutex, as is its ending
+  Ending ending = Ending::CLOSED;
   std::string repeated;
   std::chrono::milliseconds pause{};
   int listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -131,9 +160,10 @@ RawServer::~RawServer() {
   close(_state->listener);
 }
 
-void RawServer::Answer(std::string reply) {
+void RawServer::Answer(std::string reply, Ending ending) {
   const std::lock_guard lock(_state->mutex);
   _state->reply = std::move(reply);
+  _state->ending = ending;
 }
 
 int RawServer::Served() const { return _state->served; }

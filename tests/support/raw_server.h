@@ -8,13 +8,16 @@
 // for replies that a proper server would never send. Each connection is served on a thread of its own.
 class RawServer {
  public:
+  // How a connection ends after its reply: closed in order, or reset, as when a server crashes or the line breaks.
+  enum class Ending { CLOSED, RESET };
+
   // After `reply`, `repeated` follows over and over until the other side hangs up, as an endless body would, with
   // `pause` before each, as a trickle.
   explicit RawServer(std::string reply, std::string repeated = {}, std::chrono::milliseconds pause = {});
   ~RawServer();
 
   // For the connections that come from now on, in place of `reply`.
-  void Answer(std::string reply);
+  void Answer(std::string reply, Ending ending = Ending::CLOSED);
 
   std::string Url(const std::string& path) const;
   // The connections so far, and those of them that are still being served.

@@ -1,6 +1,7 @@
 #include "online/downloads/download_cache.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr char NEW_LINE[] = "\r\n";
 constexpr char MAX_AGE_KEY[] = "max-age";
 constexpr int EXPIRED = -1;
-// Beyond any lifetime, which is a count of seconds in 31 bits.
-constexpr double UNREADABLE_AGE = 2147483648.0;
+// Beyond any lifetime, which is a count of seconds in 31 bits. A count larger than it can be read is taken for it.
+constexpr uint64_t MOST_SECONDS = uint64_t{1} << 31;
 constexpr size_t LONGEST_NAME = 225;  // leaves room for the suffixes of the header file and its temporary
 // The transfer gives headers upper-case names, so no header of a file in the earlier form has this one.
 constexpr char STORED_KEY[] = "stored";
@@ -25,8 +26,46 @@ bool IsStatusLine(std::string_view name, std::string_view value) {
   return name == "STATUS" && value.starts_with("HTTP/");
 }
 
-void Add(Headers& headers, const std::string& name, const std::string& value) {
+// The transfer gives names in upper case, and a packaged file written by hand may give them in any.
+void Add(Headers& headers, const std::string& givenName, const std::string& value) {
+  const std::string name = Text::ToUpper(givenName);
   if (!headers.Contains(name) && !IsStatusLine(name, value)) headers[name] = value;
+}
+
+// A count of seconds is digits alone, without a sign, a point or white space.
+std::optional<uint64_t> DeltaSecondsIn(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  return std::min(Text::ParseDigits(text).value_or(MOST_SECONDS), MOST_SECONDS);
+}
+
+// The members of a list such as CACHE-CONTROL, split at the commas outside its quoted strings, in which a backslash
+// takes the character after it as it is.
+std::vector<std::string> MembersOf(std::string_view list) {
+  std::vector<std::string> members;
+  bool isQuoted = false;
+  size_t start = 0;
+  for (size_t i = 0; i <= list.size(); ++i) {
+    if (i == list.size() || (list[i] == ',' && !isQuoted)) {
+      members.push_back(Text::Trim(list.substr(start, i - start)));
+      start = i + 1;
+    } else if (isQuoted && list[i] == '\\') {
+      ++i;
+    } else if (list[i] == '"') {
+      isQuoted = !isQuoted;
+    }
+  }
+  return members;
+}
+
+// A directive's argument may be quoted, and means the same.
+std::string Unquoted(std::string_view argument) {
+  if (argument.size() < 2 || !argument.starts_with('"') || !argument.ends_with('"')) return std::string(argument);
+  std::string text;
+  for (size_t i = 1; i + 1 < argument.size(); ++i) {
+    if (argument[i] == '\\' && i + 2 < argument.size()) ++i;
+    text += argument[i];
+  }
+  return text;
 }
 
 std::string Escaped(std::string_view text) { return Text::Replace(Text::Replace(text, "\\", "\\\\"), "\"", "\\\""); }
@@ -124,13 +163,17 @@ std::string WithoutLayout(std::string_view text) {
   return bare;
 }
 
+// A directive is known by its whole name, in any case, and one whose argument is unreadable says nothing.
 int LifetimeFrom(std::string_view cacheControl) {
   int seconds = EXPIRED;
-  for (const std::string& directive : Text::Split(cacheControl, ',')) {
-    if (Text::Contains(directive, MAX_AGE_KEY)) {
-      const std::vector<std::string> sides = Text::Split(directive, '=');
-      if (sides.size() == 2) seconds = Text::ParseInt(sides[1]).value_or(0);
-    } else if (Text::Contains(directive, "no-cache") || Text::Contains(directive, "no-store")) {
+  for (const std::string& directive : MembersOf(cacheControl)) {
+    const size_t equals = directive.find('=');
+    const std::string name = Text::ToLower(directive.substr(0, equals));
+    if (name == MAX_AGE_KEY && equals != std::string::npos) {
+      if (const std::optional<uint64_t> delta = DeltaSecondsIn(Unquoted(directive.substr(equals + 1)))) {
+        seconds = static_cast<int>(std::min<uint64_t>(*delta, std::numeric_limits<int>::max()));
+      }
+    } else if (name == "no-cache" || name == "no-store") {
       seconds = EXPIRED;
     }
   }
@@ -143,8 +186,7 @@ DateTime AgeStart(const Headers& headers, DateTime came) {
     if (const std::optional<DateTime> sent = DateTime::Parse(*date)) age = came.SecondsSince(*sent);
   }
   if (const std::string* stated = headers.Find(AGE_KEY)) {
-    const std::optional<uint64_t> seconds = Text::ParseDigits(*stated);
-    age = std::max(age, seconds ? std::min(static_cast<double>(*seconds), UNREADABLE_AGE) : UNREADABLE_AGE);
+    age = std::max(age, static_cast<double>(DeltaSecondsIn(*stated).value_or(MOST_SECONDS)));
   }
   return came.AddSeconds(-std::max(age, 0.0));
 }

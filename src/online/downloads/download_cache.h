@@ -30,11 +30,13 @@ std::string HeaderPathFor(std::string_view bodyPath);
 // form.
 std::string WriteHeaders(const Headers& headers, DateTime storedUtc);
 // Adds the names that are not there yet, and gives the moment the copy was stored, which the earlier form does not say.
-// That form is read as it always was: its values end at the next quote, and an empty token is no name.
+// That form is read as it always was: its values end at the next quote, and an empty token is no name. Names are read
+// in upper case, as the transfer gives them.
 std::optional<DateTime> ReadHeaders(std::string_view text, Headers& headers);
 std::string WithoutLayout(std::string_view text);
 
-// How many seconds a CACHE-CONTROL value allows, or -1 for none. The last directive that says anything wins.
+// How many seconds a CACHE-CONTROL value allows, or -1 for none. The last directive that says anything wins: a
+// max-age of digits alone, quoted or not, or a no-cache or no-store. A max-age too large to count is the largest.
 int LifetimeFrom(std::string_view cacheControl);
 // The moment from which a copy's lifetime runs: when it came, less the age that its DATE and AGE gave it by then. A
 // DATE after that moment says nothing of its age, and an AGE that is no plain number, or too large to read, is older

@@ -20,7 +20,10 @@ struct RemoteRequest {
 };
 
 // How a transfer ended, as the back end saw it. It may take a reply that ends inside its head for a whole one.
-enum class RemoteEnd { WHOLE, CUT_SHORT, TOO_SLOW, FAILED };
+// CLOSED_UNANNOUNCED is whole as far as the back end can tell, over an encrypted connection of HTTP/1 whose peer has
+// not sent the alert by which it closes the connection on purpose: a body that ends only where the connection closes
+// may then have been cut short, since a connection that is cut closes the same way.
+enum class RemoteEnd { WHOLE, CLOSED_UNANNOUNCED, CUT_SHORT, TOO_SLOW, FAILED };
 
 // Told what arrives, from inside RemoteClient::Advance. Answering false aborts the transfer, which then finishes.
 class RemoteReceiver {
@@ -30,8 +33,8 @@ class RemoteReceiver {
   // Each line of the trailer that may follow a chunked body, which is no part of the head, whatever it says.
   virtual bool TakeTrailerLine(std::string_view line) = 0;
   virtual bool TakeBody(std::string_view bytes) = 0;
-  // Once, unless the connection is dropped first. WHOLE whatever the status; TOO_SLOW below the least rate, connecting
-  // included; `problem` says what went wrong when FAILED.
+  // Once, unless the connection is dropped first. WHOLE or CLOSED_UNANNOUNCED whatever the status; TOO_SLOW below the
+  // least rate, connecting included; `problem` says what went wrong when FAILED.
   virtual void Finish(RemoteEnd end, std::string problem, int status) = 0;
 
  protected:

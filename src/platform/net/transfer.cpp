@@ -96,6 +96,11 @@ class Transfer::Connection final : public RemoteReceiver {
     if (end == RemoteEnd::FAILED) return problem;
     if (!_transfer._isHeadWhole) return "The reply ended before its head did";
     if (end == RemoteEnd::CUT_SHORT) return "The reply ended before its body did";
+    if (end == RemoteEnd::CLOSED_UNANNOUNCED && _transfer.EndsWithConnection()) {
+      return "The encrypted connection closed without its closing alert, so the body, which only the close ends, may "
+             "be "
+             "cut short";
+    }
     if (status >= 400) return Format("HTTP status {}", status);
     return std::nullopt;
   }
@@ -162,24 +167,52 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
     _status = words.size() > 1 ? Text::ParseInt(words[1]).value_or(0) : 0;
     _responseHeaders.Clear();
     _announcedBytes.reset();
-    _coding.reset();
-    _isChunked = false;
+    _field.reset();
     _headBytes = 0;
     _isHeadWhole = false;
   }
-  if (line == "\r\n" || line == "\n") _isHeadWhole = true;
   if (!CountHeadBytes(line)) return false;
-  const size_t colon = line.find(':');
-  if (isStatusLine || colon == std::string_view::npos) return true;
-  std::string name = Text::ToUpper(line.substr(0, colon));
-  std::string value = Text::Trim(line.substr(colon + 1));
-  if (name == "CONTENT-LENGTH" && !TakeLength(value)) return false;
-  if (name == "CONTENT-ENCODING" || name == "TRANSFER-ENCODING") {
-    const std::vector<std::string> codings = CodingsIn(value);
-    if (name == "CONTENT-ENCODING" && !_coding && !codings.empty()) _coding = codings.front();
-    if (name == "TRANSFER-ENCODING") _isChunked = !codings.empty() && codings.back() == "chunked";
+  if (isStatusLine) return true;
+  const std::string_view content = line.substr(0, line.find_last_not_of("\r\n") + 1);
+  // A line that starts with white space continues the field above it, which it was folded off. A client must read the
+  // two as one, joined by a space, before it reads the value; dropped, a folded coding would leave a coded body taken
+  // for the asset. Before the first field there is nothing to continue, and what the line meant cannot be known.
+  if (content.starts_with(' ') || content.starts_with('\t')) {
+    if (!_field) return Refuse("The reply's head has a line that starts with white space before its first field");
+    const size_t start = content.find_first_not_of(" \t");
+    _field->text += ' ';
+    if (start != std::string_view::npos) _field->text += content.substr(start);
+    _field->isFolded = true;
+    return true;
   }
-  _responseHeaders[std::move(name)] = std::move(value);
+  if (_field && !TakeField(*std::exchange(_field, std::nullopt))) return false;
+  if (content.empty()) {
+    _isHeadWhole = true;
+  } else {
+    _field = Field{std::string(content)};
+  }
+  return true;
+}
+
+// The lines of a field that is a list, such as CACHE-CONTROL or CONTENT-ENCODING, are one list, in their order. A field
+// that is no list is never sent twice by a sound server, and two values so joined read as none.
+bool Transfer::TakeField(const Field& field) {
+  const size_t colon = field.text.find(':');
+  if (colon == std::string::npos) return true;
+  std::string name = Text::ToUpper(Text::Trim(field.text.substr(0, colon)));
+  std::string value = Text::Trim(field.text.substr(colon + 1));
+  // The back end frames the body by the field as it came, and might have read it otherwise.
+  if (field.isFolded && (name == "CONTENT-LENGTH" || name == "TRANSFER-ENCODING")) {
+    return Refuse(Format("The reply's {} is folded over lines", name));
+  }
+  if (name == "CONTENT-LENGTH" && !TakeLength(value)) return false;
+  std::string* earlier = _responseHeaders.Find(name);
+  // Cookies are the one field whose lines cannot be joined, and the last one stands.
+  if (!earlier || earlier->empty() || name == "SET-COOKIE") {
+    _responseHeaders[std::move(name)] = std::move(value);
+  } else if (!value.empty()) {
+    *earlier += ", " + value;
+  }
   return _responseHeaders.size() <= MOST_HEADERS || Refuse("The reply has too many headers");
 }
 
@@ -234,14 +267,30 @@ void Transfer::Finish(std::optional<std::string> problem, bool hasTimedOut) {
   _connection.reset();
 }
 
+// A body that gives neither a length nor chunks ends where its connection closes in order, and is then whole; a
+// connection that is reset or breaks first fails the transfer.
 std::optional<std::string> Transfer::WhyNotToKeep() const {
   if (!_isDone) return "The reply has not come yet";
   if (_problem || IsLocal(_request.url)) return _problem;
   if (_status != 200) return Format("The reply is a {}, not the asset", _status);
-  if (_coding) return Format("The body is in the content coding [{}], which was not asked for", *_coding);
-  if (!_announcedBytes && !_isChunked)
-    return "The reply gives neither a length nor chunks, so its body may be cut short";
+  const std::vector<std::string> codings = CodingsIn(Header("CONTENT-ENCODING"));
+  if (!codings.empty()) {
+    return Format("The body is in the content coding [{}], which was not asked for", codings.front());
+  }
   return std::nullopt;
+}
+
+std::string_view Transfer::Header(const std::string& name) const {
+  const std::string* value = _responseHeaders.Find(name);
+  return value ? std::string_view(*value) : std::string_view();
+}
+
+// Only a 1xx, a 204 or a 304 has no body whatever its head says.
+bool Transfer::EndsWithConnection() const {
+  const std::vector<std::string> codings = CodingsIn(Header("TRANSFER-ENCODING"));
+  const bool isChunked = !codings.empty() && codings.back() == "chunked";
+  const bool hasBody = _status >= 200 && _status != 204 && _status != 304;
+  return hasBody && !_announcedBytes && !isChunked;
 }
 
 float Transfer::Progress() const {

@@ -58,15 +58,17 @@ class Transfer {
   bool IsDone() const { return _isDone; }
   // Grows whenever bytes arrive, with or without a known length, and is 1 only when done.
   float Progress() const;
-  // None unless it failed: only a whole reply, its head ended by the blank line and its body as long as it says or
-  // ended by its last chunk, is taken. A status of 400 or more is a failure too, and so are a body larger than
-  // MOST_BYTES, a reply that gives two lengths or a length that is no plain decimal number, a head larger than
+  // None unless it failed: only a whole reply, its head ended by the blank line and its body as long as it says,
+  // ended by its last chunk, or, giving neither, ended by its connection closing in order, is taken. A connection that
+  // is reset or breaks before then fails, and so does an encrypted one that closes without its closing alert. A status
+  // of 400 or more is a failure too, and so are a body larger than MOST_BYTES, a reply that gives two lengths or a
+  // length that is no plain decimal number, a length or transfer coding folded over lines, a head larger than
   // MOST_HEAD_BYTES (its trailer counted with it) or of too many headers, and a transfer that fell below the least
   // rate.
   const std::optional<std::string>& Problem() const { return _problem; }
-  // None when the reply may replace a copy that is kept of what was asked for: a local file, or a 200 whose body
-  // is in no content coding and ended where its length or its last chunk said. Otherwise what came instead, in words
-  // that say so, or the problem. A reply without a body, such as a 204, is whole, but it is not the resource.
+  // None when the reply may replace a copy that is kept of what was asked for: a local file, or a whole 200 whose body
+  // is in no content coding. Otherwise what came instead, in words that say so, or the problem. A reply without a
+  // body, such as a 204, is whole, but it is not the resource.
   std::optional<std::string> WhyNotToKeep() const;
   // Whether the problem is that the reply came too slowly, or not at all.
   bool HasTimedOut() const { return _hasTimedOut; }
@@ -79,7 +81,8 @@ class Transfer {
   std::string BodyText() const;
   // The status code of the last response: 0 for a local file, and until the status line has arrived.
   int Status() const { return _status; }
-  // The headers of the last response's head, with upper-case names: never those of a trailer after its body.
+  // The headers of the last response's head, with upper-case names: never those of a trailer after its body. A field
+  // folded over lines is read as one line, and the values of a field's lines are one list, joined by commas.
   const OrderedMap<std::string, std::string>& ResponseHeaders() const { return _responseHeaders; }
 
  private:
@@ -87,13 +90,22 @@ class Transfer {
 
   void Begin();
   void ReadLocal(const std::string& path);
+  // A field line of the head, with the lines folded onto it.
+  struct Field {
+    std::string text;
+    bool isFolded = false;
+  };
+
   bool TakeHeaderLine(std::string_view line);
+  bool TakeField(const Field& field);
   bool TakeTrailerLine(std::string_view line);
   bool CountHeadBytes(std::string_view line);
   bool TakeLength(std::string_view value);
   bool TakeBody(std::string_view bytes);
   bool Refuse(std::string reason);
   void Finish(std::optional<std::string> problem, bool hasTimedOut = false);
+  std::string_view Header(const std::string& name) const;
+  bool EndsWithConnection() const;
 
   TransferRequest _request;
   TransferLimits _limits;  // as they were when it started
@@ -102,8 +114,7 @@ class Transfer {
   std::optional<std::string> _pairedBytes;
   OrderedMap<std::string, std::string> _responseHeaders;
   std::optional<size_t> _announcedBytes;  // by the last response
-  std::optional<std::string> _coding;     // the last response's first content coding but "identity"
-  bool _isChunked = false;                // the last response's body ends with its last chunk
+  std::optional<Field> _field;            // of the last response, read up to the next line that is not folded onto it
   size_t _headBytes = 0;                  // of the last response
   size_t _receivedBytes = 0;
   bool _isHeadWhole = false;  // the last response's blank line has come

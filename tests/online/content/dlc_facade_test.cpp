@@ -150,8 +150,9 @@ TEST_F(DLCFacadeTest, TheCachedReplyStandsInOfflineAndForABrokenServer) {
 }
 
 // A reply that is not the catalogue itself, whole, fails, and the reply that was kept stands in: the list, its copy in
-// the cache and every asset's file stay as they were.
+// the cache and every asset's file stay as they were. A reply that ends where its connection closes in order is whole.
 TEST_F(DLCFacadeTest, OnlyAWholeTwoHundredReplacesTheCatalogue) {
+  using enum RawServer::Ending;
   List({Entry("a", "/a.txt"), Entry("b", "/b.txt")});
   Launch();
   for (const char* name : {"a.txt", "b.txt"}) data.Write(name, "cached");
@@ -161,19 +162,21 @@ TEST_F(DLCFacadeTest, OnlyAWholeTwoHundredReplacesTheCatalogue) {
   const std::string stored = Preferences::GetString(DLCFacade::QUERY_SAVE_KEY);
 
   const std::string part = "[" + Entry("a", "/a.txt") + "]";
-  const std::string replies[] = {
-      Format("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-{}/1000\r\nContent-Length: {}\r\n\r\n{}",
-             part.size() - 1, part.size(), part),
-      Format("HTTP/1.1 302 Found\r\nContent-Length: {}\r\n\r\n{}", part.size(), part),
-      "HTTP/1.1 304 Not Modified\r\n\r\n",
-      "HTTP/1.1 204 No Content\r\n\r\n",
-      Format("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n{}", part),
-      Format("HTTP/1.1 200 OK\r\n\r\n{}", part),
+  const std::pair<std::string, RawServer::Ending> replies[] = {
+      {Format("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-{}/1000\r\nContent-Length: {}\r\n\r\n{}",
+              part.size() - 1, part.size(), part),
+       CLOSED},
+      {Format("HTTP/1.1 302 Found\r\nContent-Length: {}\r\n\r\n{}", part.size(), part), CLOSED},
+      {"HTTP/1.1 304 Not Modified\r\n\r\n", CLOSED},
+      {"HTTP/1.1 204 No Content\r\n\r\n", CLOSED},
+      {Format("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n{}", part), CLOSED},
+      {Format("HTTP/1.1 200 OK\r\nContent-Encoding: x-plain,\r\n gzip\r\n\r\n{}", part), CLOSED},
+      {Format("HTTP/1.1 200 OK\r\n\r\n{}", part), RESET},
   };
   RawServer raw("");
   queryHost = raw.Url("");
-  for (const std::string& reply : replies) {
-    raw.Answer(reply);
+  for (const auto& [reply, ending] : replies) {
+    raw.Answer(reply, ending);
     const int served = raw.Served();
     EXPECT_THAT(Launch().dlcAssets, SizeIs(2)) << reply;
     EXPECT_EQ(raw.Served() - served, 4) << reply;
@@ -181,6 +184,12 @@ TEST_F(DLCFacadeTest, OnlyAWholeTwoHundredReplacesTheCatalogue) {
     EXPECT_EQ(Preferences::GetString(DLCFacade::QUERY_SAVE_KEY), stored) << reply;
     for (size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(Files::Read(data / names[i]), kept[i]) << names[i];
   }
+
+  raw.Answer(Format("HTTP/1.0 200 OK\r\n\r\n{}", part));
+  EXPECT_THAT(Launch().dlcAssets, SizeIs(1));
+  EXPECT_THAT(Launch(false).dlcAssets, SizeIs(1));
+  EXPECT_EQ(Preferences::GetString(DLCFacade::QUERY_SAVE_KEY), part);
+  EXPECT_EQ(Files::Read(data / "exampleResponse.json"), part);
 }
 
 // Each of its two queries, forced and then not, gives up at the deadline at the latest, its retries included.

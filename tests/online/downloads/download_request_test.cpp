@@ -140,22 +140,31 @@ TEST_F(DownloadRequestTest, ACopyIsUsedUntilItExpires) {
   EXPECT_EQ(localOnly->_pCurrentStatus(), FAILED);
 }
 
+// A field folded over lines is kept as one line, the lines of one name as one list, and a body that ends where its
+// connection closes in order is whole.
 TEST_F(DownloadRequestTest, TheHeaderFileHoldsTheRepliesHeadersAndWhenTheyCame) {
+  const std::string length = ",\r\n\t\"CONTENT-LENGTH\":\"4\"\r\n}";
   const std::pair<std::string, std::string> cases[] = {
-      {"Date: Tue, 29 Dec 2026 04:00:00 GMT\r\nCache-Control: max-age=60\r\n",
-       ",\r\n\t\"DATE\":\"Tue, 29 Dec 2026 04:00:00 GMT\",\r\n\t\"CACHE-CONTROL\":\"max-age=60\",\r\n\t"},
-      {"ETag: W/\"x\"\r\nX-Path: C:\\a\\\r\n",
-       ",\r\n\t\"ETAG\":\"W/\\\"x\\\"\",\r\n\t\"X-PATH\":\"C:\\\\a\\\\\",\r\n\t"},
-      {"", ",\r\n\t"}};
-  for (const auto& [head, pairs] : cases) {
-    const RawServer raw(WithBody(head));
+      {WithBody("Date: Tue, 29 Dec 2026 04:00:00 GMT\r\nCache-Control: max-age=60\r\n"),
+       ",\r\n\t\"DATE\":\"Tue, 29 Dec 2026 04:00:00 GMT\",\r\n\t\"CACHE-CONTROL\":\"max-age=60\"" + length},
+      {WithBody("ETag: W/\"x\"\r\nX-Path: C:\\a\\\r\n"),
+       ",\r\n\t\"ETAG\":\"W/\\\"x\\\"\",\r\n\t\"X-PATH\":\"C:\\\\a\\\\\"" + length},
+      {WithBody(""), length},
+      {WithBody("Cache-Control: max-age=60\r\nX-Note: a\r\n b\r\ncache-control: public\r\n"),
+       ",\r\n\t\"CACHE-CONTROL\":\"max-age=60, public\",\r\n\t\"X-NOTE\":\"a b\"" + length},
+      {"HTTP/1.0 200 OK\r\nCache-Control: max-age=60\r\n\r\nbody", ",\r\n\t\"CACHE-CONTROL\":\"max-age=60\"\r\n}"},
+      {"HTTP/1.1 200 OK\r\n\r\nbody", "\r\n}"}};
+  RawServer raw("");
+  for (const auto& [reply, pairs] : cases) {
+    raw.Answer(reply);
     const auto request = Make<DownloadRequest_RemoteWCaching>("/a.txt");
     request->requestUrl(raw.Url("/a.txt"));
     EXPECT_EQ(Fetch(request), "body");
+    EXPECT_EQ(Files::Read(data / "a.txt"), "body");
     const DateTime came = DateTime::UtcNow();
     const std::string file = Files::Read(data / "a_headerInfo.txt").value();
     const std::string stored = file.substr(std::string_view("{\r\n\t\"stored\":\"").size(), 28);
-    EXPECT_EQ(file, "{\r\n\t\"stored\":\"" + stored + "\"" + pairs + "\"CONTENT-LENGTH\":\"4\"\r\n}");
+    EXPECT_EQ(file, "{\r\n\t\"stored\":\"" + stored + "\"" + pairs);
     EXPECT_LT(std::abs(came.SecondsSince(DateTime::Parse(stored.substr(0, 27)).value())), 1) << stored;
   }
 }
@@ -240,16 +249,26 @@ TEST_F(DownloadRequestTest, AHeaderFileWithTheStatusLineOfEarlierBuildsStillRead
   EXPECT_THAT(*Files::Read(data / "a_headerInfo.txt"), Not(HasSubstr("STATUS")));
 }
 
+// A packaged header file may have been written by hand, with its names in any case.
 TEST_F(DownloadRequestTest, AStalePackagedCopyIsFetchedAfresh) {
-  content.Write("a.txt", "packaged");
-  content.Write("a_headerInfo.txt", DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=0"}}, DateTime::UtcNow()));
+  const std::string headerFiles[] = {
+      DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=0"}}, DateTime::UtcNow()),
+      DownloadCache::WriteHeaders({{"Cache-Control", "no-store"}}, DateTime::UtcNow()),
+      "{\r\n\t\"cache-control\":\"max-age=0\"\r\n}",
+  };
   server.On("/a.txt", {.body = "remote"});
-  EXPECT_EQ(Fetch(Make("/a.txt")), "remote");
-  EXPECT_EQ(Files::Read(content / "a.txt"), "packaged");
+  for (const std::string& headerFile : headerFiles) {
+    content.Write("a.txt", "packaged");
+    content.Write("a_headerInfo.txt", headerFile);
+    for (const char* cached : {"a.txt", "a_headerInfo.txt"}) std::filesystem::remove(data / cached);
+    EXPECT_EQ(Fetch(Make("/a.txt")), "remote") << headerFile;
+    EXPECT_EQ(Files::Read(content / "a.txt"), "packaged");
+  }
 }
 
-// Only a whole reply may replace the copy: its head up to the blank line, and its body as long as it says, and only the
-// asset itself, as it is: a 200 whose body ends where it says, in no content coding.
+// Only a whole reply may replace the copy: its head up to the blank line, and its body as long as it says, or up to its
+// last chunk, or, saying neither, up to where its connection closes in order; and only the asset itself, as it is: a
+// 200 in no content coding.
 TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
   Serve("good", "no-store");
   EXPECT_EQ(Fetch(Make("/a.txt")), "good");
@@ -274,23 +293,33 @@ TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
     server.On("/a.txt", reply);
     expectRefused(server.Url("/a.txt"), problem, [&] { return server.Requests().size(); });
   }
-  const std::pair<std::string, const char*> raw[] = {
-      {"HTTP/1.1 200 OK\r\n", "ended before its head did"},
-      {"HTTP/1.1 200 OK\r\nX-Slow: aaa", "ended before its head did"},
-      {"HTTP/1.1 304 Not Modified\r\nCache-Control: max-age=600\r\n\r\n", "The reply is a 304, not the asset"},
-      {"HTTP/1.1 204 No Content\r\n\r\n", "The reply is a 204, not the asset"},
-      {"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/1000\r\nContent-Length: 3\r\n\r\nabc",
+  using enum RawServer::Ending;
+  const std::tuple<std::string, RawServer::Ending, const char*> raw[] = {
+      {"HTTP/1.1 200 OK\r\n", CLOSED, "ended before its head did"},
+      {"HTTP/1.1 200 OK\r\nX-Slow: aaa", CLOSED, "ended before its head did"},
+      {"HTTP/1.1 304 Not Modified\r\nCache-Control: max-age=600\r\n\r\n", CLOSED, "The reply is a 304, not the asset"},
+      {"HTTP/1.1 204 No Content\r\n\r\n", CLOSED, "The reply is a 204, not the asset"},
+      {"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/1000\r\nContent-Length: 3\r\n\r\nabc", CLOSED,
        "The reply is a 206, not the asset"},
-      {"HTTP/1.1 302 Found\r\nContent-Length: 9\r\n\r\nelsewhere", "The reply is a 302, not the asset"},
-      {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\nConnection: close\r\n\r\nabc",
+      {"HTTP/1.1 302 Found\r\nContent-Length: 9\r\n\r\nelsewhere", CLOSED, "The reply is a 302, not the asset"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\nConnection: close\r\n\r\nabc", CLOSED,
        "[99999999999999999999] is no number of bytes"},
-      {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: 2\r\n\r\nx\x9c",
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: 2\r\n\r\nx\x9c", CLOSED,
        "The body is in the content coding [deflate]"},
-      {"HTTP/1.1 200 OK\r\n\r\nabc", "neither a length nor chunks"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding:\r\n gzip\r\nContent-Length: 2\r\n\r\n\x1f\x8b", CLOSED,
+       "The body is in the content coding [gzip]"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: identity\r\nContent-Encoding: gzip\r\n\r\n\x1f\x8b", CLOSED,
+       "The body is in the content coding [gzip]"},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding:\r\n chunked\r\n\r\n4\r\nbody\r\n0\r\n\r\n", CLOSED,
+       "TRANSFER-ENCODING is folded over lines"},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n", CLOSED, "ended before its body did"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nbody", RESET, "reset"},
+      {"HTTP/1.1 200 OK\r\n\r\nbo", RESET, "reset"},
+      {"HTTP/1.0 200 OK\r\n\r\nbody", RESET, "reset"},
   };
   RawServer rawServer("");
-  for (const auto& [reply, problem] : raw) {
-    rawServer.Answer(reply);
+  for (const auto& [reply, ending, problem] : raw) {
+    rawServer.Answer(reply, ending);
     expectRefused(rawServer.Url("/a.txt"), problem, [&] { return size_t(rawServer.Served()); });
   }
 
@@ -301,7 +330,8 @@ TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
 }
 
 // Only the head decides how long a copy lives, never a trailer after its body, and an age that cannot be read, or is
-// too large to read, leaves the copy no life.
+// too large to read, leaves the copy no life. Its CACHE-CONTROL is one list across its lines, in which a directive is
+// known by its whole name only.
 TEST_F(DownloadRequestTest, OnlyTheHeadDecidesHowLongACopyLives) {
   const std::string lifetime = "Cache-Control: max-age=600\r\n";
   const std::pair<std::string, DownloadLocation> cases[] = {
@@ -315,6 +345,14 @@ TEST_F(DownloadRequestTest, OnlyTheHeadDecidesHowLongACopyLives) {
       {WithBody("Age: 5, 6\r\n" + lifetime), REMOTE},
       {WithBody("Age: 599\r\n" + lifetime), LOCAL_PERSISTANT},
       {WithBody("Age: 0\r\n" + lifetime), LOCAL_PERSISTANT},
+      {WithBody("Cache-Control: x-max-age=86400\r\n"), REMOTE},
+      {WithBody("Cache-Control: max-age=+600\r\n"), REMOTE},
+      {WithBody(lifetime + "Cache-Control: public\r\n"), LOCAL_PERSISTANT},
+      {WithBody(lifetime + "Cache-Control: no-cache\r\n"), REMOTE},
+      {WithBody("Cache-Control: public,\r\n max-age=600\r\n"), LOCAL_PERSISTANT},
+      {WithBody("Cache-Control: max-age=600, x-note=\"a, max-age=0\"\r\n"), LOCAL_PERSISTANT},
+      {WithBody("cache-control: MAX-AGE=\"600\"\r\n"), LOCAL_PERSISTANT},
+      {"HTTP/1.0 200 OK\r\n" + lifetime + "\r\nbody", LOCAL_PERSISTANT},
   };
   RawServer raw("");
   for (const auto& [reply, location] : cases) {
@@ -629,8 +667,31 @@ TEST(DownloadCacheTest, TheLastDirectiveThatSaysAnythingDecides) {
                                                {"max-age=0", -1},
                                                {"max-age=soon", -1},
                                                {"max-age=5, max-age", 5},
-                                               {"private", -1}};
+                                               {"private", -1},
+                                               {"x-max-age=99999999", -1},
+                                               {"max-age=60, x-max-age=99999999", 60},
+                                               {"max-age=5, x-no-store, no-cache-ish", 5},
+                                               {"MAX-AGE=300, Must-Revalidate", 300},
+                                               {"max-age=\"300\"", 300},
+                                               {"max-age=300, x-note=\"a, max-age=0, no-store\"", 300},
+                                               {"x-note=\"a\\\", no-store\", max-age=300", 300},
+                                               {"no-cache=\"Set-Cookie, X-A\", max-age=5", 5},
+                                               {"max-age=5, no-cache=\"Set-Cookie\"", -1},
+                                               {"max-age=+600", -1},
+                                               {"max-age=60, max-age=+600", 60},
+                                               {"max-age=60, max-age=-1", 60},
+                                               {"max-age=60, max-age=6.5", 60},
+                                               {"max-age=60, max-age= 600", 60},
+                                               {"max-age=60, max-age=0x10", 60},
+                                               {"max-age=60, max-age=\"\"", 60},
+                                               {"max-age=60, max-age=0", -1},
+                                               {" max-age=60 ,, ", 60}};
   for (const auto& [value, seconds] : cases) EXPECT_EQ(DownloadCache::LifetimeFrom(value), seconds) << value;
+  // A count of seconds larger than the largest is the largest, across every length of number.
+  for (int digits = 1; digits <= 25; ++digits) {
+    const std::string nines(digits, '9');
+    EXPECT_EQ(DownloadCache::LifetimeFrom("max-age=" + nines), std::min(std::stod(nines), 2147483647.0)) << nines;
+  }
 }
 
 }  // namespace

@@ -136,35 +136,50 @@ TEST_F(TransferTest, RefusesHeadsOfTooManyHeadersOrBytes) {
   ExpectProblems(cases);
 }
 
-// The back end takes a reply that ends inside its head for a whole one, and says so itself of a body cut short.
+// The back end takes a reply that ends inside its head for a whole one, and says so itself of a body cut short. A body
+// that gives neither a length nor chunks ends where its connection closes in order, and a reset says that it was cut.
 TEST_F(TransferTest, TakesOnlyAWholeReply) {
+  using enum RawServer::Ending;
   const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
   const std::string head = "The reply ended before its head did";
   const std::string body = "The reply ended before its body did";
-  const std::pair<std::string, std::string> cutShort[] = {
-      {"HTTP/1.1 200 OK\r\n", head},
-      {"HTTP/1.1 200 OK\r\nX-Slow: aaa", head},
-      {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n", head},
-      {"HTTP/1.1 200 OK", ""},  // no status line at all, as the back end says
-      {"", ""},
-      {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcde", body},
-      {chunked + "5\r\nabcde\r\n", body},
-      {chunked + "5\r\nabc", body},
-      {chunked + "5\r\nabcde\r\n0\r\n", body},
+  const std::string reset = "Connection reset by peer";
+  struct Case {
+    std::string reply;
+    RawServer::Ending ending;
+    std::string problem;
   };
-  for (const auto& [reply, problem] : cutShort) {
-    const RawServer raw(reply);
+  const Case cutShort[] = {
+      {"HTTP/1.1 200 OK\r\n", CLOSED, head},
+      {"HTTP/1.1 200 OK\r\nX-Slow: aaa", CLOSED, head},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n", CLOSED, head},
+      {"HTTP/1.1 200 OK", CLOSED, ""},  // no status line at all, as the back end says
+      {"", CLOSED, ""},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcde", CLOSED, body},
+      {chunked + "5\r\nabcde\r\n", CLOSED, body},
+      {chunked + "5\r\nabc", CLOSED, body},
+      {chunked + "5\r\nabcde\r\n0\r\n", CLOSED, body},
+      {"HTTP/1.1 200 OK\r\n\r\nabcde", RESET, reset},
+      {"HTTP/1.0 200 OK\r\nX-Length: 10\r\n\r\nabcde", RESET, reset},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcde", RESET, reset},
+      {chunked + "5\r\nabcde\r\n", RESET, reset},
+  };
+  RawServer raw("");
+  for (const auto& [reply, ending, problem] : cutShort) {
+    raw.Answer(reply, ending);
     const auto transfer = Fetch({raw.Url("/")});
     ASSERT_TRUE(transfer->Problem()) << reply;
     EXPECT_THAT(*transfer->Problem(), HasSubstr(problem)) << reply;
     EXPECT_FALSE(transfer->HasTimedOut()) << reply;
+    EXPECT_TRUE(transfer->WhyNotToKeep()) << reply;
   }
   const std::pair<std::string, std::string> whole[] = {{chunked + "5\r\nabcde\r\n0\r\n\r\n", "abcde"},
                                                        {chunked + "5\r\nabcde\r\n0\r\nX-Sum: 1\r\n\r\n", "abcde"},
                                                        {"HTTP/1.1 200 OK\r\n\r\nabcde", "abcde"},
+                                                       {"HTTP/1.0 200 OK\r\n\r\n", ""},
                                                        {"HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\n", ""}};
   for (const auto& [reply, body] : whole) {
-    const RawServer raw(reply);
+    raw.Answer(reply);
     const auto transfer = Fetch({raw.Url("/")});
     EXPECT_EQ(transfer->Problem(), std::nullopt) << reply;
     EXPECT_EQ(transfer->Bytes(), body) << reply;
@@ -181,8 +196,8 @@ TEST_F(TransferTest, OnlyAWholeTwoHundredInNoCodingMayBeKept) {
       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", ""},
       {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n" + abc, ""},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: identity\r\n" + abc, ""},
-      {"HTTP/1.1 200 OK\r\n\r\nabc", "neither a length nor chunks"},
-      {"HTTP/1.0 200 OK\r\n\r\nabc", "neither a length nor chunks"},
+      {"HTTP/1.1 200 OK\r\n\r\nabc", ""},
+      {"HTTP/1.0 200 OK\r\n\r\nabc", ""},
       {"HTTP/1.1 304 Not Modified\r\nCache-Control: max-age=600\r\n\r\n", "The reply is a 304, not the asset"},
       {"HTTP/1.1 204 No Content\r\n\r\n", "The reply is a 204, not the asset"},
       {"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/1000\r\n" + abc, "The reply is a 206"},
@@ -190,6 +205,10 @@ TEST_F(TransferTest, OnlyAWholeTwoHundredInNoCodingMayBeKept) {
       {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\n" + abc, "the content coding [deflate], which was not asked"},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: GZIP\r\nContent-Encoding: identity\r\n" + abc, "coding [gzip]"},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: identity, br\r\n" + abc, "coding [br]"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding:\r\n gzip\r\n" + abc, "coding [gzip]"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: identity,\r\n\t br\r\nContent-Encoding: identity\r\n" + abc,
+       "coding [br]"},
+      {"HTTP/1.0 200 OK\r\nContent-Encoding : gzip\r\n\r\nabc", "coding [gzip]"},
   };
   RawServer raw("");
   for (const auto& [reply, reason] : cases) {
@@ -257,6 +276,46 @@ TEST_F(TransferTest, OnlyTheHeadOfTheLastResponseCounts) {
     if (const std::string* lifetime = transfer->ResponseHeaders().Find("CACHE-CONTROL")) {
       EXPECT_EQ(*lifetime, "no-store") << each.reply;
     }
+  }
+}
+
+// A field folded over lines is one line, joined by a space, and the lines of one name are one list, joined by commas,
+// whatever the case of the name. The length and the transfer coding frame the body as the back end read them, which it
+// did without folding them, so a reply that folds either is refused.
+TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+  const std::pair<std::string, Fields> cases[] = {
+      {"Cache-Control: max-age=600\r\nCache-Control: public", {{"CACHE-CONTROL", "max-age=600, public"}}},
+      {"cache-control: no-store\r\nX-A: 1\r\nCACHE-Control: max-age=5",
+       {{"CACHE-CONTROL", "no-store, max-age=5"}, {"X-A", "1"}}},
+      {"Cache-Control:\r\nCache-Control: max-age=5\r\nCache-Control:", {{"CACHE-CONTROL", "max-age=5"}}},
+      {"Content-Encoding:\r\n gzip", {{"CONTENT-ENCODING", "gzip"}}},
+      {"X-Note: a  \r\n\t b\r\n \r\n  c\r\nX-B: 2", {{"X-NOTE", "a   b  c"}, {"X-B", "2"}}},
+      {"X-Note :  a ", {{"X-NOTE", "a"}}},
+      {"Set-Cookie: a=1\r\nSet-Cookie: b=2", {{"SET-COOKIE", "b=2"}}},
+      {"Content-Length: 5\r\nContent-Length: 5", {{"CONTENT-LENGTH", "5, 5"}}},
+  };
+  RawServer raw("");
+  for (const auto& [head, fields] : cases) {
+    raw.Answer("HTTP/1.1 200 OK\r\n" + head + "\r\n\r\nabcde");
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_EQ(transfer->Problem(), std::nullopt) << head;
+    EXPECT_EQ(transfer->Bytes(), "abcde") << head;
+    EXPECT_EQ(Fields(transfer->ResponseHeaders().begin(), transfer->ResponseHeaders().end()), fields) << head;
+  }
+
+  const std::pair<std::string, std::string> refused[] = {
+      {"Content-Length: 5\r\n 5", "The reply's CONTENT-LENGTH is folded over lines"},
+      {"Transfer-Encoding:\r\n chunked", "The reply's TRANSFER-ENCODING is folded over lines"},
+      {"X-A: 1\r\nTransfer-Encoding: gzip,\r\n chunked", "TRANSFER-ENCODING is folded"},
+  };
+  ExpectProblems(refused);
+  // The back end refuses these itself, in words of its own.
+  for (const char* head : {"Content-Length:\r\n\t5", " X-First: 1"}) {
+    raw.Answer(Format("HTTP/1.1 200 OK\r\n{}\r\n\r\nabcde", head));
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_TRUE(transfer->Problem()) << head;
+    EXPECT_EQ(transfer->Bytes(), "") << head;
   }
 }
 

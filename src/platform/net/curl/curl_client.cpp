@@ -1,10 +1,12 @@
 // The libcurl back end of the remote transfers, built as a module of its own.
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/net/remote_client.h"
 
@@ -12,6 +14,33 @@ namespace {
 
 constexpr const char* REMOTE_PROTOCOLS = "http,https";
 constexpr long MOST_REDIRECTS = 10;
+
+// Whether the peer of an encrypted connection closed it on purpose, by its alert. libcurl takes a close without it for
+// the end of a body that only the close ends, although a connection that is cut ends the same way. Each session holds
+// its own, which the transfers that read it share, since it goes when the connection closes.
+struct TlsEnd {
+  bool isAnnounced = false;
+};
+
+void DropTlsEnd(void*, void* held, CRYPTO_EX_DATA*, int, long, void*) {
+  delete static_cast<std::shared_ptr<TlsEnd>*>(held);
+}
+
+int TlsEndIndex() {
+  static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &DropTlsEnd);
+  return index;
+}
+
+void OnTlsEvent(const SSL* session, int where, int alert) {
+  const bool isCloseAlert = (where & SSL_CB_READ_ALERT) == SSL_CB_READ_ALERT && (alert & 0xff) == SSL_AD_CLOSE_NOTIFY;
+  const auto* held = static_cast<std::shared_ptr<TlsEnd>*>(SSL_get_ex_data(session, TlsEndIndex()));
+  if (isCloseAlert && held) (*held)->isAnnounced = true;
+}
+
+CURLcode OnTlsContext(CURL*, void* context, void*) {
+  SSL_CTX_set_info_callback(static_cast<SSL_CTX*>(context), &OnTlsEvent);
+  return CURLE_OK;
+}
 
 class CurlConnection final : public RemoteConnection {
  public:
@@ -32,6 +61,7 @@ class CurlConnection final : public RemoteConnection {
     Set(CURLOPT_WRITEFUNCTION, &OnBody);
     Set(CURLOPT_HEADERFUNCTION, &OnHeader);
     Set(CURLOPT_ERRORBUFFER, _detail);
+    Set(CURLOPT_SSL_CTX_FUNCTION, &OnTlsContext);
     for (const CURLoption option : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA}) Set(option, this);
     curl_multi_add_handle(_multi, _easy);
   }
@@ -49,10 +79,11 @@ class CurlConnection final : public RemoteConnection {
   void Finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-    const RemoteEnd end = result == CURLE_OK                   ? RemoteEnd::WHOLE
-                          : result == CURLE_PARTIAL_FILE       ? RemoteEnd::CUT_SHORT
-                          : result == CURLE_OPERATION_TIMEDOUT ? RemoteEnd::TOO_SLOW
-                                                               : RemoteEnd::FAILED;
+    const RemoteEnd end = result == CURLE_OK && IsUnannounced() ? RemoteEnd::CLOSED_UNANNOUNCED
+                          : result == CURLE_OK                  ? RemoteEnd::WHOLE
+                          : result == CURLE_PARTIAL_FILE        ? RemoteEnd::CUT_SHORT
+                          : result == CURLE_OPERATION_TIMEDOUT  ? RemoteEnd::TOO_SLOW
+                                                                : RemoteEnd::FAILED;
     _receiver.Finish(end, ProblemWith(result), static_cast<int>(status));
   }
 
@@ -66,6 +97,28 @@ class CurlConnection final : public RemoteConnection {
       return "A line of the reply's head is longer than " + std::to_string(CURL_MAX_HTTP_HEADER) + " bytes";
     }
     return _detail[0] ? _detail : curl_easy_strerror(result);
+  }
+
+  // Over HTTP/2 and later every body ends where its stream does, whatever the connection does.
+  bool IsUnannounced() const {
+    const long version = Info(CURLINFO_HTTP_VERSION);
+    const bool isFirstVersion = version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1;
+    return isFirstVersion && _tlsEnd && !_tlsEnd->isAnnounced;
+  }
+
+  // None for a connection that is not encrypted. Any other back end than OpenSSL says nothing of how its connection
+  // closed, and then no close counts as announced.
+  std::shared_ptr<TlsEnd> TlsEndOfConnection() const {
+    const curl_tlssessioninfo* tls = nullptr;
+    if (curl_easy_getinfo(_easy, CURLINFO_TLS_SSL_PTR, &tls) != CURLE_OK || !tls || !tls->internals) return nullptr;
+    if (tls->backend != CURLSSLBACKEND_OPENSSL) return std::make_shared<TlsEnd>();
+    auto* session = static_cast<SSL*>(tls->internals);
+    auto* held = static_cast<std::shared_ptr<TlsEnd>*>(SSL_get_ex_data(session, TlsEndIndex()));
+    if (!held) {
+      held = new std::shared_ptr<TlsEnd>(std::make_shared<TlsEnd>());
+      SSL_set_ex_data(session, TlsEndIndex(), held);
+    }
+    return *held;
   }
 
   long Info(CURLINFO info) const {
@@ -89,8 +142,9 @@ class CurlConnection final : public RemoteConnection {
   static size_t OnHeader(char* data, size_t, size_t count, void* connection) {
     auto& self = *static_cast<CurlConnection*>(connection);
     const std::string_view line(data, count);
-    if (!self._isInHead && self.IsAnotherResponse(line)) self._isInHead = true;
+    if (!self._isInHead && self.IsAnotherResponse(line)) self._isInHead = self._isAtStatusLine = true;
     if (!self._isInHead) return self._receiver.TakeTrailerLine(line) ? count : 0;
+    if (std::exchange(self._isAtStatusLine, false)) self._tlsEnd = self.TlsEndOfConnection();
     if (line == "\r\n" || line == "\n") {
       self._isInHead = false;
       self._endedHead = {self.Info(CURLINFO_RESPONSE_CODE), self.Info(CURLINFO_REDIRECT_COUNT)};
@@ -101,6 +155,8 @@ class CurlConnection final : public RemoteConnection {
   CURLM* _multi;
   RemoteReceiver& _receiver;
   bool _isInHead = true;  // of the response that is arriving
+  bool _isAtStatusLine = true;
+  std::shared_ptr<TlsEnd> _tlsEnd;  // of the connection of the response that is arriving
   struct {
     long status = 0;
     long redirects = 0;  // followed by then
