@@ -26,7 +26,8 @@ struct Store {
   std::optional<PreferencesFile> file;
   PreferencesFile::Values values;
   std::set<std::string> changedKeys;
-  std::optional<float> retryTime;  // set while saving fails
+  std::set<std::string> defaultKeys;  // in memory, but to be stored only where the file holds nothing
+  std::optional<float> retryTime;     // set while saving fails
   std::optional<float> busySince;
   bool hasWarned = false;
 };
@@ -40,9 +41,17 @@ PreferencesFile::Values& Values() {
 // A text may be large, a stored reply for one, and is moved in, never copied.
 void Set(const std::string& key, PreferencesFile::StoredValue value) {
   const auto entry = Values().find(key);
-  if (entry != Values().end() && entry->second == value) return;
+  if (entry != Values().end() && entry->second == value && !store->defaultKeys.contains(key)) return;
   Values().insert_or_assign(key, std::move(value));
+  store->defaultKeys.erase(key);
   store->changedKeys.insert(key);
+}
+
+void SetDefault(const std::string& key, PreferencesFile::StoredValue value) {
+  if (Values().contains(key)) return;
+  if (store->changedKeys.contains(key)) return Set(key, std::move(value));
+  Values().emplace(key, std::move(value));
+  store->defaultKeys.insert(key);
 }
 
 template <class T>
@@ -64,20 +73,28 @@ int64_t GetLong(const std::string& key, int64_t fallback) { return Get(key, fall
 float GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
 std::string GetString(const std::string& key, std::string fallback) { return Get(key, std::move(fallback)); }
 
+void SetDefaultInt(const std::string& key, int32_t value) { SetDefault(key, value); }
+void SetDefaultLong(const std::string& key, int64_t value) { SetDefault(key, value); }
+void SetDefaultFloat(const std::string& key, float value) { SetDefault(key, value); }
+void SetDefaultString(const std::string& key, std::string value) { SetDefault(key, std::move(value)); }
+
 bool HasKey(const std::string& key) { return Values().contains(key); }
 
 void DeleteKey(const std::string& key) {
-  if (Values().erase(key)) store->changedKeys.insert(key);
+  if (!Values().erase(key)) return;
+  store->defaultKeys.erase(key);
+  store->changedKeys.insert(key);
 }
 
 void DeleteAll() {
   for (const auto& [key, value] : Values()) store->changedKeys.insert(key);
   Values().clear();
+  store->defaultKeys.clear();
 }
 
 void Save() {
-  if (store->changedKeys.empty()) return;
-  if (const auto problem = store->file->Commit(store->values, store->changedKeys)) {
+  if (!HasUnsavedChanges()) return;
+  if (const auto problem = store->file->Commit(store->values, store->changedKeys, store->defaultKeys)) {
     const float now = Time::RealNow();
     if (problem->isBusy) store->busySince = store->busySince.value_or(now);
     const bool isLasting = !problem->isBusy || now - *store->busySince >= BUSY_PATIENCE;
@@ -88,12 +105,13 @@ void Save() {
     return;
   }
   store->changedKeys.clear();
+  store->defaultKeys.clear();
   store->retryTime.reset();
   store->busySince.reset();
   store->hasWarned = false;
 }
 
-bool HasUnsavedChanges() { return !store->changedKeys.empty(); }
+bool HasUnsavedChanges() { return !store->changedKeys.empty() || !store->defaultKeys.empty(); }
 
 void SaveIfDue() {
   if (!store->retryTime || Time::RealNow() >= *store->retryTime) Save();

@@ -20,6 +20,14 @@ int64_t GetLong(const std::string& key, int64_t fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, std::string fallback = "");
 
+// A value that stands in for a missing one, such as what a get finds when nothing is stored: it is committed only where
+// the file holds nothing for the key then, so that it never replaces what another copy of the game stored after this
+// run loaded. A key that memory holds keeps its value, and one that this run deleted takes the value as a change.
+void SetDefaultInt(const std::string& key, int32_t value);
+void SetDefaultLong(const std::string& key, int64_t value);
+void SetDefaultFloat(const std::string& key, float value);
+void SetDefaultString(const std::string& key, std::string value);
+
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();

@@ -24,8 +24,10 @@ class PreferencesFile {
 
   // A damaged file is set aside under another name, with a warning, and gives no values.
   Values Load();
-  // Writes those of the keys that have a value and deletes the others, all or nothing. Gives the problem, if any.
-  std::optional<Problem> Commit(const Values& values, const std::set<std::string>& keys) const;
+  // Writes those of the keys that have a value and deletes the others, and writes the defaults where the file holds
+  // nothing for them, all or nothing. Gives the problem, if any.
+  std::optional<Problem> Commit(const Values& values, const std::set<std::string>& keys,
+                                const std::set<std::string>& defaults = {}) const;
 
  private:
   void SetAside(const std::string& problem);

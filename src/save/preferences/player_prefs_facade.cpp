@@ -62,6 +62,30 @@ void PlayerPrefsFacade::SetLong(const std::string& key, int64_t value) {
   OnSetKey(key, EValueType::LONG);
 }
 
+void PlayerPrefsFacade::SetDefaultString(const std::string& key, std::string value) {
+  if (Preferences::HasKey(key)) return;
+  Preferences::SetDefaultString(key, std::move(value));
+  OnSetKey(key, EValueType::STRING);
+}
+
+void PlayerPrefsFacade::SetDefaultFloat(const std::string& key, float value) {
+  if (Preferences::HasKey(key)) return;
+  Preferences::SetDefaultFloat(key, value);
+  OnSetKey(key, EValueType::FLOAT);
+}
+
+void PlayerPrefsFacade::SetDefaultInt(const std::string& key, int32_t value) {
+  if (Preferences::HasKey(key)) return;
+  Preferences::SetDefaultInt(key, value);
+  OnSetKey(key, EValueType::INT);
+}
+
+void PlayerPrefsFacade::SetDefaultLong(const std::string& key, int64_t value) {
+  if (Preferences::HasKey(key)) return;
+  Preferences::SetDefaultLong(key, value);
+  OnSetKey(key, EValueType::LONG);
+}
+
 void PlayerPrefsFacade::DeleteKey(const std::string& key) {
   Preferences::DeleteKey(key);
   OnDeleteKey(key);

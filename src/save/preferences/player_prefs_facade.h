@@ -25,6 +25,12 @@ class PlayerPrefsFacade : public VeltoScriptableSingleton<PlayerPrefsFacade> {
   void SetFloat(const std::string& key, float value);
   void SetInt(const std::string& key, int32_t value);
   void SetLong(const std::string& key, int64_t value);
+  // Stored only where the file holds nothing for the key when it commits, as the store's defaults are. A key that the
+  // store holds keeps its value and is not registered anew.
+  void SetDefaultString(const std::string& key, std::string value);
+  void SetDefaultFloat(const std::string& key, float value);
+  void SetDefaultInt(const std::string& key, int32_t value);
+  void SetDefaultLong(const std::string& key, int64_t value);
 
   void DeleteKey(const std::string& key);
   // Also deletes what was stored without this facade.

@@ -1,15 +1,13 @@
 #include "platform/storage/preferences.h"
 
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 
 #include "platform/storage/files.h"
 #include "platform/storage/preferences_file.h"
+#include "support/other_copy.h"
 #include "support/run_test.h"
 
 namespace {
@@ -27,47 +25,6 @@ class FullDisk {
 
  private:
   rlimit _usual{};
-};
-
-// While it lives another process holds the lock that a writer of the database takes, as a second copy of the game does
-// in the middle of its commit. The byte is where SQLite keeps that lock in every file.
-class OtherCopyCommitting {
- public:
-  explicit OtherCopyCommitting(const std::string& path) {
-    int ready[2], release[2];
-    if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("no pipe");
-    _release = release[1];
-    _child = fork();
-    if (_child == 0) {
-      close(release[1]);  // so that the read below ends when the parent closes its end
-      flock lock{};
-      lock.l_type = F_WRLCK;
-      lock.l_whence = SEEK_SET;
-      lock.l_start = 0x40000001;
-      lock.l_len = 1;
-      const int file = open(path.c_str(), O_RDWR);
-      char byte = fcntl(file, F_SETLK, &lock) == 0 ? 'y' : 'n';
-      [[maybe_unused]] const bool told = write(ready[1], &byte, 1) == 1;
-      [[maybe_unused]] const bool released = read(release[0], &byte, 1) >= 0;
-      _exit(0);
-    }
-    char byte = 'n';
-    _isHolding = read(ready[0], &byte, 1) == 1 && byte == 'y';
-    close(ready[0]);
-    close(ready[1]);
-    close(release[0]);
-  }
-  ~OtherCopyCommitting() {
-    close(_release);
-    waitpid(_child, nullptr, 0);
-  }
-
-  bool IsHolding() const { return _isHolding; }
-
- private:
-  pid_t _child;
-  int _release;
-  bool _isHolding = false;
 };
 
 class PreferencesTest : public RunTest {
@@ -105,6 +62,25 @@ TEST_F(PreferencesTest, AFrameCommitsItsChangesWithoutTouchingThoseOfAnotherCopy
   PreferencesFile(path).Commit({{"theirs", 2}}, {"theirs"});
   Step();
   EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"mine", 1}, {"theirs", 2}}));
+}
+
+// A default stands in for a missing value, so a value that another copy stores before the commit stays.
+TEST_F(PreferencesTest, ADefaultIsStoredOnlyWhereTheFileHoldsNothing) {
+  Preferences::SetInt("deleted", 1);
+  Step();
+  Preferences::DeleteKey("deleted");
+  Preferences::SetDefaultInt("deleted", 4);  // this run deleted it, so it is a change
+  Preferences::SetDefaultInt("theirs", 0);
+  Preferences::SetDefaultString("missing", "five");
+  Preferences::SetDefaultInt("set", 0);
+  Preferences::SetInt("set", 0);
+  PreferencesFile(path).Commit({{"theirs", 2}, {"set", 3}}, {"theirs", "set"});
+  EXPECT_TRUE(Preferences::HasUnsavedChanges());
+  Step();
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"deleted", 4}, {"theirs", 2}, {"missing", "five"}, {"set", 0}}));
+  EXPECT_FALSE(Preferences::HasUnsavedChanges());
+  Preferences::SetDefaultInt("set", 7);
+  EXPECT_EQ(Preferences::GetInt("set"), 0);
 }
 
 TEST_F(PreferencesTest, WhileAnotherCopyCommitsAFrameWaitsQuietlyAndWarnsOnlyWhenThatLasts) {
