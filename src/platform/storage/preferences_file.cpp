@@ -121,7 +121,8 @@ void PreferencesFile::SetAside(const std::string& problem) {
 }
 
 std::optional<PreferencesFile::Problem> PreferencesFile::Commit(const Values& values, const std::set<std::string>& keys,
-                                                                const std::set<std::string>& defaults) const try {
+                                                                const std::set<std::string>& defaults,
+                                                                const std::map<std::string, Merged>& merged) const try {
   // This run began from nothing, so its values must not replace the ones it could not see.
   if (_wasUnreadable) return Problem{"what is stored there could not be read"};
 
@@ -145,6 +146,19 @@ std::optional<PreferencesFile::Problem> PreferencesFile::Commit(const Values& va
   }
   for (const std::string& key : defaults) {
     if (const auto entry = values.find(key); entry != values.end()) run(writeDefault.get(), key, &entry->second);
+  }
+  const auto read = database.Prepare("SELECT type, value FROM preferences WHERE key = ?");
+  for (const auto& [key, text] : merged) {
+    const auto entry = values.find(key);
+    const std::string* mine = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    if (!mine) continue;
+    Bind(read.get(), 1, key);
+    const StoredValue stored = Check(sqlite3_step(read.get())) == SQLITE_ROW ? ValueAt(read.get(), 0, 1) : "";
+    sqlite3_reset(read.get());
+    // A value of another type counts as no text.
+    const std::string* storedText = std::get_if<std::string>(&stored);
+    const StoredValue result = text.merge(storedText ? *storedText : "", text.base, *mine);
+    run(write.get(), key, &result);
   }
   database.Run("COMMIT");
   return std::nullopt;

@@ -30,7 +30,10 @@ bool IsGroupId(const std::string& id) { return id.find(ENTRY_NAME_PART_SEPERATOR
 // A missing list reads as one empty id, which is why the stored list of groups ends in a comma.
 Ids ReadList(const std::string& key) { return Text::Split(Prefs().GetString(key), ARRAY_ENTRY_SEPERATOR); }
 
-void WriteList(const std::string& key, const Ids& ids) { Prefs().SetString(key, Utils::arrayToCSV(ids)); }
+// Another copy of the game on the same folder may have added to the list or taken from it since this one loaded it.
+void WriteList(const std::string& key, const Ids& ids) {
+  Prefs().SetMergedString(key, Utils::arrayToCSV(ids), Preferences::MergeList<ARRAY_ENTRY_SEPERATOR>);
+}
 
 template <class T, class Parse>
 std::vector<T> ReadArray(const std::string& key, Parse parse) {

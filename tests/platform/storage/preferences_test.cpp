@@ -83,6 +83,54 @@ TEST_F(PreferencesTest, ADefaultIsStoredOnlyWhereTheFileHoldsNothing) {
   EXPECT_EQ(Preferences::GetInt("set"), 0);
 }
 
+// Another copy of the game changes the list too, between this copy's commits or while one of them waits for it.
+TEST_F(PreferencesTest, AMergedListTakesInWhatAnotherCopyChangedMeanwhile) {
+  const auto setList = [](std::string list) {
+    Preferences::SetMergedString("list", list, Preferences::MergeList<','>);
+  };
+  const auto theirs = [&](std::string list) { PreferencesFile(path).Commit({{"list", list}}, {"list"}); };
+  setList("a,b");
+  Step();
+  setList("b,c");
+  {
+    const OtherCopyCommitting other(path);
+    ASSERT_TRUE(other.IsHolding());
+    Step();
+  }
+  theirs("a,b,x");
+  StepFor(1);
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"list", "b,x,c"}}));
+  EXPECT_EQ(Preferences::GetString("list"), "b,c");
+
+  // Once this copy has deleted it, or written it plainly, it is its own.
+  theirs("y");
+  Preferences::DeleteKey("list");
+  setList("z");
+  Step();
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"list", "z"}}));
+}
+
+TEST(MergeListTest, KeepsTheChangesOfEitherCopy) {
+  struct Case {
+    const char* stored;
+    const char* base;
+    const char* mine;
+    const char* merged;
+  };
+  const Case cases[] = {
+      {"a,b", "a,b", "b,a,c", "b,a,c"},  // nothing else changed it: as it is
+      {"a,x,b", "a,b", "b,c", "x,b,c"},  // another added x, this one took a and added c
+      {"b", "a,b", "a,b,c", "b,c"},      // another took a
+      {"", "a", "a,b", "b"},             // another deleted the list
+      {"x,c", "", "c", "x,c"},           // both added c
+      {"x,", "", "a,", "x,a,"},          // the separator at the end stays there
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Preferences::MergeList<','>(each.stored, each.base, each.mine), each.merged)
+        << each.stored << " | " << each.base << " | " << each.mine;
+  }
+}
+
 TEST_F(PreferencesTest, WhileAnotherCopyCommitsAFrameWaitsQuietlyAndWarnsOnlyWhenThatLasts) {
   Preferences::SetInt("stickers", 1);
   Step();
