@@ -86,7 +86,7 @@ TEST_F(PreferencesTest, ADefaultIsStoredOnlyWhereTheFileHoldsNothing) {
 // Another copy of the game changes the list too, between this copy's commits or while one of them waits for it.
 TEST_F(PreferencesTest, AMergedListTakesInWhatAnotherCopyChangedMeanwhile) {
   const auto setList = [](std::string list) {
-    Preferences::SetMergedString("list", list, Preferences::MergeList<','>);
+    Preferences::SetMergedString("list", std::move(list), Preferences::MergeList<','>);
   };
   const auto theirs = [&](std::string list) { PreferencesFile(path).Commit({{"list", list}}, {"list"}); };
   setList("a,b");
@@ -102,7 +102,7 @@ TEST_F(PreferencesTest, AMergedListTakesInWhatAnotherCopyChangedMeanwhile) {
   EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"list", "b,x,c"}}));
   EXPECT_EQ(Preferences::GetString("list"), "b,c");
 
-  // Once this copy has deleted it, or written it plainly, it is its own.
+  // Once this copy has deleted it, what it writes is its own.
   theirs("y");
   Preferences::DeleteKey("list");
   setList("z");
