@@ -1,6 +1,7 @@
 #!/bin/bash
 # two_copies_test.sh PLAYTHROUGH: plays two copies of the game at once on one data folder, each for two rounds. Both must
-# play to the end without an error or a warning, and a later run must find every sticker that either copy stored.
+# play to the end without an error or a warning, and a later run must find every sticker and hint that either copy
+# stored.
 set -eu
 player=$1
 folder=$(mktemp -d)
@@ -22,10 +23,15 @@ for copy in first second after; do
     failed=1
   fi
 done
-found=" $(sed -n 's/^Stickers found://p' "$folder/after.txt") "
-stored=$(sed -n 's/^Sticker stored: //p' "$folder/first.txt" "$folder/second.txt" | sort -u)
-for name in $stored; do
-  [[ "$found" == *" $name "* ]] || { echo "lost the sticker $name"; failed=1; }
-done
-echo "$(echo $stored | wc -w) stickers stored by the two copies, found afterwards:$found"
+# check KIND THING: whether the later run found every one of those things that either copy stored.
+check() {
+  found=" $(sed -n "s/^$2s found://p" "$folder/after.txt") "
+  stored=$(sed -n "s/^$2 stored: //p" "$folder/first.txt" "$folder/second.txt" | sort -u)
+  for name in $stored; do
+    [[ "$found" == *" $name "* ]] || { echo "lost the $1 $name"; failed=1; }
+  done
+  echo "$(echo $stored | wc -w) ${1}s stored by the two copies, found afterwards:$found"
+}
+check sticker Sticker
+check hint Hint
 exit $failed

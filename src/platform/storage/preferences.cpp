@@ -1,11 +1,13 @@
 #include "platform/storage/preferences.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/log.h"
 #include "platform/base/run_local.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences_file.h"
+#include "platform/text/text.h"
 #include "platform/time/time.h"
 
 namespace Preferences {
@@ -26,6 +28,8 @@ struct Store {
   std::optional<PreferencesFile> file;
   PreferencesFile::Values values;
   std::set<std::string> changedKeys;
+  std::set<std::string> defaultKeys;  // in memory, but to be stored only where the file holds nothing
+  std::map<std::string, PreferencesFile::Merged> mergedKeys;
   std::optional<float> retryTime;  // set while saving fails
   std::optional<float> busySince;
   bool hasWarned = false;
@@ -37,12 +41,37 @@ PreferencesFile::Values& Values() {
   return store->values;
 }
 
+bool IsPending(const std::string& key) {
+  return store->changedKeys.contains(key) || store->defaultKeys.contains(key) || store->mergedKeys.contains(key);
+}
+
 // A text may be large, a stored reply for one, and is moved in, never copied.
 void Set(const std::string& key, PreferencesFile::StoredValue value) {
   const auto entry = Values().find(key);
-  if (entry != Values().end() && entry->second == value) return;
+  if (entry != Values().end() && entry->second == value && !IsPending(key)) return;
   Values().insert_or_assign(key, std::move(value));
+  store->defaultKeys.erase(key);
+  store->mergedKeys.erase(key);
   store->changedKeys.insert(key);
+}
+
+void SetDefault(const std::string& key, PreferencesFile::StoredValue value) {
+  if (Values().contains(key)) return;
+  if (store->changedKeys.contains(key)) return Set(key, std::move(value));
+  Values().emplace(key, std::move(value));
+  store->defaultKeys.insert(key);
+}
+
+// What this run knows the file to hold is where its changes began.
+void SetMerged(const std::string& key, std::string value, Merge merge) {
+  if (store->changedKeys.contains(key)) return Set(key, std::move(value));
+  const auto entry = Values().find(key);
+  const std::string* known =
+      entry == Values().end() || store->defaultKeys.contains(key) ? nullptr : std::get_if<std::string>(&entry->second);
+  if (known && *known == value) return;
+  store->mergedKeys.try_emplace(key, PreferencesFile::Merged{known ? *known : "", merge});
+  store->defaultKeys.erase(key);
+  Values().insert_or_assign(key, std::move(value));
 }
 
 template <class T>
@@ -64,20 +93,56 @@ int64_t GetLong(const std::string& key, int64_t fallback) { return Get(key, fall
 float GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
 std::string GetString(const std::string& key, std::string fallback) { return Get(key, std::move(fallback)); }
 
+void SetDefaultInt(const std::string& key, int32_t value) { SetDefault(key, value); }
+void SetDefaultLong(const std::string& key, int64_t value) { SetDefault(key, value); }
+void SetDefaultFloat(const std::string& key, float value) { SetDefault(key, value); }
+void SetDefaultString(const std::string& key, std::string value) { SetDefault(key, std::move(value)); }
+
+void SetMergedString(const std::string& key, std::string value, Merge merge) {
+  SetMerged(key, std::move(value), merge);
+}
+
+std::string MergeList(const std::string& stored, const std::string& base, const std::string& mine, char separator) {
+  if (stored == base) return mine;
+  // A list may end in a separator, as the list of save groups does: that is no name, and the end stays the end.
+  const auto namesIn = [&](std::string_view list) {
+    if (list.ends_with(separator)) list.remove_suffix(1);
+    return list.empty() ? std::vector<std::string>() : Text::Split(list, separator);
+  };
+  const auto has = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+  };
+  const std::vector<std::string> before = namesIn(base), after = namesIn(mine);
+  std::vector<std::string> merged;
+  for (std::string& name : namesIn(stored)) {
+    if (has(after, name) || !has(before, name)) merged.push_back(std::move(name));
+  }
+  for (const std::string& name : after) {
+    if (!has(before, name) && !has(merged, name)) merged.push_back(name);
+  }
+  return Text::Join(merged, {&separator, 1}) + (mine.ends_with(separator) ? std::string(1, separator) : "");
+}
+
 bool HasKey(const std::string& key) { return Values().contains(key); }
 
 void DeleteKey(const std::string& key) {
-  if (Values().erase(key)) store->changedKeys.insert(key);
+  if (!Values().erase(key)) return;
+  store->defaultKeys.erase(key);
+  store->mergedKeys.erase(key);
+  store->changedKeys.insert(key);
 }
 
 void DeleteAll() {
   for (const auto& [key, value] : Values()) store->changedKeys.insert(key);
   Values().clear();
+  store->defaultKeys.clear();
+  store->mergedKeys.clear();
 }
 
 void Save() {
-  if (store->changedKeys.empty()) return;
-  if (const auto problem = store->file->Commit(store->values, store->changedKeys)) {
+  if (!HasUnsavedChanges()) return;
+  if (const auto problem =
+          store->file->Commit(store->values, store->changedKeys, store->defaultKeys, store->mergedKeys)) {
     const float now = Time::RealNow();
     if (problem->isBusy) store->busySince = store->busySince.value_or(now);
     const bool isLasting = !problem->isBusy || now - *store->busySince >= BUSY_PATIENCE;
@@ -88,12 +153,16 @@ void Save() {
     return;
   }
   store->changedKeys.clear();
+  store->defaultKeys.clear();
+  store->mergedKeys.clear();
   store->retryTime.reset();
   store->busySince.reset();
   store->hasWarned = false;
 }
 
-bool HasUnsavedChanges() { return !store->changedKeys.empty(); }
+bool HasUnsavedChanges() {
+  return !store->changedKeys.empty() || !store->defaultKeys.empty() || !store->mergedKeys.empty();
+}
 
 void SaveIfDue() {
   if (!store->retryTime || Time::RealNow() >= *store->retryTime) Save();

@@ -20,6 +20,30 @@ int64_t GetLong(const std::string& key, int64_t fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, std::string fallback = "");
 
+// A value that stands in for a missing one, such as what a get finds when nothing is stored: it is committed only where
+// the file holds nothing for the key then, so that it never replaces what another copy of the game stored after this
+// run loaded. A key that memory holds keeps its value, and one that this run deleted takes the value as a change.
+void SetDefaultInt(const std::string& key, int32_t value);
+void SetDefaultLong(const std::string& key, int64_t value);
+void SetDefaultFloat(const std::string& key, float value);
+void SetDefaultString(const std::string& key, std::string value);
+
+// Gives the text to store from what the file holds for the key when the frame commits, what this run knew it to hold
+// when it began to change it, and what this run holds now.
+using Merge = std::string (*)(const std::string& stored, const std::string& base, const std::string& mine);
+// A text that holds a set, such as a list of names, which other copies of the game on the same folder change too: the
+// commit stores what `merge` makes of it, so that this run writes only what it added, changed or removed, and never
+// takes back what another copy did meanwhile. When nothing else changed it, it is stored as it is, and so is one that
+// this run had set plainly or deleted before. Memory keeps this run's own text.
+void SetMergedString(const std::string& key, std::string value, Merge merge);
+// The merge of a list of names between separators: what the file holds, in its order, without those that this run
+// removed, and then those that it added, in its order.
+std::string MergeList(const std::string& stored, const std::string& base, const std::string& mine, char separator);
+template <char SEPARATOR>
+std::string MergeList(const std::string& stored, const std::string& base, const std::string& mine) {
+  return MergeList(stored, base, mine, SEPARATOR);
+}
+
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();

@@ -120,25 +120,45 @@ void PreferencesFile::SetAside(const std::string& problem) {
   Log::Warning(Format("{} is damaged ({}). Starting afresh; it is kept as {}", _path, problem, error ? _path : aside));
 }
 
-std::optional<PreferencesFile::Problem> PreferencesFile::Commit(const Values& values,
-                                                                const std::set<std::string>& keys) const try {
+std::optional<PreferencesFile::Problem> PreferencesFile::Commit(const Values& values, const std::set<std::string>& keys,
+                                                                const std::set<std::string>& defaults,
+                                                                const std::map<std::string, Merged>& merged) const try {
   // This run began from nothing, so its values must not replace the ones it could not see.
   if (_wasUnreadable) return Problem{"what is stored there could not be read"};
 
   Database database(_path, COMMIT_PATIENCE_MS);
   database.Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER, value)");
   const auto write = database.Prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)");
+  const auto writeDefault = database.Prepare("INSERT OR IGNORE INTO preferences VALUES (?, ?, ?)");
   const auto erase = database.Prepare("DELETE FROM preferences WHERE key = ?");
-  for (const std::string& key : keys) {
-    const auto entry = values.find(key);
-    sqlite3_stmt* statement = entry == values.end() ? erase.get() : write.get();
+  const auto run = [](sqlite3_stmt* statement, const std::string& key, const StoredValue* value) {
     Bind(statement, 1, key);
-    if (entry != values.end()) {
-      Bind(statement, 2, entry->second.index());
-      std::visit([&](const auto& value) { Bind(statement, 3, value); }, entry->second);
+    if (value) {
+      Bind(statement, 2, value->index());
+      std::visit([&](const auto& alternative) { Bind(statement, 3, alternative); }, *value);
     }
     Check(sqlite3_step(statement));
     sqlite3_reset(statement);
+  };
+  for (const std::string& key : keys) {
+    const auto entry = values.find(key);
+    entry == values.end() ? run(erase.get(), key, nullptr) : run(write.get(), key, &entry->second);
+  }
+  for (const std::string& key : defaults) {
+    if (const auto entry = values.find(key); entry != values.end()) run(writeDefault.get(), key, &entry->second);
+  }
+  const auto read = database.Prepare("SELECT type, value FROM preferences WHERE key = ?");
+  for (const auto& [key, text] : merged) {
+    const auto entry = values.find(key);
+    const std::string* mine = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    if (!mine) continue;
+    Bind(read.get(), 1, key);
+    const StoredValue stored = Check(sqlite3_step(read.get())) == SQLITE_ROW ? ValueAt(read.get(), 0, 1) : "";
+    sqlite3_reset(read.get());
+    // A value of another type counts as no text.
+    const std::string* storedText = std::get_if<std::string>(&stored);
+    const StoredValue result = text.merge(storedText ? *storedText : "", text.base, *mine);
+    run(write.get(), key, &result);
   }
   database.Run("COMMIT");
   return std::nullopt;

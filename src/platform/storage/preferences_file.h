@@ -15,6 +15,14 @@ class PreferencesFile {
   using StoredValue = std::variant<int32_t, int64_t, float, std::string>;
   using Values = std::map<std::string, StoredValue>;
 
+  // A text that several copies change: what the run that commits it began from, and how to merge it with what the
+  // file holds then.
+  using Merge = std::string (*)(const std::string& stored, const std::string& base, const std::string& mine);
+  struct Merged {
+    std::string base;
+    Merge merge;
+  };
+
   struct Problem {
     std::string text;
     bool isBusy = false;  // another copy of the game held the file for longer than a frame can wait
@@ -24,8 +32,11 @@ class PreferencesFile {
 
   // A damaged file is set aside under another name, with a warning, and gives no values.
   Values Load();
-  // Writes those of the keys that have a value and deletes the others, all or nothing. Gives the problem, if any.
-  std::optional<Problem> Commit(const Values& values, const std::set<std::string>& keys) const;
+  // Writes those of the keys that have a value and deletes the others, writes the defaults where the file holds nothing
+  // for them, and the merged texts as merged with the file's, all or nothing. Gives the problem, if any.
+  std::optional<Problem> Commit(const Values& values, const std::set<std::string>& keys,
+                                const std::set<std::string>& defaults = {},
+                                const std::map<std::string, Merged>& merged = {}) const;
 
  private:
   void SetAside(const std::string& problem);

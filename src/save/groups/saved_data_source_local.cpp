@@ -30,7 +30,10 @@ bool IsGroupId(const std::string& id) { return id.find(ENTRY_NAME_PART_SEPERATOR
 // A missing list reads as one empty id, which is why the stored list of groups ends in a comma.
 Ids ReadList(const std::string& key) { return Text::Split(Prefs().GetString(key), ARRAY_ENTRY_SEPERATOR); }
 
-void WriteList(const std::string& key, const Ids& ids) { Prefs().SetString(key, Utils::arrayToCSV(ids)); }
+// Another copy of the game on the same folder may have added to the list or taken from it since this one loaded it.
+void WriteList(const std::string& key, const Ids& ids) {
+  Prefs().SetMergedString(key, Utils::arrayToCSV(ids), Preferences::MergeList<ARRAY_ENTRY_SEPERATOR>);
+}
 
 template <class T, class Parse>
 std::vector<T> ReadArray(const std::string& key, Parse parse) {
@@ -43,6 +46,12 @@ std::vector<T> ReadArray(const std::string& key, Parse parse) {
 template <class T>
 void WriteArray(const std::string& key, const SavedArray<T>& array) {
   array ? Prefs().SetString(key, Utils::arrayToCSV(*array)) : Prefs().DeleteKey(key);
+}
+
+// No array stands for itself where nothing is stored.
+template <class T>
+void WriteDefaultArray(const std::string& key, const SavedArray<T>& array) {
+  if (array) Prefs().SetDefaultString(key, Utils::arrayToCSV(*array));
 }
 
 void ReadValue(const std::string& key, SaveDataEntry& entry) {
@@ -60,8 +69,25 @@ void ReadValue(const std::string& key, SaveDataEntry& entry) {
   }
 }
 
+// An entry that has not changed since it was loaded or saved is stored only where nothing is, such as one that a get
+// added with its default: another copy of the game on the same folder may have stored its own value since this one
+// loaded, and that must stay.
+void SaveDefault(const std::string& key, const SaveDataEntry& entry) {
+  switch (entry._entryType) {
+    case Bool: return Prefs().SetDefaultInt(key, entry.boolValue ? 1 : 0);
+    case String: return Prefs().SetDefaultString(key, entry.stringValue.value_or(""));
+    case Float: return Prefs().SetDefaultFloat(key, entry.floatValue);
+    case Int: return Prefs().SetDefaultInt(key, entry.intValue);
+    case Long: return Prefs().SetDefaultLong(key, entry.longValue);
+    case StringArray: return WriteDefaultArray(key, entry.stringArrayValue);
+    case FloatArray: return WriteDefaultArray(key, entry.floatArrayValue);
+    case IntArray: return WriteDefaultArray(key, entry.intArrayValue);
+    case BoolArray: return WriteDefaultArray(key, entry.boolArrayValue);
+  }
+}
+
 void SaveEntry(const std::string& key, const SaveDataEntry& entry) {
-  if (!entry._isDirty && Prefs().HasKey(key)) return;
+  if (!entry._isDirty) return SaveDefault(key, entry);
   switch (entry._entryType) {
     case Bool: return Prefs().SetInt(key, entry.boolValue ? 1 : 0);
     case String: return Prefs().SetString(key, entry.stringValue.value_or(""));

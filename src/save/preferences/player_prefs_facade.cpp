@@ -15,6 +15,40 @@ namespace {
 constexpr const char* KEY_DATA_KEY = "ppkd";
 constexpr std::string_view DUMP_FILE_NAME = "PlayerPrefsOutput.txt";
 
+using Registry = OrderedMap<std::string, std::string>;  // the type's name for each key
+
+// Quietly, for the merge: none unless the text is empty or a JSON object.
+std::optional<Registry> ReadRegistry(const std::string& json) {
+  Registry registry;
+  if (json.empty()) return registry;
+  const JsonNode root = Extensions::TryLoadJson(json);
+  if (!root || !root.Is(JsonType::Object)) return std::nullopt;
+  for (const auto& [key, typeName] : root.Members()) {
+    if (typeName.Is(JsonType::String)) registry[key] = typeName.AsString();
+  }
+  return registry;
+}
+
+// Another copy of the game on the same folder registers the keys that it writes too, and they stay registered. A text
+// that cannot be read is written over as it was before.
+std::string MergeRegistries(const std::string& stored, const std::string& base, const std::string& mine) {
+  if (stored == base) return mine;
+  std::optional<Registry> merged = ReadRegistry(stored);
+  const std::optional<Registry> before = ReadRegistry(base), after = ReadRegistry(mine);
+  if (!merged || !before || !after) return mine;
+  for (const auto& [key, type] : *before) {
+    if (!after->Contains(key)) merged->Remove(key);
+  }
+  for (const auto& [key, type] : *after) {
+    const std::string* was = before->Find(key);
+    if (!was || *was != type) (*merged)[key] = type;
+  }
+  const Handle<JsonWriter> writer = Extensions::BeginJson(true, true);
+  if (!writer) return mine;
+  for (const auto& [key, type] : *merged) Extensions::WriteValue(*writer, key, type);
+  return Extensions::EndJson().value_or(mine);
+}
+
 }  // namespace
 
 void PlayerPrefsFacade::Initialise() {
@@ -59,6 +93,35 @@ void PlayerPrefsFacade::SetInt(const std::string& key, int32_t value) {
 
 void PlayerPrefsFacade::SetLong(const std::string& key, int64_t value) {
   Preferences::SetLong(key, value);
+  OnSetKey(key, EValueType::LONG);
+}
+
+void PlayerPrefsFacade::SetMergedString(const std::string& key, std::string value, Preferences::Merge merge) {
+  Preferences::SetMergedString(key, std::move(value), merge);
+  OnSetKey(key, EValueType::STRING);
+}
+
+void PlayerPrefsFacade::SetDefaultString(const std::string& key, std::string value) {
+  if (Preferences::HasKey(key)) return;
+  Preferences::SetDefaultString(key, std::move(value));
+  OnSetKey(key, EValueType::STRING);
+}
+
+void PlayerPrefsFacade::SetDefaultFloat(const std::string& key, float value) {
+  if (Preferences::HasKey(key)) return;
+  Preferences::SetDefaultFloat(key, value);
+  OnSetKey(key, EValueType::FLOAT);
+}
+
+void PlayerPrefsFacade::SetDefaultInt(const std::string& key, int32_t value) {
+  if (Preferences::HasKey(key)) return;
+  Preferences::SetDefaultInt(key, value);
+  OnSetKey(key, EValueType::INT);
+}
+
+void PlayerPrefsFacade::SetDefaultLong(const std::string& key, int64_t value) {
+  if (Preferences::HasKey(key)) return;
+  Preferences::SetDefaultLong(key, value);
   OnSetKey(key, EValueType::LONG);
 }
 
@@ -126,7 +189,9 @@ void PlayerPrefsFacade::OnDeleteAllKeys() {
 // The first time, this registers the registry's own key and so comes round once more.
 void PlayerPrefsFacade::OnKeyDataChanged() {
   CheckInitializeKeyData();
-  if (std::optional<std::string> json = SerializeKeyData()) SetString(KEY_DATA_KEY, std::move(*json));
+  if (std::optional<std::string> json = SerializeKeyData()) {
+    SetMergedString(KEY_DATA_KEY, std::move(*json), MergeRegistries);
+  }
 }
 
 std::optional<std::string> PlayerPrefsFacade::SerializePlayerPrefs(bool isPretty) {

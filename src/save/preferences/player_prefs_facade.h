@@ -7,6 +7,7 @@
 
 #include "core/services/velto_scriptable_singleton.h"
 #include "platform/base/ordered_map.h"
+#include "platform/storage/preferences.h"
 
 // The typed way into the stored preferences. It notes the type of every key written through it in a registry, itself a
 // preference, so that it can list them all. One instance lasts for the run; its writes are on disk when the frame ends.
@@ -25,6 +26,15 @@ class PlayerPrefsFacade : public VeltoScriptableSingleton<PlayerPrefsFacade> {
   void SetFloat(const std::string& key, float value);
   void SetInt(const std::string& key, int32_t value);
   void SetLong(const std::string& key, int64_t value);
+  // A text that holds a set, merged with what other copies of the game stored meanwhile, as the store's merged texts
+  // are.
+  void SetMergedString(const std::string& key, std::string value, Preferences::Merge merge);
+  // Stored only where the file holds nothing for the key when it commits, as the store's defaults are. A key that the
+  // store holds keeps its value and is not registered anew.
+  void SetDefaultString(const std::string& key, std::string value);
+  void SetDefaultFloat(const std::string& key, float value);
+  void SetDefaultInt(const std::string& key, int32_t value);
+  void SetDefaultLong(const std::string& key, int64_t value);
 
   void DeleteKey(const std::string& key);
   // Also deletes what was stored without this facade.

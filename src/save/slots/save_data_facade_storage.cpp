@@ -50,12 +50,13 @@ std::optional<std::vector<std::string>> SaveDataFacade::GetTitleSaveKeys() const
 void SaveDataFacade::UpdateTitleSaveKeys_Add(const std::string& localKey) {
   UpdateTitleSaveKeys_Remove(localKey);
   const std::string others = Preferences::GetString(GetTitleSaveKeysKey());
-  Preferences::SetString(GetTitleSaveKeysKey(), others.empty() ? localKey : others + ";" + localKey);
+  Preferences::SetMergedString(GetTitleSaveKeysKey(), others.empty() ? localKey : others + ";" + localKey,
+                               Preferences::MergeList<';'>);
 }
 
 void SaveDataFacade::UpdateTitleSaveKeys_Remove(const std::string& localKey) {
   std::optional<std::vector<std::string>> keys = GetTitleSaveKeys();
   if (!keys) return;
   std::erase_if(*keys, [&](const std::string& key) { return key.empty() || key == localKey; });
-  Preferences::SetString(GetTitleSaveKeysKey(), Text::Join(*keys, ";"));
+  Preferences::SetMergedString(GetTitleSaveKeysKey(), Text::Join(*keys, ";"), Preferences::MergeList<';'>);
 }

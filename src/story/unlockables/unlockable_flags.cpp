@@ -25,10 +25,6 @@ void WriteFlag(const std::string& key, bool isSet) {
   }
 }
 
-bool IsFlagStored(const std::string& key) {
-  return VeltoSaveDataFacade::_pExists() ? PlayerData().hasKey(key) : PlayerPrefsFacade::_pInstance()->HasKey(key);
-}
-
 void DeleteFlag(const std::string& key) {
   if (VeltoSaveDataFacade::_pExists()) {
     PlayerData().RemoveKey(key);
@@ -51,20 +47,23 @@ bool UnlockableFlags::IsValueNew(int64_t value) const { return std::ranges::coun
 void UnlockableFlags::UnlockValue(int64_t value) {
   if (IsValueUnlocked(value)) return;
   _unlocked.push_back(value);
-  if (!IsValueNew(value)) _new.push_back(value);
-  SaveData();
+  StoreFlag(value, "", true);
+  if (!IsValueNew(value)) {
+    _new.push_back(value);
+    StoreFlag(value, NEW_SUFFIX, true);
+  }
   OnUnlocked(value);
 }
 
 void UnlockableFlags::LockValue(int64_t value) {
   if (std::erase(_unlocked, value) == 0) return;
-  SaveData();
+  StoreFlag(value, "", false);
   OnLocked(value);
 }
 
 void UnlockableFlags::ClearNewValue(int64_t value) {
   if (std::erase(_new, value) == 0) return;
-  SaveData();
+  StoreFlag(value, NEW_SUFFIX, false);
   OnNoLongerNew(value);
 }
 
@@ -96,15 +95,10 @@ void UnlockableFlags::SetNewSavePrefix(std::string newPrefix, bool doLoad) {
 void UnlockableFlags::LoadData() {
   _unlocked.clear();
   _new.clear();
-  bool isAnyMissing = false;
   for (const Enumerator& item : _allValues) {
-    isAnyMissing = isAnyMissing || !IsFlagStored(KeyOf(item)) || !IsFlagStored(KeyOf(item) + NEW_SUFFIX);
     if (ReadFlag(KeyOf(item))) _unlocked.push_back(item.value);
     if (ReadFlag(KeyOf(item) + NEW_SUFFIX)) _new.push_back(item.value);
   }
-  // Every flag is stored from the start, the false ones too. A second copy of the game on the same folder stores only
-  // what it changes, so it would otherwise store its false over a flag that this copy has set since it loaded.
-  if (isAnyMissing) StoreAll();
 }
 
 void UnlockableFlags::SaveData() const {
@@ -114,10 +108,9 @@ void UnlockableFlags::SaveData() const {
   }
 }
 
-void UnlockableFlags::StoreAll() const {
-  SaveData();
-  // The save group would keep a new false flag until its next change.
-  if (VeltoSaveDataFacade::_pExists()) VeltoSaveDataFacade::_pInstance()->SaveAll();
+void UnlockableFlags::StoreFlag(int64_t value, std::string_view suffix, bool isSet) const {
+  const auto item = std::ranges::find(_allValues, value, &Enumerator::value);
+  if (item != _allValues.end()) WriteFlag(KeyOf(*item) + std::string(suffix), isSet);
 }
 
 void UnlockableFlags::AddDebugMenu(Trackable& owner) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/reflect/enums.h"
@@ -24,6 +25,7 @@ class UnlockableFlags {
   // Deletes the keys under the old prefix, then either loads from the new ones or moves the flags there.
   void SetNewSavePrefix(std::string newPrefix, bool doLoad);
   void LoadData();
+  // Every flag, as a move to a new prefix needs.
   void SaveData() const;
 
  protected:
@@ -47,9 +49,10 @@ class UnlockableFlags {
   virtual void OnNoLongerNew(int64_t value) = 0;
 
   std::string KeyOf(const Enumerator& item) const { return _savePrefix + std::string(item.name); }
+  // A change stores only the flag that it changes: another copy of the game on the same folder may have stored the
+  // others since this one loaded. Only a member of the enumeration has flags.
+  void StoreFlag(int64_t value, std::string_view suffix, bool isSet) const;
   std::string DebugText() const;
-  // Even the flags that have the value that a missing one reads as.
-  void StoreAll() const;
 
   std::string _enumName;
   std::vector<Enumerator> _allValues;  // ascending

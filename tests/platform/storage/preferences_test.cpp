@@ -1,59 +1,14 @@
 #include "platform/storage/preferences.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "platform/storage/files.h"
 #include "platform/storage/preferences_file.h"
 #include "support/full_disk.h"
+#include "support/other_copy.h"
 #include "support/run_test.h"
 
 namespace {
-
-// While it lives another process holds the lock that a writer of the database takes, as a second copy of the game does
-// in the middle of its commit. The byte is where SQLite keeps that lock in every file.
-class OtherCopyCommitting {
- public:
-  explicit OtherCopyCommitting(const std::string& path) {
-    int ready[2], release[2];
-    if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("no pipe");
-    _release = release[1];
-    _child = fork();
-    if (_child == 0) {
-      close(release[1]);  // so that the read below ends when the parent closes its end
-      flock lock{};
-      lock.l_type = F_WRLCK;
-      lock.l_whence = SEEK_SET;
-      lock.l_start = 0x40000001;
-      lock.l_len = 1;
-      const int file = open(path.c_str(), O_RDWR);
-      char byte = fcntl(file, F_SETLK, &lock) == 0 ? 'y' : 'n';
-      [[maybe_unused]] const bool told = write(ready[1], &byte, 1) == 1;
-      [[maybe_unused]] const bool released = read(release[0], &byte, 1) >= 0;
-      _exit(0);
-    }
-    char byte = 'n';
-    _isHolding = read(ready[0], &byte, 1) == 1 && byte == 'y';
-    close(ready[0]);
-    close(ready[1]);
-    close(release[0]);
-  }
-  ~OtherCopyCommitting() {
-    close(_release);
-    waitpid(_child, nullptr, 0);
-  }
-
-  bool IsHolding() const { return _isHolding; }
-
- private:
-  pid_t _child;
-  int _release;
-  bool _isHolding = false;
-};
 
 class PreferencesTest : public RunTest {
  protected:
@@ -90,6 +45,73 @@ TEST_F(PreferencesTest, AFrameCommitsItsChangesWithoutTouchingThoseOfAnotherCopy
   PreferencesFile(path).Commit({{"theirs", 2}}, {"theirs"});
   Step();
   EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"mine", 1}, {"theirs", 2}}));
+}
+
+// A default stands in for a missing value, so a value that another copy stores before the commit stays.
+TEST_F(PreferencesTest, ADefaultIsStoredOnlyWhereTheFileHoldsNothing) {
+  Preferences::SetInt("deleted", 1);
+  Step();
+  Preferences::DeleteKey("deleted");
+  Preferences::SetDefaultInt("deleted", 4);  // this run deleted it, so it is a change
+  Preferences::SetDefaultInt("theirs", 0);
+  Preferences::SetDefaultString("missing", "five");
+  Preferences::SetDefaultInt("set", 0);
+  Preferences::SetInt("set", 0);
+  PreferencesFile(path).Commit({{"theirs", 2}, {"set", 3}}, {"theirs", "set"});
+  EXPECT_TRUE(Preferences::HasUnsavedChanges());
+  Step();
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"deleted", 4}, {"theirs", 2}, {"missing", "five"}, {"set", 0}}));
+  EXPECT_FALSE(Preferences::HasUnsavedChanges());
+  Preferences::SetDefaultInt("set", 7);
+  EXPECT_EQ(Preferences::GetInt("set"), 0);
+}
+
+// Another copy of the game changes the list too, between this copy's commits or while one of them waits for it.
+TEST_F(PreferencesTest, AMergedListTakesInWhatAnotherCopyChangedMeanwhile) {
+  const auto setList = [](std::string list) {
+    Preferences::SetMergedString("list", std::move(list), Preferences::MergeList<','>);
+  };
+  const auto theirs = [&](std::string list) { PreferencesFile(path).Commit({{"list", list}}, {"list"}); };
+  setList("a,b");
+  Step();
+  setList("b,c");
+  {
+    const OtherCopyCommitting other(path);
+    ASSERT_TRUE(other.IsHolding());
+    Step();
+  }
+  theirs("a,b,x");
+  StepFor(1);
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"list", "b,x,c"}}));
+  EXPECT_EQ(Preferences::GetString("list"), "b,c");
+
+  // Once this copy has deleted it, what it writes is its own.
+  theirs("y");
+  Preferences::DeleteKey("list");
+  setList("z");
+  Step();
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"list", "z"}}));
+}
+
+TEST(MergeListTest, KeepsTheChangesOfEitherCopy) {
+  struct Case {
+    const char* stored;
+    const char* base;
+    const char* mine;
+    const char* merged;
+  };
+  const Case cases[] = {
+      {"a,b", "a,b", "b,a,c", "b,a,c"},  // nothing else changed it: as it is
+      {"a,x,b", "a,b", "b,c", "x,b,c"},  // another added x, this one took a and added c
+      {"b", "a,b", "a,b,c", "b,c"},      // another took a
+      {"", "a", "a,b", "b"},             // another deleted the list
+      {"x,c", "", "c", "x,c"},           // both added c
+      {"x,", "", "a,", "x,a,"},          // the separator at the end stays there
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Preferences::MergeList<','>(each.stored, each.base, each.mine), each.merged)
+        << each.stored << " | " << each.base << " | " << each.mine;
+  }
 }
 
 TEST_F(PreferencesTest, WhileAnotherCopyCommitsAFrameWaitsQuietlyAndWarnsOnlyWhenThatLasts) {

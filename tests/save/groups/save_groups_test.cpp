@@ -82,6 +82,39 @@ TEST_F(SaveGroupsTest, AChangeIsOnDiskWhenItsFrameEnds) {
                                              {"DefaultPlayer_VERSION", 1}}));
 }
 
+// Another copy of the game on the same folder adds an entry and a group meanwhile, and this one removes an entry, adds
+// one and makes a group: every list keeps what each did.
+TEST_F(SaveGroupsTest, TheListsKeepWhatAnotherCopyAdded) {
+  Start();
+  Progress().setInt("mine", 1);
+  Progress().setInt("gone", 1);
+  Step();
+  const PreferencesFile::Values theirs = {{KNOWN_GROUPS, "DefaultPlayer,Other,"},
+                                          {"DefaultPlayer",
+                                           "DefaultPlayer~Int~mine,DefaultPlayer~Int~gone,"
+                                           "DefaultPlayer~Int~theirs"},
+                                          {"DefaultPlayer~Int~theirs", 2},
+                                          {"Other", "Other~Int~stars"},
+                                          {"Other~Int~stars", 3}};
+  std::set<std::string> keys;
+  for (const auto& [key, value] : theirs) keys.insert(key);
+  PreferencesFile(Folders::Writable() + "/preferences.db").Commit(theirs, keys);
+  Progress().RemoveKey("gone");
+  Progress().setInt("more", 4);
+  Facade()._pCurrentSystemSettings()->setInt("volume", 5);
+  Step();
+
+  Relaunch();
+  EXPECT_EQ(Progress().getInt("mine", 0), 1);
+  EXPECT_EQ(Progress().getInt("theirs", 0), 2);
+  EXPECT_EQ(Progress().getInt("more", 0), 4);
+  EXPECT_FALSE(Progress().hasKey("gone"));
+  EXPECT_EQ(Facade()._pCurrentSystemSettings()->getInt("volume", 0), 5);
+  const VeltoSaveDataFacade::Group other = Facade().GetSaveGroup("Other", false);
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->getInt("stars", 0), 3);
+}
+
 TEST_F(SaveGroupsTest, OnlyAChangeSavesAndItTakesTheRestAlong) {
   Start();
   EXPECT_EQ(Progress().getInt("asked", 7), 7);

@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/preferences_file.h"
 #include "support/run_test.h"
 
 namespace {
@@ -30,6 +31,20 @@ TEST_F(PlayerPrefsTest, TheRegistryFollowsWritesAndDeletions) {
   Prefs().DeleteAll();
   EXPECT_EQ(Registry(), R"({"ppkd":"STRING"})");
   EXPECT_EQ(Prefs().GetLong("B", 7), 7);
+}
+
+// Another copy of the game on the same folder registers what it writes meanwhile.
+TEST_F(PlayerPrefsTest, TheRegistryKeepsWhatAnotherCopyRegistered) {
+  Prefs().SetInt("A", 1);
+  Step();
+  PreferencesFile(data / Preferences::FILE_NAME)
+      .Commit({{"ppkd", R"({"A":"INT","ppkd":"STRING","B":"INT"})"}, {"B", 2}}, {"ppkd", "B"});
+  Prefs().SetInt("C", 3);
+  Prefs().DeleteKey("A");
+  Step();
+
+  Restart();
+  EXPECT_EQ(Registry(), R"({"ppkd":"STRING","B":"INT","C":"INT"})");
 }
 
 TEST_F(PlayerPrefsTest, ListsAndDumpsWhatIsRegistered) {

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <optional>
+#include <set>
+
 #include "../story_test.h"
 #include "platform/gui/gui.h"
 #include "platform/render/camera.h"
@@ -10,6 +14,8 @@
 #include "save/groups/saved_data_source_local.h"
 #include "save/groups/velto_save_data_facade.h"
 #include "save/preferences/player_prefs_facade.h"
+#include "story/tutorials/pointer_tutorial.h"
+#include "support/other_copy.h"
 
 namespace {
 
@@ -58,21 +64,60 @@ TEST_P(StoredStickersTest, FlagsSurviveARestartAndALockedItemStaysNew) {
   EXPECT_FALSE(IsStored("Unlockables_DRESS_05"));
 }
 
-// Two copies of the game on one folder store only what each changes, even on the first run there.
-TEST_P(StoredStickersTest, AStickerThatAnotherCopyStoredOutlivesThisCopysUnlock) {
-  LoadStory();
-  Step();
-  const std::string key = hasSaveFacade
-                              ? SavedDataSource_Local::GetSaveKey(VeltoSaveDataFacade::DEFAULT_PLAYER_SAVE_ID,
-                                                                  SaveDataEntryType::Bool, "Unlockables_DRESS_02")
-                              : "Unlockables_DRESS_02";
-  PreferencesFile(data / Preferences::FILE_NAME).Commit({{key, 1}}, {key});
-  Stickers().Unlock(BALLOON_RED);
-  Step();
+// Another copy of the game on the same folder finds DRESS_07 and shows the tap hint, all that it stores landing while a
+// commit of this copy waits for it, or between two commits; this copy finds BALLOON_RED and shows the swipe hint. The
+// next start must find all four, whatever the order.
+TEST_P(StoredStickersTest, TwoCopiesAtOnceKeepWhatEitherStored) {
+  const std::string path = data / Preferences::FILE_NAME;
+  const auto hint = [](std::string_view name) { return Object(name).GetComponent<PointerTutorial>(); };
+  const auto findAndShow = [&](Unlockables item, std::string_view hintName) {
+    Stickers().Unlock(item);
+    hint(hintName)->MarkAsViewed();
+    Step();
+  };
 
-  Restart();
   LoadStory();
-  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_02) && Stickers().IsUnlocked(BALLOON_RED));
+  findAndShow(DRESS_07, "Tap");
+  const PreferencesFile::Values theirs = PreferencesFile(path).Load();
+  std::set<std::string> theirKeys;
+  for (const auto& [key, value] : theirs) theirKeys.insert(key);
+
+  struct Race {
+    const char* name;
+    bool isStartWaiting;   // for the other copy, from the start of this one
+    bool isUnlockWaiting;  // from the unlock of this one
+  };
+  const Race races[] = {{"between this copy's start and its unlock", false, false},
+                        {"while this copy's start waits", true, false},
+                        {"while this copy's unlock waits", false, true},
+                        {"while this copy's start and unlock wait", true, true}};
+  for (const Race& race : races) {
+    SCOPED_TRACE(race.name);
+    Quit();
+    std::filesystem::remove(path);
+    PreferencesFile(path).Commit({}, {});  // the other copy has made the file
+    Restart();
+    std::optional<OtherCopyCommitting> other;
+    if (race.isStartWaiting) other.emplace(path);
+    LoadStory();
+    if (race.isUnlockWaiting) {
+      if (!other) other.emplace(path);
+      findAndShow(BALLOON_RED, "Swipe");
+    }
+    ASSERT_TRUE(!other || other->IsHolding());
+    other.reset();
+    PreferencesFile(path).Commit(theirs, theirKeys);
+    if (!race.isUnlockWaiting) findAndShow(BALLOON_RED, "Swipe");
+    StepFor(1);
+    EXPECT_FALSE(Preferences::HasUnsavedChanges());
+
+    Restart();
+    LoadStory();
+    EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07));
+    EXPECT_TRUE(Stickers().IsUnlocked(BALLOON_RED));
+    EXPECT_TRUE(hint("Tap")->_pHasDoneTutorialEver());
+    EXPECT_TRUE(hint("Swipe")->_pHasDoneTutorialEver());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSaveFacade, StoredStickersTest, testing::Bool());
