@@ -9,6 +9,63 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/text.h"
 
+namespace {
+
+// One part of the list of buildings: a type's name and the ids of its buildings, as the type's definition saves it.
+struct Part {
+  std::string type;
+  std::string ids;
+};
+
+std::vector<Part> PartsOf(const std::string& list) {
+  std::vector<Part> parts;
+  for (const std::string& text : Text::Split(list, BuildingManager::ENTRY_DELIMITER)) {
+    const size_t idsStart = text.find_last_not_of("0123456789,") + 1;  // a type's name ends in a letter
+    parts.push_back({text.substr(0, idsStart), text.substr(idsStart)});
+  }
+  return parts;
+}
+
+Part* Find(std::vector<Part>& parts, const std::string& type) {
+  const auto found = std::ranges::find(parts, type, &Part::type);
+  return found == parts.end() ? nullptr : &*found;
+}
+
+// Another copy of the game on the same folder builds and removes buildings too, and stores their keys: the ids of each
+// type are merged as a list, so that neither copy takes back what the other built or removed. A type for which this
+// run's list has no part goes where the file has it, when this run's part there is empty, or else into the first empty
+// part, or after the others; loading finds a part by its type's name wherever it is.
+std::string MergeBuildingLists(const std::string& stored, const std::string& base, const std::string& mine) {
+  if (stored == base) return mine;
+  std::vector<Part> merged = PartsOf(mine), before = PartsOf(base), theirs = PartsOf(stored);
+  const auto mergedIds = [&](const std::string& type, const std::string& ids) {
+    const Part* was = Find(before, type);
+    const Part* now = Find(theirs, type);
+    return Preferences::MergeList(now ? now->ids : "", was ? was->ids : "", ids, BuildingData::ENTRY_DELIMITER);
+  };
+  for (Part& part : merged) {
+    if (!part.type.empty()) part.ids = mergedIds(part.type, part.ids);
+  }
+  for (size_t i = 0; i < theirs.size(); ++i) {
+    if (theirs[i].type.empty() || Find(merged, theirs[i].type)) continue;
+    Part part{theirs[i].type, mergedIds(theirs[i].type, "")};
+    if (part.ids.empty()) continue;
+    const auto empty = std::ranges::find(merged, "", &Part::type);
+    if (i < merged.size() && merged[i].type.empty()) {
+      merged[i] = std::move(part);
+    } else if (empty != merged.end()) {
+      *empty = std::move(part);
+    } else {
+      merged.push_back(std::move(part));
+    }
+  }
+  std::vector<std::string> texts;
+  for (const Part& part : merged) texts.push_back(part.ids.empty() ? "" : part.type + part.ids);
+  return Text::Join(texts, {&BuildingManager::ENTRY_DELIMITER, 1});
+}
+
+}  // namespace
+
 EBuildingType BuildingManager::typeNameToEnum(std::string_view typeName) {
   return Enums::Parse<EBuildingType>(typeName).value_or(EBuildingType::RESOURCE_1_GENERATOR);
 }
@@ -179,7 +236,8 @@ void BuildingManager::SaveState() {
   if (!_hasInited) return;
   std::vector<std::string> parts;
   for (BuildingData& definition : _buildingDefinitions) parts.push_back(definition.SaveState());
-  Preferences::SetString(BUILDING_INSTANCES_SAVE_KEY, Text::Join(parts, {&ENTRY_DELIMITER, 1}));
+  Preferences::SetMergedString(BUILDING_INSTANCES_SAVE_KEY, Text::Join(parts, {&ENTRY_DELIMITER, 1}),
+                               MergeBuildingLists);
   saveUnhandledTimeEvents();
 }
 

@@ -31,7 +31,9 @@ void Currency::setLimit(int limit) {
 
 void Currency::Load() { _displayValue = Preferences::GetInt(ToText(_type), _displayValue); }
 
-void Currency::Save() const { Preferences::SetInt(ToText(_type), _displayValue); }
+// Another copy of the game on the same folder adds to the amount and spends from it too, so what is stored is changed
+// by this run's own change, not replaced by its figure.
+void Currency::Save() const { Preferences::SetMergedInt(ToText(_type), _displayValue, Preferences::MergeCount); }
 
 void Currency::ClearPlayerPrefs() const { Preferences::DeleteKey(ToText(_type)); }
 

@@ -67,8 +67,14 @@ void TroopData::stopTraining() const { BaseTimers::Stop(_pTrainingTimeEvent()); 
 
 void TroopData::SaveState() const {
   if (!_hasLoaded || *TroopManager::IS_TUTORIAL_MODE || *TroopManager::IS_STARTING_TUTORIAL_MODE) return;
-  ClearPlayerPrefs();
-  SavePref(NUM_STOCK_SAVE_KEY, _numStock);
+  // The stock is a count that another copy of the game on the same folder adds to and takes from too, so what is stored
+  // is changed by this run's own change. The slot is set: it is written only when it changed.
+  if (_numStock >= 0) {
+    Preferences::SetMergedInt(KeyOf(NUM_STOCK_SAVE_KEY), _numStock, Preferences::MergeCount);
+  } else {
+    ClearPref(NUM_STOCK_SAVE_KEY);
+  }
+  ClearPref(LAST_TRAINING_SLOT_SAVE_KEY);
   SavePref(LAST_TRAINING_SLOT_SAVE_KEY, _lastTrainingIndex);
 }
 

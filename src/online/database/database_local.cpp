@@ -83,7 +83,10 @@ void Database_Local::KeepEntry(const std::shared_ptr<LeaderboardEntry>& entry) {
   extraEntries.push_back(entry);
 
   const Handle<PlayerPrefsFacade> prefs = PlayerPrefsFacade::_pInstance();
-  prefs->SetString(SAVE_KEYS, Utils::arrayToCSV(extraEntries | std::views::transform(&LeaderboardEntry::_uniqueId)));
+  // Another copy of the game on the same folder keeps its own entries in the list too.
+  prefs->SetMergedString(SAVE_KEYS,
+                         Utils::arrayToCSV(extraEntries | std::views::transform(&LeaderboardEntry::_uniqueId)),
+                         Preferences::MergeList<UserData::SEPERATOR>);
   prefs->SetString(Format(SAVE_KEY_TEMPLATE, entry->_uniqueId), entry->toCSV());
 }
 

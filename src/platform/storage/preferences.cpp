@@ -30,6 +30,11 @@ struct Store {
   std::set<std::string> changedKeys;
   std::set<std::string> defaultKeys;  // in memory, but to be stored only where the file holds nothing
   std::map<std::string, PreferencesFile::Merged> mergedKeys;
+  std::map<std::string, PreferencesFile::MergedInt> mergedInts;
+  // For each key changed plainly since the last commit, what the file held as this run knew it (none: no value). A
+  // change that comes back to it is none, so that a part that deletes its record and writes it again writes nothing
+  // over what another copy stored meanwhile in the values that it did not change.
+  std::map<std::string, std::optional<PreferencesFile::StoredValue>> knownValues;
   std::optional<float> retryTime;  // set while saving fails
   std::optional<float> busySince;
   bool hasWarned = false;
@@ -42,17 +47,39 @@ PreferencesFile::Values& Values() {
 }
 
 bool IsPending(const std::string& key) {
-  return store->changedKeys.contains(key) || store->defaultKeys.contains(key) || store->mergedKeys.contains(key);
+  return store->changedKeys.contains(key) || store->defaultKeys.contains(key) || store->mergedKeys.contains(key) ||
+         store->mergedInts.contains(key);
+}
+
+// Before the first plain change of a key that nothing else holds pending: the value it replaces is moved aside, not
+// copied, as what the file holds.
+void NoteKnown(const std::string& key) {
+  if (IsPending(key)) return;
+  const auto entry = Values().find(key);
+  store->knownValues.emplace(key, entry == Values().end() ? std::nullopt : std::optional(std::move(entry->second)));
+}
+
+void MarkChanged(const std::string& key) {
+  store->defaultKeys.erase(key);
+  store->mergedKeys.erase(key);
+  store->mergedInts.erase(key);
+  store->changedKeys.insert(key);
+  const auto known = store->knownValues.find(key);
+  if (known == store->knownValues.end()) return;
+  const auto entry = Values().find(key);
+  if (entry == Values().end() ? !known->second : known->second == entry->second) {
+    store->changedKeys.erase(key);
+    store->knownValues.erase(known);
+  }
 }
 
 // A text may be large, a stored reply for one, and is moved in, never copied.
 void Set(const std::string& key, PreferencesFile::StoredValue value) {
   const auto entry = Values().find(key);
   if (entry != Values().end() && entry->second == value && !IsPending(key)) return;
+  NoteKnown(key);
   Values().insert_or_assign(key, std::move(value));
-  store->defaultKeys.erase(key);
-  store->mergedKeys.erase(key);
-  store->changedKeys.insert(key);
+  MarkChanged(key);
 }
 
 void SetDefault(const std::string& key, PreferencesFile::StoredValue value) {
@@ -63,13 +90,14 @@ void SetDefault(const std::string& key, PreferencesFile::StoredValue value) {
 }
 
 // What this run knows the file to hold is where its changes began.
-void SetMerged(const std::string& key, std::string value, Merge merge) {
+template <class T, class Merged>
+void SetMerged(std::map<std::string, Merged>& pending, const std::string& key, T value, decltype(Merged::merge) merge) {
   if (store->changedKeys.contains(key)) return Set(key, std::move(value));
   const auto entry = Values().find(key);
-  const std::string* known =
-      entry == Values().end() || store->defaultKeys.contains(key) ? nullptr : std::get_if<std::string>(&entry->second);
+  const T* known =
+      entry == Values().end() || store->defaultKeys.contains(key) ? nullptr : std::get_if<T>(&entry->second);
   if (known && *known == value) return;
-  store->mergedKeys.try_emplace(key, PreferencesFile::Merged{known ? *known : "", merge});
+  pending.try_emplace(key, Merged{known ? *known : T(), merge});
   store->defaultKeys.erase(key);
   Values().insert_or_assign(key, std::move(value));
 }
@@ -99,7 +127,16 @@ void SetDefaultFloat(const std::string& key, float value) { SetDefault(key, valu
 void SetDefaultString(const std::string& key, std::string value) { SetDefault(key, std::move(value)); }
 
 void SetMergedString(const std::string& key, std::string value, Merge merge) {
-  SetMerged(key, std::move(value), merge);
+  SetMerged(store->mergedKeys, key, std::move(value), merge);
+}
+
+void SetMergedInt(const std::string& key, int32_t value, MergeInt merge) {
+  SetMerged(store->mergedInts, key, value, merge);
+}
+
+int32_t MergeCount(int32_t stored, int32_t base, int32_t mine) {
+  if (stored == base) return mine;
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{stored} + mine - base, 0, INT32_MAX));
 }
 
 std::string MergeList(const std::string& stored, const std::string& base, const std::string& mine, char separator) {
@@ -126,23 +163,27 @@ std::string MergeList(const std::string& stored, const std::string& base, const 
 bool HasKey(const std::string& key) { return Values().contains(key); }
 
 void DeleteKey(const std::string& key) {
-  if (!Values().erase(key)) return;
-  store->defaultKeys.erase(key);
-  store->mergedKeys.erase(key);
-  store->changedKeys.insert(key);
+  if (!Values().contains(key)) return;
+  NoteKnown(key);
+  Values().erase(key);
+  MarkChanged(key);
 }
 
 void DeleteAll() {
-  for (const auto& [key, value] : Values()) store->changedKeys.insert(key);
+  for (auto& [key, value] : Values()) {
+    if (!IsPending(key)) store->knownValues.emplace(key, std::move(value));
+    store->changedKeys.insert(key);
+  }
   Values().clear();
   store->defaultKeys.clear();
   store->mergedKeys.clear();
+  store->mergedInts.clear();
 }
 
 void Save() {
   if (!HasUnsavedChanges()) return;
-  if (const auto problem =
-          store->file->Commit(store->values, store->changedKeys, store->defaultKeys, store->mergedKeys)) {
+  if (const auto problem = store->file->Commit(store->values, store->changedKeys, store->defaultKeys, store->mergedKeys,
+                                               store->mergedInts)) {
     const float now = Time::RealNow();
     if (problem->isBusy) store->busySince = store->busySince.value_or(now);
     const bool isLasting = !problem->isBusy || now - *store->busySince >= BUSY_PATIENCE;
@@ -155,13 +196,16 @@ void Save() {
   store->changedKeys.clear();
   store->defaultKeys.clear();
   store->mergedKeys.clear();
+  store->mergedInts.clear();
+  store->knownValues.clear();
   store->retryTime.reset();
   store->busySince.reset();
   store->hasWarned = false;
 }
 
 bool HasUnsavedChanges() {
-  return !store->changedKeys.empty() || !store->defaultKeys.empty() || !store->mergedKeys.empty();
+  return !store->changedKeys.empty() || !store->defaultKeys.empty() || !store->mergedKeys.empty() ||
+         !store->mergedInts.empty();
 }
 
 void SaveIfDue() {

@@ -44,6 +44,15 @@ std::string MergeList(const std::string& stored, const std::string& base, const 
   return MergeList(stored, base, mine, SEPARATOR);
 }
 
+// A whole number that counts something, such as an amount of a currency, which other copies of the game add to and
+// take from too: as a merged text, but the commit stores what `merge` makes of it. A number that is meant to be set, a
+// level or a time, is no count: it is set plainly, and stored only when it changed.
+using MergeInt = int32_t (*)(int32_t stored, int32_t base, int32_t mine);
+void SetMergedInt(const std::string& key, int32_t value, MergeInt merge);
+// The merge of a count: what the file holds, changed by as much as this run changed it since it loaded or last
+// committed, so that two copies that each add 5 end with 10 more. A count is never below 0.
+int32_t MergeCount(int32_t stored, int32_t base, int32_t mine);
+
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();

@@ -120,9 +120,9 @@ void PreferencesFile::SetAside(const std::string& problem) {
   Log::Warning(Format("{} is damaged ({}). Starting afresh; it is kept as {}", _path, problem, error ? _path : aside));
 }
 
-std::optional<PreferencesFile::Problem> PreferencesFile::Commit(const Values& values, const std::set<std::string>& keys,
-                                                                const std::set<std::string>& defaults,
-                                                                const std::map<std::string, Merged>& merged) const try {
+std::optional<PreferencesFile::Problem> PreferencesFile::Commit(
+    const Values& values, const std::set<std::string>& keys, const std::set<std::string>& defaults,
+    const std::map<std::string, Merged>& merged, const std::map<std::string, MergedInt>& mergedInts) const try {
   // This run began from nothing, so its values must not replace the ones it could not see.
   if (_wasUnreadable) return Problem{"what is stored there could not be read"};
 
@@ -148,18 +148,24 @@ std::optional<PreferencesFile::Problem> PreferencesFile::Commit(const Values& va
     if (const auto entry = values.find(key); entry != values.end()) run(writeDefault.get(), key, &entry->second);
   }
   const auto read = database.Prepare("SELECT type, value FROM preferences WHERE key = ?");
-  for (const auto& [key, text] : merged) {
-    const auto entry = values.find(key);
-    const std::string* mine = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
-    if (!mine) continue;
-    Bind(read.get(), 1, key);
-    const StoredValue stored = Check(sqlite3_step(read.get())) == SQLITE_ROW ? ValueAt(read.get(), 0, 1) : "";
-    sqlite3_reset(read.get());
-    // A value of another type counts as no text.
-    const std::string* storedText = std::get_if<std::string>(&stored);
-    const StoredValue result = text.merge(storedText ? *storedText : "", text.base, *mine);
-    run(write.get(), key, &result);
-  }
+  const auto mergeAll = [&](const auto& all) {
+    for (const auto& [key, each] : all) {
+      using T = decltype(each.base);
+      const auto entry = values.find(key);
+      const T* mine = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+      if (!mine) continue;
+      Bind(read.get(), 1, key);
+      const std::optional<StoredValue> stored =
+          Check(sqlite3_step(read.get())) == SQLITE_ROW ? std::optional(ValueAt(read.get(), 0, 1)) : std::nullopt;
+      sqlite3_reset(read.get());
+      // A value of another type counts as none: no text, or 0.
+      const T* storedValue = stored ? std::get_if<T>(&*stored) : nullptr;
+      const StoredValue result = each.merge(storedValue ? *storedValue : T(), each.base, *mine);
+      run(write.get(), key, &result);
+    }
+  };
+  mergeAll(merged);
+  mergeAll(mergedInts);
   database.Run("COMMIT");
   return std::nullopt;
 } catch (const DatabaseError& error) {

@@ -22,6 +22,12 @@ class PreferencesFile {
     std::string base;
     Merge merge;
   };
+  // The same for a whole number, such as a count.
+  using MergeInt = int32_t (*)(int32_t stored, int32_t base, int32_t mine);
+  struct MergedInt {
+    int32_t base;
+    MergeInt merge;
+  };
 
   struct Problem {
     std::string text;
@@ -33,10 +39,11 @@ class PreferencesFile {
   // A damaged file is set aside under another name, with a warning, and gives no values.
   Values Load();
   // Writes those of the keys that have a value and deletes the others, writes the defaults where the file holds nothing
-  // for them, and the merged texts as merged with the file's, all or nothing. Gives the problem, if any.
+  // for them, and the merged texts and numbers as merged with the file's, all or nothing. Gives the problem, if any.
   std::optional<Problem> Commit(const Values& values, const std::set<std::string>& keys,
                                 const std::set<std::string>& defaults = {},
-                                const std::map<std::string, Merged>& merged = {}) const;
+                                const std::map<std::string, Merged>& merged = {},
+                                const std::map<std::string, MergedInt>& mergedInts = {}) const;
 
  private:
   void SetAside(const std::string& problem);

@@ -1,4 +1,5 @@
 #include "actors/basebuilding/base_fixture.h"
+#include "platform/storage/preferences_file.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -253,4 +254,40 @@ TEST_F(BuildingsTest, ASecondManagerGoesWithoutATrace) {
   EXPECT_EQ(Buildings().getFirstBuildingInstanceOfType(STORAGE), barn);
 }
 
+// Another copy of the game on the same folder stores its own changes after this one started and before it commits.
+TEST_F(BuildingsTest, WhatAnotherCopyStoresMeanwhileStays) {
+  Start();
+  const int kept = Build(RESOURCE_1_GENERATOR)->_uniqueId;
+  Buildings().InstantlyUpgradeBuilding(kept);
+  CurrencyOf(PREMIUM).AddToCurrency(10);
+  CurrencyOf(CLICKS).AddToCurrency(10);
+  Troops().InstantlyAddTroop("Archer", 2);
+  RestartAfter(0);
+  Start();
+  int built = -1;
+  struct Case {
+    std::string key;
+    PreferencesFile::StoredValue theirs;
+    std::function<void()> mine;
+    PreferencesFile::StoredValue stored;
+  };
+  const Case cases[] = {
+      {"PREMIUM", 15, [] { CurrencyOf(PREMIUM).AddToCurrency(5); }, 20},  // both earn
+      {"CLICKS", 4, [] { CurrencyOf(CLICKS).AddToCurrency(5); }, 9},      // they spend
+      {"Archer_numStock", 4, [] { Troops().InstantlyAddTroop("Archer", 1); }, 5},
+      {Format("RESOURCE_1_GENERATOR^{}^Level", kept), 2, [] {}, 2},  // this copy leaves it as it found it
+      {"BuildingInstances", Format("RESOURCE_1_GENERATOR{}:::STORAGE77", kept),
+       [&] { built = Build(RESOURCE_2_GENERATOR)->_uniqueId; }, ""},
+  };
+  for (const Case& each : cases) {
+    PreferencesFile(data / "preferences.db").Commit({{each.key, each.theirs}}, {each.key});
+    each.mine();
+  }
+  Quit();
+  const PreferencesFile::Values stored = PreferencesFile(data / "preferences.db").Load();
+  for (const Case& each : std::span(cases).first(4)) EXPECT_EQ(stored.at(each.key), each.stored) << each.key;
+  EXPECT_EQ(
+      stored.at("BuildingInstances"),
+      PreferencesFile::StoredValue(Format("RESOURCE_1_GENERATOR{}:RESOURCE_2_GENERATOR{}::STORAGE77", kept, built)));
+}
 }  // namespace

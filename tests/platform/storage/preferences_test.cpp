@@ -114,6 +114,56 @@ TEST(MergeListTest, KeepsTheChangesOfEitherCopy) {
   }
 }
 
+// A part that deletes its record and writes it again changes only what it changed.
+TEST_F(PreferencesTest, AValueWrittenBackAsItWasIsNoChange) {
+  Preferences::SetInt("level", 1);
+  Preferences::SetString("visuals", "red");
+  Step();
+  Preferences::DeleteKey("level");
+  Preferences::SetInt("level", 1);
+  Preferences::SetString("visuals", "blue");
+  Preferences::SetString("visuals", "red");
+  Preferences::SetInt("new", 3);
+  Preferences::DeleteKey("new");
+  PreferencesFile(path).Commit({{"level", 2}, {"visuals", "green"}, {"new", 4}}, {"level", "visuals", "new"});
+  EXPECT_FALSE(Preferences::HasUnsavedChanges());
+  Step();
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"level", 2}, {"visuals", "green"}, {"new", 4}}));
+}
+
+// Another copy adds to the count and takes from it too, between this copy's commits or while one of them waits for it.
+TEST_F(PreferencesTest, AMergedCountTakesInWhatAnotherCopyChangedMeanwhile) {
+  Preferences::SetMergedInt("gems", 10, Preferences::MergeCount);
+  Step();
+  Preferences::SetMergedInt("gems", 15, Preferences::MergeCount);
+  {
+    const OtherCopyCommitting other(path);
+    ASSERT_TRUE(other.IsHolding());
+    Step();
+  }
+  PreferencesFile(path).Commit({{"gems", 12}}, {"gems"});  // the other copy spent 8 of its 20
+  StepFor(1);
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"gems", 17}}));
+  EXPECT_EQ(Preferences::GetInt("gems"), 15);
+}
+
+TEST(MergeCountTest, AppliesThisRunsChangeToWhatTheFileHolds) {
+  struct Case {
+    int32_t stored, base, mine, merged;
+  };
+  const Case cases[] = {
+      {10, 10, -3, -3},              // nothing else changed it: as it is
+      {15, 10, 15, 20},              // both added 5
+      {2, 10, 5, 0},                 // both spent: never below 0
+      {INT32_MAX, 0, 5, INT32_MAX},  // nor past the largest
+      {0, 7, 9, 2},                  // the other deleted it
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Preferences::MergeCount(each.stored, each.base, each.mine), each.merged)
+        << each.stored << " | " << each.base << " | " << each.mine;
+  }
+}
+
 TEST_F(PreferencesTest, WhileAnotherCopyCommitsAFrameWaitsQuietlyAndWarnsOnlyWhenThatLasts) {
   Preferences::SetInt("stickers", 1);
   Step();
