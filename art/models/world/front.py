@@ -119,7 +119,7 @@ def clouds(colours, count, seed, **spread):
     puffs = [(-0.62, 0.28), (-0.3, 0.45), (0.08, 0.55), (0.45, 0.4), (0.72, 0.25)]
     parts = []
     for bearing, height, distance in upright.scatter(EYE, count, seed, (38, 52), **spread):
-        shape = join(slab(arc(r, -25, 205, 10, (x, r * 0.3))).move(y=-0.01 * i) for i, (x, r) in enumerate(puffs))
+        shape = join(slab(arc(r, -25, 205, 7, (x, r * 0.3))).move(y=-0.01 * i) for i, (x, r) in enumerate(puffs))
         size = random.uniform(2.0, 3.0)
         shape = shape.gradient(*colours).scale(random.choice((-1, 1)) * size, 1, size * random.uniform(0.8, 0.95))
         parts.append(upright.place(shape, EYE, bearing, height, distance))
@@ -242,11 +242,11 @@ ROWING = (-6, 32.2)
 def lighthouse_rock():
     """Rocks to the left with a striped lighthouse on them, and a starfish."""
     rocks = join(
-        ellipsoid(1.6, 1.2, 0.8, 8, 4).lumpy(0.12, 0.6, 1).paint("stone"),
-        ellipsoid(0.8, 0.7, 0.5, 6, 3).lumpy(0.08, 0.4, 2).paint(shade("stone", -0.15)).move(1.3, -0.5, -0.1),
+        ellipsoid(1.6, 1.2, 0.8, 7, 3).lumpy(0.12, 0.6, 1).paint("stone"),
+        ellipsoid(0.8, 0.7, 0.5, 5, 3).lumpy(0.08, 0.4, 2).paint(shade("stone", -0.15)).move(1.3, -0.5, -0.1),
         slab(star_outline(0.22, 0.45, 5)).paint("coral").rotate(x=-20).move(0.9, -0.82, 0.25),
     )
-    tower = lathe([(0.45 - 0.05 * band, 0.52 * band) for band in range(6)], 10).paint_faces(
+    tower = lathe([(0.45 - 0.05 * band, 0.52 * band) for band in range(6)], 8).paint_faces(
         lambda c: "red" if int(c[2] / 0.52) % 2 else "white")
     top = join(
         cylinder(0.36, 0.45, 8).paint("butter").move(z=2.6),
@@ -261,8 +261,8 @@ def ducks():
     """A duck and her ducklings, swimming in a line."""
     def duck(size):
         return join(
-            ellipsoid(0.34, 0.22, 0.2, 6, 4).paint("white").move(z=0.1),
-            sphere(0.14, 6, 3).paint("white").move(0.26, 0, 0.34),
+            ellipsoid(0.34, 0.22, 0.2, 6, 3).paint("white").move(z=0.1),
+            sphere(0.14, 5, 3).paint("white").move(0.26, 0, 0.34),
             cone(0.07, 0.14, 4).paint("orange").rotate(y=90).move(0.38, 0, 0.34),
         ).scale(size)
 
