@@ -3,8 +3,9 @@ before the island, by day and at evening. The game shows it only in a window nar
 
 Everything is placed by where the front of the ring sees it: a bearing to the right of the axis and an elevation above
 the horizon (or a depression below it, for the sea), in degrees from the eye. Such a window shows the castle as wide as
-it allows, so it sees about 20 degrees to either side, and from 9 degrees above the horizon (the top pennant) up to
-about 30, and from 25 degrees below it (the beach) down to about 45.
+it allows, so it sees about 13 degrees to either side (20 where a room beside the castle widens the picture), and
+from 9 degrees above the horizon (the top pennant) up to about 22, and from 25 degrees below it (the beach) down to
+about 38.
 """
 
 from random import Random
@@ -20,7 +21,7 @@ from .layout import PLAN_TO_MODEL, ring_point
 
 EYE = ring_point(0)
 ABOVE_SEA = EYE[2] - SEA_LEVEL
-REACH = 22  # degrees to either side, for a room beside the castle widens the picture
+REACH = 22  # degrees to either side, for the widest picture
 HIGHER = 15  # degrees above the horizon, from where the sky is higher up
 FURTHER = 31  # degrees below the horizon, from where the sea is further out
 
@@ -45,7 +46,7 @@ def build():
         # its own pair of draws, so that a wider window culls the second.
         for group, parts in ((f"Above{name}", sky(colours, evening)), (f"Below{name}", sea(colours, evening))):
             node = top.add(group)
-            for parent, (lit, glowing) in zip((node, node, node.add("Further")), parts):
+            for parent, (lit, glowing) in zip((node, node.add("Further")), parts):
                 parent.add("Upright", _transform(lit), material=WHITE)
                 parent.add("UprightGlow", _transform(glowing), material=UNLIT)
     model.bake_occlusion([node for node in model.walk() if node.name == "Upright"], reach=0.3, strength=0.4)
