@@ -258,13 +258,13 @@ void Record(const CommandLine& line, Figures& figures) {
   }
 }
 
-// The median share of the room's sights that is bare, and the barest sight, in percent.
-std::string BarenessReport(const std::vector<Photographer::Bareness>& barenesses) {
+// The median share of the sights that is bare, and the barest sight, in percent, named with the prefix.
+std::string BarenessReport(const std::vector<Photographer::Bareness>& barenesses, std::string_view prefix = "") {
   if (barenesses.empty()) return "";
   std::vector<double> shares;
   for (const Photographer::Bareness& bareness : barenesses) shares.push_back(bareness.share);
   const auto barest = std::ranges::max_element(barenesses, {}, &Photographer::Bareness::share);
-  return fmt::format(R"(, "bare_median_percent": {:.1f}, "barest_percent": {:.1f}, "barest": {:?})",
+  return fmt::format(R"(, "{0}bare_median_percent": {1:.1f}, "{0}barest_percent": {2:.1f}, "{0}barest": {3:?})", prefix,
                      Median(shares) * 100, barest->share * 100, barest->sight);
 }
 
@@ -291,6 +291,7 @@ void Report(const Figures& figures) {
         fmt::format(R"(, "max_triangles": {}, "max_draw_calls": {}, "render_ms_median": {:.1f})",
                     photographer->MostTriangles(), photographer->MostDrawCalls(), Median(photographer->RenderTimes()));
     line += BarenessReport(photographer->Barenesses());
+    line += BarenessReport(photographer->FrontBarenesses(), "front_");
   }
   std::printf("%s}\n", line.c_str());
 }

@@ -106,6 +106,10 @@ bool Photographer::IsRoomSight(const std::string& sight) {
   return sight.starts_with("Game-") && !sight.ends_with("-Front");
 }
 
+bool Photographer::IsFrontSight(const std::string& sight) {
+  return sight.starts_with("Game-") && sight.ends_with("-Front");
+}
+
 std::string Photographer::SightNow(const Player& player) const {
   std::string sight = player.Whereabouts();
   return sight == "Transition" ? "" : sight;
@@ -160,9 +164,10 @@ void Photographer::AfterFrame(double milliseconds) {
   _kept.insert(_due);
   Graphics::SaveScreen(Format("{}/{:03}-{}.png", _folder, _kept.size(), _due));
   std::string bareness;
-  if (const std::shared_ptr<Texture> screen = IsRoomSight(_due) ? Graphics::ReadScreen() : nullptr) {
-    _barenesses.push_back({_due, BareShare(*screen)});
-    bareness = fmt::format(", {:.1f}% bare", _barenesses.back().share * 100);
+  std::vector<Bareness>* measured = IsRoomSight(_due) ? &_barenesses : IsFrontSight(_due) ? &_frontBarenesses : nullptr;
+  if (const std::shared_ptr<Texture> screen = measured ? Graphics::ReadScreen() : nullptr) {
+    measured->push_back({_due, BareShare(*screen)});
+    bareness = fmt::format(", {:.1f}% bare", measured->back().share * 100);
   }
   if (_isTracing) {
     fmt::print(stderr, "{}: {} triangles, {} draw calls, {:.1f} ms{}\n", _due, Graphics::LastFrame().triangles,

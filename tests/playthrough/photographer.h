@@ -11,7 +11,8 @@ class Texture;
 // Keeps pictures of a run with a renderer: the first sight of every screen, of every view of each phase with each wish
 // and from the front of the castle, and the middle of each of the two transitions. A software renderer pays dearly for
 // every frame, so only those that it keeps are drawn, and one in SAMPLE_EVERY of the others for the figures. Of each
-// sight of a room it also tells how much of the picture is bare, as a page of a picture book should not be.
+// sight of a room and of the front it also tells how much of the picture is bare, as a page of a picture book should
+// not be.
 class Photographer {
  public:
   struct Bareness {
@@ -42,6 +43,8 @@ class Photographer {
   // Of every sight of a room that it kept, in the order kept; not those of the front of the castle, of screens or of
   // transitions.
   const std::vector<Bareness>& Barenesses() const { return _barenesses; }
+  // Of every sight of the front of the castle that it kept, between two phases or at the start of one.
+  const std::vector<Bareness>& FrontBarenesses() const { return _frontBarenesses; }
   bool IsDrawing() const { return _isDrawing; }
 
  private:
@@ -54,6 +57,7 @@ class Photographer {
   static constexpr int BARE_RANGE = 8;  // of a channel's 255
 
   static bool IsRoomSight(const std::string& sight);
+  static bool IsFrontSight(const std::string& sight);
 
   std::string SightNow(const Player& player) const;
   std::pair<std::string, float> TransitionNow() const;
@@ -75,4 +79,5 @@ class Photographer {
   std::string _busiestSight;
   std::vector<double> _renderTimes;
   std::vector<Bareness> _barenesses;
+  std::vector<Bareness> _frontBarenesses;
 };

@@ -4,7 +4,7 @@
 # and, unless UNLOCKED is "any", reports that many stickers unlocked after its restart. With --shots, the pictures must
 # be there, and no frame may draw more than 50,000 triangles (or MOST_TRIANGLES) or make more than 200 draw calls, and
 # on an upright screen (--size narrower than high) the median sight of a room may be at most 22% bare, and none more
-# than 30%.
+# than 30%, and the median sight of the castle's front at most 30%, and none more than 35%.
 set -eu
 player=$1
 unlocked=$2
@@ -28,6 +28,8 @@ case " $* " in
     if [ -n "$size" ] && [ "${size% *}" -lt "${size#* }" ]; then
       awk "BEGIN { exit !($(figure bare_median_percent) <= 22) }" || { echo "the median sight is too bare"; exit 1; }
       awk "BEGIN { exit !($(figure barest_percent) <= 30) }" || { echo "a sight is too bare"; exit 1; }
+      awk "BEGIN { exit !($(figure front_bare_median_percent) <= 30) }" || { echo "the median front is too bare"; exit 1; }
+      awk "BEGIN { exit !($(figure front_barest_percent) <= 35) }" || { echo "a sight of the front is too bare"; exit 1; }
     fi
     ;;
 esac

@@ -93,9 +93,9 @@ constexpr char MANAGERS[] = R"(
    "components": {"CameraManager": {
      "castleCamera": "Castle Camera", "transitionCamera": "Transition Camera", "orbitRing": "Ring",
      "camTransition": "Page Curl", "camTransitionDream": "Dream", "sleepZZZs": "Castle Camera/ZZZs",
-     "castleCenterPoint": [10, 0, -10], "cullingMasks": [MASKS], "cameraPhases": [VIEWS]}}})";
+     "castleCenterPoint": [10, 0, -10], "cullingMasks": [MASKS], "cameraPhases": [VIEWS]FIELDS}}})";
 
-std::string CastleWith(std::string_view objects) {
+std::string CastleWith(std::string_view objects, std::string_view cameraFields) {
   std::string masks, views, plainPhases;
   for (int n = 1; n <= 5; ++n) {
     const char* comma = n > 1 ? "," : "";
@@ -105,8 +105,10 @@ std::string CastleWith(std::string_view objects) {
     plainPhases += Format(R"(, {{"name": "Phase{0}", "components": {{"PlainPhase": {{"phase": "PHASE_{0}"}}}}}})", n);
   }
   const std::string_view afterBracket = objects.substr(objects.find('[') + 1);
-  return Format(R"({{"objects": [{}{}{}{}}})", Text::Replace(Text::Replace(MANAGERS, "MASKS", masks), "VIEWS", views),
-                plainPhases, afterBracket == "]" ? "" : ",", afterBracket);
+  const std::string fields = cameraFields.empty() ? "" : Format(", {}", cameraFields);
+  const std::string managers =
+      Text::Replace(Text::Replace(Text::Replace(MANAGERS, "MASKS", masks), "VIEWS", views), "FIELDS", fields);
+  return Format(R"({{"objects": [{}{}{}{}}})", managers, plainPhases, afterBracket == "]" ? "" : ",", afterBracket);
 }
 
 SoundRecorder& Recorder() { return *SoundFacade::_pInstance().As<SoundRecorder>(); }
@@ -127,7 +129,7 @@ StoryTest::StoryTest() {
 
 void StoryTest::LoadStory(std::string_view objects) {
   content.Write("scenes/startup.json", Text::Replace(STARTUP, "SAVE", hasSaveFacade ? R"(, "template": "save")" : ""));
-  content.Write("scenes/castle.json", CastleWith(objects));
+  content.Write("scenes/castle.json", CastleWith(objects, cameraFields));
   ASSERT_TRUE(SceneLoad::Now("startup", LoadMode::SINGLE));
   ASSERT_TRUE(StepUntil([] { return Location() == "Splash"; }, 5));
   StepFor(1);

@@ -58,4 +58,6 @@ class StoryTest : public RunTest {
   static std::vector<std::string> TakeTwinkles();
 
   bool hasSaveFacade = false;
+  // Further fields of the CameraManager, as members of a JSON object.
+  std::string cameraFields;
 };

@@ -56,11 +56,11 @@ def balloons(eye, count, seed):
     return join(parts)
 
 
-def birds(eye, count, seed, colour="#6A6FA8"):
-    """Little birds, wings up or down."""
+def birds(eye, count, seed, colour="#6A6FA8", distances=(9, 20), **spread):
+    """Little birds, wings up or down; `spread` as for scatter."""
     random = Random(seed)
     parts = []
-    for spot in scatter(eye, count, seed + 1, (9, 20)):
+    for spot in scatter(eye, count, seed + 1, distances, **spread):
         lift = random.choice((0.09, -0.04))
         wing = [(0, 0), (0.16, lift + 0.05), (0.3, lift), (0.16, lift + 0.015), (0.02, -0.03)]
         bird = join(slab(wing), slab([(-x, z) for x, z in wing])).paint(colour)
@@ -101,11 +101,11 @@ def kites(eye, seed):
     return join(parts)
 
 
-def sky_lanterns(eye, count, seed):
+def sky_lanterns(eye, count, seed, **spread):
     """Paper lanterns rising into the evening, each with its glow. Unlit."""
     random = Random(seed)
     parts = []
-    for spot in scatter(eye, count, seed, (8, 18)):
+    for spot in scatter(eye, count, seed, (8, 18), **spread):
         glow = random.choice(("#FFD27A", "#FFC2A0", "#FFE7A3"))
         lantern = join(
             slab([(x, z) for x, z in ((-0.11, 0), (0.11, 0), (0.16, 0.18), (0.13, 0.3), (-0.13, 0.3), (-0.16, 0.18))])
@@ -116,12 +116,13 @@ def sky_lanterns(eye, count, seed):
     return join(parts)
 
 
-def stars(eye, count, seed, colour="#FFF6C9"):
+def stars(eye, count, seed, colour="#FFF6C9", **spread):
     """Twinkles of the evening sky between the sky's own stars. Unlit."""
     random = Random(seed)
     star = slab(star_outline(1, 0.4, 4)).paint(colour)
     return join(
-        place(star.scale(random.uniform(0.12, 0.3)), eye, *spot) for spot in scatter(eye, count, seed + 3, (30, 40))
+        place(star.scale(random.uniform(0.12, 0.3)), eye, *spot)
+        for spot in scatter(eye, count, seed + 3, (30, 40), **spread)
     )
 
 

@@ -41,11 +41,21 @@ void CameraManager::Initialise() {
   if (_sleepZZZs) _sleepZZZs->Stop();
   for (CameraPhase& phase : _cameraPhases) phase.Init(*_orbitRing);
   _framing.Init(*_castleCamera);
-  _castleBounds = {_castleCenterPoint, Math::ZERO};
-  if (_castle) {
-    for (const Handle<Renderer>& renderer : _castle->GetComponentsInChildren<Renderer>()) {
-      _castleBounds.Include(renderer->WorldBounds());
+  // Each part by itself, as the box round them all would reach far beyond them at its corners.
+  _castleBounds = {{_castleCenterPoint, Math::ZERO}};
+  for (const Handle<SceneObject>& part : _castle) {
+    if (!part) continue;
+    for (const Handle<Renderer>& renderer : part->GetComponentsInChildren<Renderer>()) {
+      _castleBounds.push_back(renderer->WorldBounds());
     }
+  }
+  for (const PhaseToFrontRoom& room : _frontRooms) {
+    if (!room._room) continue;
+    const auto renderers = room._room->GetComponentsInChildren<Renderer>();
+    if (renderers.empty()) continue;
+    Bounds bounds = renderers.front()->WorldBounds();
+    for (const Handle<Renderer>& renderer : renderers) bounds.Include(renderer->WorldBounds());
+    _roomBounds.emplace_back(room.phase, bounds);
   }
 }
 
@@ -184,11 +194,19 @@ void CameraManager::Frame(const CameraPhase* phase, float viewShare) {
   if (!CameraFraming::IsNarrow(camera)) return _framing.Frame(camera, {});
   // The castle as the ring sees it, for the camera may already be inside it on its way into a view.
   const Vector3 ring = _orbitRing->GetPointOnRing(_orbitalRingProgress);
+  const Quaternion look = Math::LookRotation(_castleCenterPoint - ring);
   CameraFraming::Sight sight;
-  sight.AddBox(ring, Math::LookRotation(_castleCenterPoint - ring), _castleBounds.center, _castleBounds.extents);
+  for (const Bounds& part : _castleBounds) sight.AddBox(ring, look, part.center, part.extents);
+  if (const Bounds* room = RoomBounds(phase)) sight.AddBox(ring, look, room->center, room->extents);
   if (phase && viewShare > 0) sight = CameraFraming::Sight::Lerp(sight, ViewSight(*phase), viewShare);
   if (sight.thinker) sight.isThoughtLeft = InGameHUDScreen::_pInstance()->Bubble().IsReversed();
   _framing.Frame(camera, sight);
+}
+
+const Bounds* CameraManager::RoomBounds(const CameraPhase* phase) const {
+  if (!phase) return nullptr;
+  const auto found = std::ranges::find(_roomBounds, phase->_phase, &std::pair<Phase, Bounds>::first);
+  return found != _roomBounds.end() ? &found->second : nullptr;
 }
 
 // Everything of the room of its current view that answers a touch in the phase, where what is asked for is dragged to,
@@ -348,7 +366,9 @@ void CameraManager::SetPositionToFrontOfCastle(Phase nextPhase) {
   for (CameraPhase& phase : _cameraPhases) phase.SetCameraPosition(0);
   PlaceCamera(_orbitRing->GetPointOnRing(0));
   _framing.Cut();
-  Frame(nullptr, 0);
+  // The phase is not yet the current one, but the picture is already its own.
+  const auto next = std::ranges::find(_cameraPhases, nextPhase, &CameraPhase::_phase);
+  Frame(next != _cameraPhases.end() ? &*next : nullptr, 0);
 
   if (*DID_COME_FROM_TITLE_FLAG) return;
   if (GlobalDefines::_pUseSimpleRenderingEffects()) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/services/velto_mono_singleton.h"
@@ -21,6 +22,14 @@ struct PhaseToCullingMask {
   LayerMask _cullingMask;
 
   VELTO_RECORD(PhaseToCullingMask, phase, _cullingMask)
+};
+
+// The room that the front of the castle shows whole in a phase, beside the castle: the one that the child enters next.
+struct PhaseToFrontRoom {
+  Phase phase = Phase::ANY;
+  Handle<SceneObject> _room;
+
+  VELTO_RECORD(PhaseToFrontRoom, phase, _room)
 };
 
 // Moves the one camera of the story. A swipe swings it round the castle with some momentum; near the current position
@@ -94,6 +103,8 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   void PlaceCamera(Vector3 position);
   // `viewShare` is how far the camera has come into the view of the phase's current position, from 0 to 1.
   void Frame(const CameraPhase* phase, float viewShare);
+  // Of the room that the front shows in the phase, if it shows one.
+  const Bounds* RoomBounds(const CameraPhase* phase) const;
   const CameraFraming::Sight& ViewSight(const CameraPhase& phase);
 
   void StartSwing(CameraPhase& phase, int index, bool doRenableUserMovement);
@@ -113,8 +124,11 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
 
   std::vector<PhaseToCullingMask> _cullingMasks;
   Handle<CameraOrbitalRing> _orbitRing;
-  Vector3 _castleCenterPoint;   // what it looks at from the ring
-  Handle<SceneObject> _castle;  // what it shows whole from the ring, in a narrow window
+  Vector3 _castleCenterPoint;  // what it looks at from the ring
+  // What it shows whole from the ring, in a narrow window: the castle's buildings, and the room of the phase. The
+  // island round them may be cut.
+  std::vector<Handle<SceneObject>> _castle;
+  std::vector<PhaseToFrontRoom> _frontRooms;
   std::vector<CameraPhase> _cameraPhases;
   Handle<Camera> _transitionCamera;  // disabled, on an object of its own
   Handle<CameraTransition> _camTransition;
@@ -140,11 +154,12 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   std::optional<int> _nextCameraIndex;  // for the middle of a fade
 
   CameraFraming _framing;
-  Bounds _castleBounds;
+  std::vector<Bounds> _castleBounds;  // of each of its parts
+  std::vector<std::pair<Phase, Bounds>> _roomBounds;
   CameraFraming::Sight _viewSight;
   // The phase, the position and the wish that it is of.
   std::tuple<Phase, int, ThoughtBubbleContents> _viewSightOf{Phase::ANY, -1, ThoughtBubbleContents::NONE};
 
   VELTO_REFLECT(CameraManager, VeltoMonoSingleton, _castleCamera, _cullingMasks, _orbitRing, _castleCenterPoint,
-                _castle, _cameraPhases, _transitionCamera, _camTransition, _camTransitionDream, _sleepZZZs)
+                _castle, _frontRooms, _cameraPhases, _transitionCamera, _camTransition, _camTransitionDream, _sleepZZZs)
 };

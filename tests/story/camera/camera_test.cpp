@@ -182,6 +182,38 @@ TEST(CameraFramingTest, ABallIsSeenByItsOutline) {
   EXPECT_FALSE(CameraFraming::TangentsOf(Math::ZERO, Math::IDENTITY, {0, 0, 1}, 1.5f));
 }
 
+// From the front an upright window shows the castle's parts as wide as it can, less its side margins, and cuts the
+// shore that lies round them: each part as it is, for the box round both would reach further at its corners; at a turn
+// of the phase the picture is at once the new phase's, with the room that it enters, and stays so.
+TEST_F(CameraTest, UprightTheFrontShowsTheCastleAsWideAsItCanAndTheRoomOfThePhase) {
+  cameraFields = R"("castle": ["/Castle/West", "/Castle/East"], "frontRooms": [["PHASE_2", "/Wing"]])";
+  StartStory(R"([{"name": "Castle", "children": [
+    {"name": "West", "position": [3, 3, -4], "components": {"MeshRenderer": {}}},
+    {"name": "East", "position": [17, -3, -16], "components": {"MeshRenderer": {}}},
+    {"name": "Shore", "position": [-7, -6, -10], "components": {"MeshRenderer": {}}}]},
+    {"name": "Wing", "position": [21, 0, -10], "components": {"MeshRenderer": {}}}])");
+  for (const auto& [width, height] : {std::pair(720, 1280), std::pair(1080, 2340)}) {
+    Engine::Current().SetSize(width, height);
+    GoToFront();
+    Step();
+    const std::string shape = Format("{}x{}", width, height);
+    const float margin = 0.03f * static_cast<float>(width);
+    EXPECT_NEAR(ScreenPoint("Castle/West").x, margin, 1) << shape;
+    EXPECT_NEAR(ScreenPoint("Castle/East").x, static_cast<float>(width) - margin, 1) << shape;
+    EXPECT_LT(ScreenPoint("Castle/Shore").x, 0) << shape;
+    EXPECT_GT(ScreenPoint("Wing").x, static_cast<float>(width)) << shape;
+
+    Phases().ChangePhase(Phase::PHASE_2);
+    const Vector2 wing = ScreenPoint("Wing"), west = ScreenPoint("Castle/West");
+    EXPECT_NEAR(west.x, margin, 1) << shape;
+    EXPECT_NEAR(wing.x, static_cast<float>(width) - margin, 1) << shape;
+    StepFor(2);
+    EXPECT_THAT(ScreenPoint("Wing"), IsNear(wing, 0.5f)) << shape;
+    EXPECT_THAT(ScreenPoint("Castle/West"), IsNear(west, 0.5f)) << shape;
+    Phases().ChangePhase(Phase::PHASE_1);
+  }
+}
+
 TEST_F(CameraTest, WhatOnlyANarrowWindowSeesComesAndGoesWithTheShapeOfTheWindow) {
   StartStory(R"([{"name": "Room", "components": {"NarrowWindowScenery": {"objects": ["Ceiling"]}},
     "children": [{"name": "Ceiling"}]}])");
