@@ -10,10 +10,12 @@ void PendingTimeEvents::Load() {
   for (size_t i = 0; Preferences::HasKey(KeyOf(i)); ++i) ids.push_back(Preferences::GetString(KeyOf(i)));
 }
 
+// Another copy of the game on the same folder keeps its own events in the list too.
 void PendingTimeEvents::Save() {
   Load();
-  ClearStored();
-  for (size_t i = 0; i < ids.size(); ++i) Preferences::SetString(KeyOf(i), ids[i]);
+  std::vector<std::vector<PreferencesFile::StoredValue>> records;
+  for (const std::string& id : ids) records.push_back({id});
+  Preferences::SetMergedRecords(_keyPrefix, {""}, records);
 }
 
 void PendingTimeEvents::AddAndSave(std::string eventId) {

@@ -16,19 +16,12 @@ constexpr char SAVE_KEY[] = "TimeEvent_";
 constexpr char TIME_KEY[] = "_Time";
 constexpr char START_KEY[] = "_StartTime";
 constexpr char ID_KEY[] = "_Id";
-constexpr size_t ALWAYS_CLEARED_COUNT = 10;
 
 void LogDebug(const std::string& message) {
   if (TimeManager::DO_DEBUG) Log::Message(LOG_PREFIX + message);
 }
 
 std::string KeyOf(size_t index, std::string_view part) { return Format("{}{}{}", SAVE_KEY, index, part); }
-
-void ClearStoredEvents() {
-  for (size_t i = 0; i < ALWAYS_CLEARED_COUNT || Preferences::HasKey(KeyOf(i, ID_KEY)); ++i) {
-    for (const char* part : {ID_KEY, START_KEY, TIME_KEY}) Preferences::DeleteKey(KeyOf(i, part));
-  }
-}
 
 }  // namespace
 
@@ -184,16 +177,17 @@ void TimeManager::LoadEvents() {
                            .eventId = Preferences::GetString(KeyOf(i, ID_KEY))});
     LogDebug(Format("Loaded event in progress [{}].", _timeEvents.back().eventId));
   }
+  // Where another copy of the game on the same folder added events, they are stored after the others, whatever their
+  // ends.
+  std::ranges::stable_sort(_timeEvents, {}, &TimeEvent::eventTime);
 }
 
 void TimeManager::SaveEvents() const {
   if (_currentState != InitialisationState::FINISHED) return;
-  ClearStoredEvents();
-  for (size_t i = 0; i < _timeEvents.size(); ++i) {
-    Preferences::SetString(KeyOf(i, ID_KEY), _timeEvents[i].eventId);
-    Preferences::SetLong(KeyOf(i, START_KEY), _timeEvents[i].eventStartTime);
-    Preferences::SetLong(KeyOf(i, TIME_KEY), _timeEvents[i].eventTime);
-  }
+  // Another copy of the game on the same folder keeps its own events in the list too.
+  std::vector<std::vector<PreferencesFile::StoredValue>> records;
+  for (const TimeEvent& event : _timeEvents) records.push_back({event.eventId, event.eventStartTime, event.eventTime});
+  Preferences::SetMergedRecords(SAVE_KEY, {ID_KEY, START_KEY, TIME_KEY}, records);
 }
 
 std::string TimeManager::FormatTime(double seconds, bool doConcatenate, bool useTwoDigits, bool showUnitLetters) {

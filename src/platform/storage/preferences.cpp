@@ -31,6 +31,7 @@ struct Store {
   std::set<std::string> defaultKeys;  // in memory, but to be stored only where the file holds nothing
   std::map<std::string, PreferencesFile::Merged> mergedKeys;
   std::map<std::string, PreferencesFile::MergedInt> mergedInts;
+  std::map<std::string, PreferencesFile::MergedRecords> mergedRecords;  // by prefix
   // For each key changed plainly since the last commit, what the file held as this run knew it (none: no value). A
   // change that comes back to it is none, so that a part that deletes its record and writes it again writes nothing
   // over what another copy stored meanwhile in the values that it did not change.
@@ -160,6 +161,48 @@ std::string MergeList(const std::string& stored, const std::string& base, const 
   return Text::Join(merged, {&separator, 1}) + (mine.ends_with(separator) ? std::string(1, separator) : "");
 }
 
+void SetMergedRecords(const std::string& prefix, const std::vector<std::string>& parts,
+                      const std::vector<std::vector<PreferencesFile::StoredValue>>& records) {
+  const auto keyOf = [&](size_t index, const std::string& part) {
+    return PreferencesFile::RecordKey(prefix, index, part);
+  };
+  // Those that memory holds now, and at the first index past them, as many as are always cleared.
+  const auto forEachKnownKey = [&](const auto& each) {
+    for (size_t i = 0; i < PreferencesFile::ALWAYS_CLEARED_RECORDS || HasKey(keyOf(i, parts.front())); ++i) {
+      for (const std::string& part : parts) each(keyOf(i, part));
+    }
+  };
+  bool isPlain = false;
+  forEachKnownKey([&](const std::string& key) { isPlain = isPlain || store->changedKeys.contains(key); });
+  for (size_t i = 0; i < records.size(); ++i) {
+    for (const std::string& part : parts) isPlain = isPlain || store->changedKeys.contains(keyOf(i, part));
+  }
+  if (isPlain) {
+    forEachKnownKey(DeleteKey);
+    for (size_t i = 0; i < records.size(); ++i) {
+      for (size_t part = 0; part < parts.size(); ++part) Set(keyOf(i, parts[part]), records[i][part]);
+    }
+    return;
+  }
+
+  std::vector<PreferencesFile::Record> known, mine;
+  for (size_t i = 0; HasKey(keyOf(i, parts.front())); ++i) {
+    PreferencesFile::Record& record = known.emplace_back();
+    for (const std::string& part : parts) {
+      const auto entry = Values().find(keyOf(i, part));
+      record.push_back(entry == Values().end() ? std::nullopt : std::optional(entry->second));
+    }
+  }
+  for (const auto& record : records) mine.emplace_back(record.begin(), record.end());
+  if (known == mine && !store->mergedRecords.contains(prefix)) return;
+  store->mergedRecords.try_emplace(prefix, PreferencesFile::MergedRecords{parts, std::move(known)});
+  forEachKnownKey([](const std::string& key) { Values().erase(key); });
+  for (size_t i = 0; i < records.size(); ++i) {
+    for (size_t part = 0; part < parts.size(); ++part)
+      Values().insert_or_assign(keyOf(i, parts[part]), records[i][part]);
+  }
+}
+
 bool HasKey(const std::string& key) { return Values().contains(key); }
 
 void DeleteKey(const std::string& key) {
@@ -178,12 +221,13 @@ void DeleteAll() {
   store->defaultKeys.clear();
   store->mergedKeys.clear();
   store->mergedInts.clear();
+  store->mergedRecords.clear();
 }
 
 void Save() {
   if (!HasUnsavedChanges()) return;
   if (const auto problem = store->file->Commit(store->values, store->changedKeys, store->defaultKeys, store->mergedKeys,
-                                               store->mergedInts)) {
+                                               store->mergedInts, store->mergedRecords)) {
     const float now = Time::RealNow();
     if (problem->isBusy) store->busySince = store->busySince.value_or(now);
     const bool isLasting = !problem->isBusy || now - *store->busySince >= BUSY_PATIENCE;
@@ -197,6 +241,7 @@ void Save() {
   store->defaultKeys.clear();
   store->mergedKeys.clear();
   store->mergedInts.clear();
+  store->mergedRecords.clear();
   store->knownValues.clear();
   store->retryTime.reset();
   store->busySince.reset();
@@ -205,7 +250,7 @@ void Save() {
 
 bool HasUnsavedChanges() {
   return !store->changedKeys.empty() || !store->defaultKeys.empty() || !store->mergedKeys.empty() ||
-         !store->mergedInts.empty();
+         !store->mergedInts.empty() || !store->mergedRecords.empty();
 }
 
 void SaveIfDue() {

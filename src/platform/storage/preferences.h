@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/storage/preferences_file.h"
 
 // The player's stored values. They live in memory; what changed is committed in one transaction at the end of the
 // frame, on pause and on quit. When the disk refuses, the run goes on from memory and tries again later.
@@ -52,6 +55,16 @@ void SetMergedInt(const std::string& key, int32_t value, MergeInt merge);
 // The merge of a count: what the file holds, changed by as much as this run changed it since it loaded or last
 // committed, so that two copies that each add 5 end with 10 more. A count is never below 0.
 int32_t MergeCount(int32_t stored, int32_t base, int32_t mine);
+
+// A list of records under numbered keys, such as the time events that are pending: record i is the values of the keys
+// `prefix` + i + each of `parts`, in order, from 0 to the first index at which the first part is missing. Other copies
+// of the game add records and take them too, and each writes its records from index 0, so that a key says nothing of
+// which record it holds. The commit stores what the file holds then, without the records that this run removed since
+// it loaded or last committed, and then those that it added, in its order; a record that is there twice counts twice.
+// When nothing else changed the list it is stored as it is, and so is one of whose keys this run changed plainly
+// before, as a run that deleted all does. Memory keeps this run's own records.
+void SetMergedRecords(const std::string& prefix, const std::vector<std::string>& parts,
+                      const std::vector<std::vector<PreferencesFile::StoredValue>>& records);
 
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -95,6 +96,28 @@ PreferencesFile::Values ReadAll(const std::string& path) {
   return values;
 }
 
+// What the file holds, without the records that this run removed since it began from `base`, and then those that it
+// added, in its order. A record may be there twice, as two troops of a kind are, so each is counted, not merely looked
+// for. An index tells nothing about which record it holds: another copy may have put its own there.
+std::vector<PreferencesFile::Record> MergeRecords(std::vector<PreferencesFile::Record> stored,
+                                                  const std::vector<PreferencesFile::Record>& base,
+                                                  const std::vector<PreferencesFile::Record>& mine) {
+  if (stored == base) return mine;
+  const auto takeOne = [](std::vector<PreferencesFile::Record>& records, const PreferencesFile::Record& record) {
+    const auto found = std::ranges::find(records, record);
+    if (found == records.end()) return false;
+    records.erase(found);
+    return true;
+  };
+  std::vector<PreferencesFile::Record> removed = base, added;
+  for (const PreferencesFile::Record& record : mine) {
+    if (!takeOne(removed, record)) added.push_back(record);
+  }
+  for (const PreferencesFile::Record& record : removed) takeOne(stored, record);
+  stored.insert(stored.end(), added.begin(), added.end());
+  return stored;
+}
+
 }  // namespace
 
 PreferencesFile::Values PreferencesFile::Load() {
@@ -122,7 +145,8 @@ void PreferencesFile::SetAside(const std::string& problem) {
 
 std::optional<PreferencesFile::Problem> PreferencesFile::Commit(
     const Values& values, const std::set<std::string>& keys, const std::set<std::string>& defaults,
-    const std::map<std::string, Merged>& merged, const std::map<std::string, MergedInt>& mergedInts) const try {
+    const std::map<std::string, Merged>& merged, const std::map<std::string, MergedInt>& mergedInts,
+    const std::map<std::string, MergedRecords>& mergedRecords) const try {
   // This run began from nothing, so its values must not replace the ones it could not see.
   if (_wasUnreadable) return Problem{"what is stored there could not be read"};
 
@@ -148,16 +172,20 @@ std::optional<PreferencesFile::Problem> PreferencesFile::Commit(
     if (const auto entry = values.find(key); entry != values.end()) run(writeDefault.get(), key, &entry->second);
   }
   const auto read = database.Prepare("SELECT type, value FROM preferences WHERE key = ?");
+  const auto readStored = [&](const std::string& key) {
+    Bind(read.get(), 1, key);
+    const std::optional<StoredValue> stored =
+        Check(sqlite3_step(read.get())) == SQLITE_ROW ? std::optional(ValueAt(read.get(), 0, 1)) : std::nullopt;
+    sqlite3_reset(read.get());
+    return stored;
+  };
   const auto mergeAll = [&](const auto& all) {
     for (const auto& [key, each] : all) {
       using T = decltype(each.base);
       const auto entry = values.find(key);
       const T* mine = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
       if (!mine) continue;
-      Bind(read.get(), 1, key);
-      const std::optional<StoredValue> stored =
-          Check(sqlite3_step(read.get())) == SQLITE_ROW ? std::optional(ValueAt(read.get(), 0, 1)) : std::nullopt;
-      sqlite3_reset(read.get());
+      const std::optional<StoredValue> stored = readStored(key);
       // A value of another type counts as none: no text, or 0.
       const T* storedValue = stored ? std::get_if<T>(&*stored) : nullptr;
       const StoredValue result = each.merge(storedValue ? *storedValue : T(), each.base, *mine);
@@ -166,6 +194,31 @@ std::optional<PreferencesFile::Problem> PreferencesFile::Commit(
   };
   mergeAll(merged);
   mergeAll(mergedInts);
+  for (const auto& [prefix, each] : mergedRecords) {
+    const auto recordsIn = [&](const auto& valueOf) {
+      std::vector<Record> records;
+      for (size_t i = 0; valueOf(RecordKey(prefix, i, each.parts.front())); ++i) {
+        Record& record = records.emplace_back();
+        for (const std::string& part : each.parts) record.push_back(valueOf(RecordKey(prefix, i, part)));
+      }
+      return records;
+    };
+    const std::vector<Record> result =
+        MergeRecords(recordsIn(readStored), each.base, recordsIn([&](const std::string& key) {
+                       const auto entry = values.find(key);
+                       return entry == values.end() ? std::nullopt : std::optional(entry->second);
+                     }));
+    for (size_t i = 0; i < result.size(); ++i) {
+      for (size_t part = 0; part < each.parts.size(); ++part) {
+        const std::optional<StoredValue>& value = result[i][part];
+        run(value ? write.get() : erase.get(), RecordKey(prefix, i, each.parts[part]), value ? &*value : nullptr);
+      }
+    }
+    for (size_t i = result.size(); i < ALWAYS_CLEARED_RECORDS || readStored(RecordKey(prefix, i, each.parts.front()));
+         ++i) {
+      for (const std::string& part : each.parts) run(erase.get(), RecordKey(prefix, i, part), nullptr);
+    }
+  }
   database.Run("COMMIT");
   return std::nullopt;
 } catch (const DatabaseError& error) {

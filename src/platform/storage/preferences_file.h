@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The SQLite file behind Preferences. It is open only while it is read or written, and only changed keys are written,
 // so two copies of the game can share it.
@@ -29,6 +30,19 @@ class PreferencesFile {
     MergeInt merge;
   };
 
+  // A list of records under numbered keys: record i is the values of `prefix` + i + each part, none where a key is
+  // missing, from 0 to the first index at which the first part is missing.
+  using Record = std::vector<std::optional<StoredValue>>;
+  struct MergedRecords {
+    std::vector<std::string> parts;
+    std::vector<Record> base;
+  };
+  static std::string RecordKey(const std::string& prefix, size_t index, const std::string& part) {
+    return prefix + std::to_string(index) + part;
+  }
+  // The keys of the first so many records are taken out past the last one, so that what lies behind a gap goes too.
+  static constexpr size_t ALWAYS_CLEARED_RECORDS = 10;
+
   struct Problem {
     std::string text;
     bool isBusy = false;  // another copy of the game held the file for longer than a frame can wait
@@ -39,11 +53,13 @@ class PreferencesFile {
   // A damaged file is set aside under another name, with a warning, and gives no values.
   Values Load();
   // Writes those of the keys that have a value and deletes the others, writes the defaults where the file holds nothing
-  // for them, and the merged texts and numbers as merged with the file's, all or nothing. Gives the problem, if any.
+  // for them, and the merged texts, numbers and lists of records (by prefix) as merged with the file's, all or nothing.
+  // Gives the problem, if any.
   std::optional<Problem> Commit(const Values& values, const std::set<std::string>& keys,
                                 const std::set<std::string>& defaults = {},
                                 const std::map<std::string, Merged>& merged = {},
-                                const std::map<std::string, MergedInt>& mergedInts = {}) const;
+                                const std::map<std::string, MergedInt>& mergedInts = {},
+                                const std::map<std::string, MergedRecords>& mergedRecords = {}) const;
 
  private:
   void SetAside(const std::string& problem);

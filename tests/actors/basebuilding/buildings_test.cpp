@@ -1,4 +1,5 @@
 #include "actors/basebuilding/base_fixture.h"
+#include "actors/basebuilding/pending_time_events.h"
 #include "platform/storage/preferences_file.h"
 
 using testing::ElementsAre;
@@ -289,5 +290,26 @@ TEST_F(BuildingsTest, WhatAnotherCopyStoresMeanwhileStays) {
   EXPECT_EQ(
       stored.at("BuildingInstances"),
       PreferencesFile::StoredValue(Format("RESOURCE_1_GENERATOR{}:RESOURCE_2_GENERATOR{}::STORAGE77", kept, built)));
+}
+
+// Another copy of the game stores a pending event of its own at the index where this one writes, and one that this
+// copy took was there twice, as two troops of a kind are.
+TEST_F(BuildingsTest, PendingEventsThatAnotherCopyStoresMeanwhileStay) {
+  for (const std::string prefix : {BuildingManager::TIME_EVENT_PREFIX, TroopManager::TIME_EVENT_PREFIX}) {
+    const auto key = [&](int index) { return prefix + ToText(index); };
+    Preferences::SetString(key(0), "Slot_0_Archer");
+    Step();
+    PendingTimeEvents events(prefix);
+    events.Load();
+    PreferencesFile(data / "preferences.db").Commit({{key(1), "Slot_0_Archer"}, {key(2), "theirs"}}, {key(1), key(2)});
+    EXPECT_EQ(events.TakeFirst(), "Slot_0_Archer");
+    events.Save();
+    events.AddAndSave("mine");
+    Step();
+    const PreferencesFile::Values stored = PreferencesFile(data / "preferences.db").Load();
+    std::vector<std::string> ids;
+    for (int i = 0; stored.contains(key(i)); ++i) ids.push_back(std::get<std::string>(stored.at(key(i))));
+    EXPECT_THAT(ids, ElementsAre("Slot_0_Archer", "theirs", "mine")) << prefix;
+  }
 }
 }  // namespace

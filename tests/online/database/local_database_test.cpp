@@ -2,6 +2,7 @@
 #include "online/database/database_fixture.h"
 #include "platform/gui/gui.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/preferences_file.h"
 #include "platform/time/time.h"
 
 namespace {
@@ -117,6 +118,21 @@ TEST_F(LocalDatabaseTest, EachUsersBestScoreComesBackInLaterRuns) {
   Save("bea", 500);
   BeginNextRun();
   EXPECT_EQ(Row("bea")._score, 15);
+}
+
+// Another copy of the game on the same folder keeps a row of its own after this one started.
+TEST_F(LocalDatabaseTest, WhatAnotherCopyKeepsMeanwhileComesBackToo) {
+  Save("bea", 15);
+  Step();
+  PreferencesFile(data / "preferences.db")
+      .Commit(
+          {{"LOCAL_DATABASE_KEYS", "bea,tom"}, {"LOCLA_DATABASE_ENTRY_tom", "Tom,tom,0,score=35,leaderboardName=Ten"}},
+          {"LOCAL_DATABASE_KEYS", "LOCLA_DATABASE_ENTRY_tom"});
+  Save("cat", 25);
+  Step();
+  BeginNextRun();
+  EXPECT_EQ(Preferences::GetString("LOCAL_DATABASE_KEYS"), "bea,tom,cat");
+  for (const char* id : {"bea", "tom", "cat"}) EXPECT_NE(FindUser(Board(), id), Board().end()) << id;
 }
 
 TEST_F(LocalDatabaseTest, TheDebugPageShowsTheBoardAsItIsNowInTwoColumns) {

@@ -1,6 +1,7 @@
 #include "online/time/time_manager.h"
 
 #include "platform/storage/preferences.h"
+#include "platform/storage/preferences_file.h"
 #include "platform/time/time.h"
 #include "support/loopback_server.h"
 #include "support/run_test.h"
@@ -104,6 +105,35 @@ TEST_F(TimeManagerTest, PendingEventsOutliveTheRun) {
   Step();
   EXPECT_FALSE(second);
   EXPECT_EQ(TimeManager::Instance().Get(), &manager);
+}
+
+// Another copy of the game on the same folder stores its own event at an index where this one writes too.
+TEST_F(TimeManagerTest, WhatAnotherCopySchedulesMeanwhileStays) {
+  Start();
+  Schedule("kept", 6);
+  Schedule("fired", 1);
+  Step();
+  // It loaded the same two and put its own between them.
+  const int64_t now = TimeManager::Instance()->GetCurrentTime().ticks;
+  PreferencesFile::Values theirs{{"TimeEvent_1_Id", "theirs"},
+                                 {"TimeEvent_1_StartTime", now},
+                                 {"TimeEvent_1_Time", DateTime{now}.AddSeconds(4).ticks}};
+  for (const char* part : {"_Id", "_StartTime", "_Time"}) {
+    theirs.emplace(Format("TimeEvent_2{}", part),
+                   PreferencesFile(data / "preferences.db").Load().at(Format("TimeEvent_1{}", part)));
+  }
+  std::set<std::string> keys;
+  for (const auto& [key, value] : theirs) keys.insert(key);
+  PreferencesFile(data / "preferences.db").Commit(theirs, keys);
+  StepFor(1.5);
+  EXPECT_THAT(std::exchange(fired, {}), ElementsAre("fired"));
+  Schedule("mine", 1);
+  Step();
+
+  Restart();
+  Start();
+  StepFor(7);
+  EXPECT_THAT(fired, ElementsAre("mine", "theirs", "kept")) << "in the order of their ends";
 }
 
 TEST(TimeFormatTest, ItWritesTheUnitsThatAreNeeded) {

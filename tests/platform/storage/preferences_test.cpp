@@ -147,6 +147,52 @@ TEST_F(PreferencesTest, AMergedCountTakesInWhatAnotherCopyChangedMeanwhile) {
   EXPECT_EQ(Preferences::GetInt("gems"), 15);
 }
 
+// Each copy writes its list of records from index 0, and a record may be there twice, as two troops of a kind are.
+TEST_F(PreferencesTest, AMergedListOfRecordsTakesInWhatAnotherCopyChangedMeanwhile) {
+  using Records = std::vector<std::vector<PreferencesFile::StoredValue>>;
+  const auto setRecords = [](const Records& records) { Preferences::SetMergedRecords("E", {"_Id", "_At"}, records); };
+  struct Case {
+    Records before;
+    PreferencesFile::Values theirs;  // what the other copy stores meanwhile
+    Records mine;
+    PreferencesFile::Values stored;
+  };
+  const Case cases[] = {
+      {{}, {{"E0_Id", "x"}, {"E0_At", 1}}, {{"a", 2}}, {{"E0_Id", "x"}, {"E0_At", 1}, {"E1_Id", "a"}, {"E1_At", 2}}},
+      {{{"a", 1}},  // they add a second a, this copy takes one
+       {{"E0_Id", "a"}, {"E0_At", 1}, {"E1_Id", "a"}, {"E1_At", 1}},
+       {},
+       {{"E0_Id", "a"}, {"E0_At", 1}}},
+      {{{"a", 1}, {"b", 2}},  // they take a, this copy moves b
+       {{"E0_Id", "b"}, {"E0_At", 2}, {"E1_Id", "x"}, {"E1_At", 3}},
+       {{"a", 1}, {"b", 4}},
+       {{"E0_Id", "x"}, {"E0_At", 3}, {"E1_Id", "b"}, {"E1_At", 4}}},
+      {{{"a", 1}},  // nothing else changed it: as it is, and what lay behind a gap goes
+       {{"E0_Id", "a"}, {"E0_At", 1}, {"E3_Id", "lost"}},
+       {{"b", 2}, {"a", 1}},
+       {{"E0_Id", "b"}, {"E0_At", 2}, {"E1_Id", "a"}, {"E1_At", 1}}},
+  };
+  for (const Case& each : cases) {
+    Preferences::DeleteAll();
+    Step();
+    setRecords(each.before);
+    Step();
+    std::set<std::string> keys;
+    for (const auto& [key, value] : OnDisk()) keys.insert(key);
+    for (const auto& [key, value] : each.theirs) keys.insert(key);
+    PreferencesFile(path).Commit(each.theirs, keys);
+    setRecords(each.mine);
+    {
+      const OtherCopyCommitting other(path);  // the commit waits, and merges once it may
+      ASSERT_TRUE(other.IsHolding());
+      Step();
+    }
+    StepFor(1);
+    EXPECT_EQ(OnDisk(), each.stored);
+    EXPECT_EQ(Preferences::HasKey("E1_Id"), each.mine.size() > 1) << "memory keeps this copy's own";
+  }
+}
+
 TEST(MergeCountTest, AppliesThisRunsChangeToWhatTheFileHolds) {
   struct Case {
     int32_t stored, base, mine, merged;
