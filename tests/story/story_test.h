@@ -58,4 +58,7 @@ class StoryTest : public RunTest {
   static std::vector<std::string> TakeTwinkles();
 
   bool hasSaveFacade = false;
+  // The JSON list of the camera's phases and their positions, in place of the two above, when not empty. The ring's
+  // centre is at (10, 0, -10) and its radius 20; progress 0 is at (10, 0, -30).
+  std::string cameraPhases;
 };
