@@ -95,7 +95,7 @@ constexpr char MANAGERS[] = R"(
      "camTransition": "Page Curl", "camTransitionDream": "Dream", "sleepZZZs": "Castle Camera/ZZZs",
      "castleCenterPoint": [10, 0, -10], "cullingMasks": [MASKS], "cameraPhases": [VIEWS]FIELDS}}})";
 
-std::string CastleWith(std::string_view objects, std::string_view cameraFields) {
+std::string CastleWith(std::string_view objects, std::string_view cameraFields, std::string_view cameraPhases) {
   std::string masks, views, plainPhases;
   for (int n = 1; n <= 5; ++n) {
     const char* comma = n > 1 ? "," : "";
@@ -105,6 +105,7 @@ std::string CastleWith(std::string_view objects, std::string_view cameraFields) 
     plainPhases += Format(R"(, {{"name": "Phase{0}", "components": {{"PlainPhase": {{"phase": "PHASE_{0}"}}}}}})", n);
   }
   const std::string_view afterBracket = objects.substr(objects.find('[') + 1);
+  if (!cameraPhases.empty()) views = cameraPhases.substr(1, cameraPhases.size() - 2);
   const std::string fields = cameraFields.empty() ? "" : Format(", {}", cameraFields);
   const std::string managers =
       Text::Replace(Text::Replace(Text::Replace(MANAGERS, "MASKS", masks), "VIEWS", views), "FIELDS", fields);
@@ -129,7 +130,7 @@ StoryTest::StoryTest() {
 
 void StoryTest::LoadStory(std::string_view objects) {
   content.Write("scenes/startup.json", Text::Replace(STARTUP, "SAVE", hasSaveFacade ? R"(, "template": "save")" : ""));
-  content.Write("scenes/castle.json", CastleWith(objects, cameraFields));
+  content.Write("scenes/castle.json", CastleWith(objects, cameraFields, cameraPhases));
   ASSERT_TRUE(SceneLoad::Now("startup", LoadMode::SINGLE));
   ASSERT_TRUE(StepUntil([] { return Location() == "Splash"; }, 5));
   StepFor(1);

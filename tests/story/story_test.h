@@ -60,4 +60,7 @@ class StoryTest : public RunTest {
   bool hasSaveFacade = false;
   // Further fields of the CameraManager, as members of a JSON object.
   std::string cameraFields;
+  // The JSON list of the camera's phases and their positions, in place of the plain ones, when not empty. The ring's
+  // centre is at (10, 0, -10) and its radius 20; progress 0 is at (10, 0, -30).
+  std::string cameraPhases;
 };

@@ -113,10 +113,11 @@ void CameraManager::UpdateSpeed(const CameraPhase& phase) {
   const float halfLife = Input::IsMouseHeld() ? HALF_LIFE_UNDER_FINGER : HALF_LIFE_COASTING;
   const int steps = static_cast<int>(std::ceil(Time::Delta() / LONGEST_STEP));
   const float step = Time::Delta() / static_cast<float>(steps);
+  const float share = 1 - std::exp2(-step / halfLife);
   for (int i = 0; i < steps; ++i) {
     if (i > 0) UpdatePosition(phase);
-    const float target = _isInPhaseArea ? WithMagnet(swipe) : swipe;
-    _velocity += (target - _velocity) * (1 - std::exp2(-step / halfLife));
+    const float target = _isInPhaseArea ? WithMagnet(swipe, phase, step * share) : swipe;
+    _velocity += (target - _velocity) * share;
     if (std::abs(_velocity) < TINY) _velocity = 0;
     _orbitalRingProgress += _velocity * step;
   }
@@ -135,12 +136,16 @@ float CameraManager::SwipeThisFrame() {
 }
 
 // The pull is strongest half way in and nothing at the centre. It is much weaker in the outer half, so that a camera
-// that only grazes the area goes by.
-float CameraManager::WithMagnet(float targetVelocity) const {
+// that only grazes the area goes by. Near the centre it grows as the root of the distance, ever more steeply: there a
+// step of any length would throw a camera at rest further past the centre than it was, the next would throw it back,
+// and it would tremble round the centre for good. So it never asks for more than would bring a camera at rest just
+// onto the centre in the step, in which the camera moves by `reach` times the velocity asked for.
+float CameraManager::WithMagnet(float targetVelocity, const CameraPhase& phase, float reach) const {
   const float outerWeakening = _phaseRatio < 0.5f ? 0.6f : 0;
   const float strength = Math::Clamp01(1 - (2 * std::abs(_phaseRatio - 0.5f) + outerWeakening));
-  const float pull =
-      SPEED * std::sqrt(std::sin(strength * Math::PI / 2)) * PHASE_MAGNET_WEIGHT * ARBITRARY_PHASE_MAGNET_MOD;
+  float pull = SPEED * std::sqrt(std::sin(strength * Math::PI / 2)) * PHASE_MAGNET_WEIGHT * ARBITRARY_PHASE_MAGNET_MOD;
+  const float distance = std::abs(_orbitalRingProgress - phase._pCenterProgress());
+  if (pull * reach > distance) pull = distance / reach;
   return targetVelocity * (1 - PHASE_MAGNET_WEIGHT * _phaseRatio) + (_isHigherThanPhase ? -pull : pull);
 }
 

@@ -97,7 +97,7 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   void UpdateSwing();
   void UpdateSpeed(const CameraPhase& phase);
   float SwipeThisFrame();
-  float WithMagnet(float targetVelocity) const;
+  float WithMagnet(float targetVelocity, const CameraPhase& phase, float reach) const;
   void UpdatePosition(const CameraPhase& phase);
   void MoveWithinArea(const CameraPhase& phase);
   void PlaceCamera(Vector3 position);

@@ -7,7 +7,9 @@
 #include "platform/time/time.h"
 #include "story/camera/camera_orbital_ring.h"
 
+#include <functional>
 #include <optional>
+#include <random>
 #include <tuple>
 
 namespace {
@@ -92,6 +94,140 @@ TEST_F(CameraTest, AStallLeavesACameraAtRestInAViewWhereItIs) {
     ASSERT_THAT(Eye(), IsNear(resting, 0.002f)) << "frame " << frame;
   }
 }
+
+// Views all round the ring, two in each phase, whose areas reach from 0.05 to 0.1 of a turn to either side of their
+// centres, as narrow as the castle's rooms have them or wider. Each looks a little above and beside the castle's
+// centre.
+class CameraRestTest : public CameraTest, public testing::WithParamInterface<Phase> {
+ protected:
+  static constexpr float HALF_AREAS[] = {0.065f, 0.05f, 0.08f, 0.1f};
+
+  CameraRestTest() {
+    std::string views, phases;
+    for (int n = 0; n < 10; ++n) {
+      const float centre = 0.1f + 0.09f * static_cast<float>(n);
+      const float turn = 2 * Math::PI * centre, halfArea = HALF_AREAS[n % 4];
+      views += Format(R"({}{{"name": "RestView{}", "position": [{}, 0, {}], "rotation": [8, {}, 0]}})", n ? "," : "", n,
+                      10 - 10 * std::sin(turn), -10 - 10 * std::cos(turn), 360 * centre + 6);
+      const std::string area = Format("{}, {}", centre - halfArea, centre + halfArea);
+      if (n % 2 == 0) phases += Format(R"({}["PHASE_{}", [["/RestView{}", {}])", n ? "," : "", n / 2 + 1, n, area);
+      if (n % 2 == 1) phases += Format(R"(, ["/RestView{}", {}]]])", n, area);
+    }
+    cameraPhases = "[" + phases + "]";
+    _views = "[" + views + "]";
+  }
+
+  // Of the view of that index in the phase of the test.
+  static int ViewNumber(int index) { return 2 * (static_cast<int>(GetParam()) - 1) + index; }
+
+  // One frame of the rate.
+  static void Frame(const std::function<double()>& frameTime) { Engine::Current().Step(frameTime()); }
+  static void FrameFor(double seconds, const std::function<double()>& frameTime) {
+    for (double time = 0; time < seconds; time += Time::Delta()) Frame(frameTime);
+  }
+
+  // Away from the centre of the view by a small share of the screen, for the magnet to draw it back.
+  void SwipeOut(float share, const std::function<double()>& frameTime) {
+    const Vector2 half(Display::Width() * share / 2, 0), from = Display::Area().Center() - half;
+    constexpr double SECONDS = 0.25;
+    Player().FingerDown(0, from);
+    Frame(frameTime);
+    for (double time = 0; time < SECONDS; time += Time::Delta()) {
+      Player().FingerMove(0, from + half * 2.0f * static_cast<float>(std::min(time / SECONDS, 1.0)));
+      Frame(frameTime);
+    }
+    Player().FingerUp(0, from + half * 2.0f);
+    Frame(frameTime);
+  }
+
+  // Where the castle camera shows the corners of a square before the view, about the size of a room.
+  static std::vector<Vector2> Picture(std::string_view view) {
+    const SceneObject& object = Object(view);
+    std::vector<Vector2> corners;
+    for (const Vector2& corner : {Vector2(-2, -2), Vector2(2, -2), Vector2(-2, 2), Vector2(2, 2)}) {
+      corners.push_back(ScreenPoint(object.Position() + object.Rotation() * Vector3(corner, 6)));
+    }
+    return corners;
+  }
+
+  // Seconds after the finger has lifted, for the magnet to draw the camera in and bring it to rest, and after a finger
+  // has come down again to rest on the screen, as on a thing that it drags.
+  static constexpr double SETTLING = 4;
+  static constexpr double SETTLING_UNDER_FINGER = 0.5;
+  // Then it must keep still for that long.
+  static constexpr double WATCHING = 0.5;
+
+  std::string _views;
+
+  // Whether the camera comes to rest in the view after a swipe that took it a little way out, at that rate, and stays
+  // at rest under a finger that rests on the screen.
+  testing::AssertionResult ComesToRest(int index, float share, const std::function<double()>& frameTime) {
+    const std::string view = Format("RestView{}", ViewNumber(index));
+    const float centre = CastleCamera().GetCurrentCameraPhase()->_pCenterProgress();
+    SwipeOut(share, frameTime);
+    testing::AssertionResult result = testing::AssertionSuccess();
+    for (const bool isFingerDown : {false, true}) {
+      if (isFingerDown) Player().FingerDown(0, Display::Area().Center());
+      FrameFor(isFingerDown ? SETTLING_UNDER_FINGER : SETTLING, frameTime);
+      const float progress = Progress();
+      const std::vector<Vector2> picture = Picture(view);
+      float mostTurn = 0, mostPixels = 0;
+      for (double time = 0; time < WATCHING; time += Time::Delta()) {
+        Frame(frameTime);
+        mostTurn = std::max(mostTurn, std::abs(Progress() - progress));
+        const std::vector<Vector2> now = Picture(view);
+        for (size_t corner = 0; corner < now.size(); ++corner) {
+          mostPixels = std::max(mostPixels, glm::distance(now[corner], picture[corner]));
+        }
+      }
+      if (result && (mostTurn > 1e-6f || mostPixels > 0.02f || std::abs(progress - centre) > 1e-5f)) {
+        result = testing::AssertionFailure()
+                 << (isFingerDown ? "under a finger " : "") << "at " << progress << " for a centre at " << centre
+                 << ", still moving by " << mostTurn << " of a turn and " << mostPixels << " px";
+      }
+    }
+    Player().FingerUp(0, Display::Area().Center());
+    Frame(frameTime);
+    return result;
+  }
+};
+
+// At every steady rate from 15 to 144 frames a second, and at uneven frames from slivers to stalls, a swipe that takes
+// the camera a little way out of a view leaves it at rest in the view again within a few seconds, and a finger that
+// then rests on the screen leaves it there: still to a millionth of a turn and a fiftieth of a pixel.
+TEST_P(CameraRestTest, TheMagnetBringsTheCameraToRestInEveryViewAtAnyRate) {
+  StartStory(_views, GetParam());
+  std::mt19937 random(static_cast<unsigned>(GetParam()));
+  for (const int index : {0, 1}) {
+    GoToView(index);
+    const float share = HALF_AREAS[ViewNumber(index) % 4] * 0.8f;
+    for (int fps = 15; fps <= 144; ++fps) {
+      const float towards = fps % 2 ? 1.0f : -1.0f;
+      EXPECT_TRUE(ComesToRest(index, towards * share, [fps] { return 1.0 / fps; })) << fps << " fps, view " << index;
+    }
+    for (int run = 0; run < 20; ++run) {
+      const double usual = 1.0 / std::uniform_int_distribution(15, 144)(random);
+      const auto uneven = [&] {
+        const double kind = std::uniform_real_distribution(0.0, 1.0)(random);
+        const auto within = [&](double least, double most) {
+          return std::uniform_real_distribution(least, most)(random);
+        };
+        if (kind < 0.75) return usual * within(0.6, 1.5);
+        if (kind < 0.77) return within(1e-6, 1e-3);
+        if (kind < 0.93) return within(1.0 / 240, 1.0 / 15);
+        if (kind < 0.995) return within(1.0 / 15, 1.0 / 3);
+        return within(1.0 / 3, 3);
+      };
+      EXPECT_TRUE(ComesToRest(index, (run % 2 ? 1.0f : -1.0f) * share, uneven))
+          << "uneven frames about " << 1 / usual << " a second, view " << index;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPhase, CameraRestTest,
+                         testing::Values(Phase::PHASE_1, Phase::PHASE_2, Phase::PHASE_3, Phase::PHASE_4,
+                                         Phase::PHASE_5),
+                         [](const testing::TestParamInfo<Phase>& info) { return Format("{}", info.param); });
 
 // The goal lies near the right edge of what the views were made to show: 10.3 to each side of the axis, at the distance
 // of the goal, and a toy that nothing asks for near the left one. A window narrower than 16:9 that showed the made
