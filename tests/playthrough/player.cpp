@@ -46,8 +46,8 @@ constexpr float DRAG_SECONDS = 0.6f;
 constexpr float BRUSH_SECONDS = 5;
 constexpr float SETTLING_SECONDS = 1.5f;  // since the story last moved on, before a view is checked
 constexpr float STILLING_SECONDS = 3;     // after that, for things that move by themselves to come to rest
-// Of a turn round the castle, in a frame. At a low frame rate the camera may tremble at the centre of a view by a few
-// millionths of a turn, which no eye can see.
+// Of a turn round the castle, in a frame: far less than an eye can see. A camera that has come to rest in a view may
+// still be nudged onto its centre once, by a few millionths of a turn.
 constexpr float STILL = 1e-4f;
 constexpr char BACK_KEY[] = "BACK_KEY";  // in a plan of buttons: the back key instead
 // What a child must touch should be at least this much of the screen's shorter side across, collider and all.
