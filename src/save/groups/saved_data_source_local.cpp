@@ -43,15 +43,26 @@ std::vector<T> ReadArray(const std::string& key, Parse parse) {
   return array;
 }
 
-template <class T>
-void WriteArray(const std::string& key, const SavedArray<T>& array) {
-  array ? Prefs().SetString(key, Utils::arrayToCSV(*array)) : Prefs().DeleteKey(key);
-}
+// The facade's setters of a change, or of a default, which is stored only where the file holds nothing.
+struct Setters {
+  void (PlayerPrefsFacade::*text)(const std::string&, std::string);
+  void (PlayerPrefsFacade::*number)(const std::string&, float);
+  void (PlayerPrefsFacade::*integer)(const std::string&, int32_t);
+  void (PlayerPrefsFacade::*longInteger)(const std::string&, int64_t);
+  bool deletesWhatIsMissing;  // a default stands for nothing where no array is
+};
+constexpr Setters CHANGE = {&PlayerPrefsFacade::SetString, &PlayerPrefsFacade::SetFloat, &PlayerPrefsFacade::SetInt,
+                            &PlayerPrefsFacade::SetLong, true};
+constexpr Setters DEFAULT = {&PlayerPrefsFacade::SetDefaultString, &PlayerPrefsFacade::SetDefaultFloat,
+                             &PlayerPrefsFacade::SetDefaultInt, &PlayerPrefsFacade::SetDefaultLong, false};
 
-// No array stands for itself where nothing is stored.
 template <class T>
-void WriteDefaultArray(const std::string& key, const SavedArray<T>& array) {
-  if (array) Prefs().SetDefaultString(key, Utils::arrayToCSV(*array));
+void WriteArray(const std::string& key, const SavedArray<T>& array, const Setters& set) {
+  if (array) {
+    (Prefs().*set.text)(key, Utils::arrayToCSV(*array));
+  } else if (set.deletesWhatIsMissing) {
+    Prefs().DeleteKey(key);
+  }
 }
 
 void ReadValue(const std::string& key, SaveDataEntry& entry) {
@@ -72,32 +83,18 @@ void ReadValue(const std::string& key, SaveDataEntry& entry) {
 // An entry that has not changed since it was loaded or saved is stored only where nothing is, such as one that a get
 // added with its default: another copy of the game on the same folder may have stored its own value since this one
 // loaded, and that must stay.
-void SaveDefault(const std::string& key, const SaveDataEntry& entry) {
-  switch (entry._entryType) {
-    case Bool: return Prefs().SetDefaultInt(key, entry.boolValue ? 1 : 0);
-    case String: return Prefs().SetDefaultString(key, entry.stringValue.value_or(""));
-    case Float: return Prefs().SetDefaultFloat(key, entry.floatValue);
-    case Int: return Prefs().SetDefaultInt(key, entry.intValue);
-    case Long: return Prefs().SetDefaultLong(key, entry.longValue);
-    case StringArray: return WriteDefaultArray(key, entry.stringArrayValue);
-    case FloatArray: return WriteDefaultArray(key, entry.floatArrayValue);
-    case IntArray: return WriteDefaultArray(key, entry.intArrayValue);
-    case BoolArray: return WriteDefaultArray(key, entry.boolArrayValue);
-  }
-}
-
 void SaveEntry(const std::string& key, const SaveDataEntry& entry) {
-  if (!entry._isDirty) return SaveDefault(key, entry);
+  const Setters& set = entry._isDirty ? CHANGE : DEFAULT;
   switch (entry._entryType) {
-    case Bool: return Prefs().SetInt(key, entry.boolValue ? 1 : 0);
-    case String: return Prefs().SetString(key, entry.stringValue.value_or(""));
-    case Float: return Prefs().SetFloat(key, entry.floatValue);
-    case Int: return Prefs().SetInt(key, entry.intValue);
-    case Long: return Prefs().SetLong(key, entry.longValue);
-    case StringArray: return WriteArray(key, entry.stringArrayValue);
-    case FloatArray: return WriteArray(key, entry.floatArrayValue);
-    case IntArray: return WriteArray(key, entry.intArrayValue);
-    case BoolArray: return WriteArray(key, entry.boolArrayValue);
+    case Bool: return (Prefs().*set.integer)(key, entry.boolValue ? 1 : 0);
+    case String: return (Prefs().*set.text)(key, entry.stringValue.value_or(""));
+    case Float: return (Prefs().*set.number)(key, entry.floatValue);
+    case Int: return (Prefs().*set.integer)(key, entry.intValue);
+    case Long: return (Prefs().*set.longInteger)(key, entry.longValue);
+    case StringArray: return WriteArray(key, entry.stringArrayValue, set);
+    case FloatArray: return WriteArray(key, entry.floatArrayValue, set);
+    case IntArray: return WriteArray(key, entry.intArrayValue, set);
+    case BoolArray: return WriteArray(key, entry.boolArrayValue, set);
   }
 }
 
