@@ -53,10 +53,13 @@ bool RunTest::WaitUntil(const std::function<bool()>& isSo) {
   return false;
 }
 
-void RunTest::UseShippedFile(std::string_view path) {
+void RunTest::UseShippedFile(std::string_view path) { content.Write(path, ShippedFile(path)); }
+
+std::string RunTest::ShippedFile(std::string_view path) {
   Folders::Choose(options.dataFolder, "");
-  content.Write(path, Resources::ReadFile(path).value());
+  std::optional<std::string> bytes = Resources::ReadFile(path);
   Folders::Choose(options.dataFolder, options.contentFolder);
+  return std::move(bytes).value();
 }
 
 void RunTest::LoadScene(std::string_view objects) {

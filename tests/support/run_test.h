@@ -31,6 +31,8 @@ class RunTest : public testing::Test {
 
   // Copies a file of the game's own content, such as "templates/save.json", into `content`.
   void UseShippedFile(std::string_view path);
+  // The bytes of such a file, which stays out of `content`.
+  std::string ShippedFile(std::string_view path);
   // `objects` is the JSON list of a scene's roots. It is added to what is there.
   void LoadScene(std::string_view objects);
   // The component on the active object of that name or path. Raises when there is none.

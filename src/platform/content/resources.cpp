@@ -12,6 +12,7 @@
 #include "platform/content/scene_reader.h"
 #include "platform/content/text_resource.h"
 #include "platform/reflect/type.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -38,6 +39,8 @@ struct Loaded {
   std::map<std::string, std::shared_ptr<Asset>> assets;
   std::map<std::string, Handle<SceneObject>> templates;
   std::map<std::string, Model> models;
+  // From forgotten bundles, and still named when last looked at. A template keeps no assets here.
+  std::vector<Model> forgotten;
 };
 RunLocal<Loaded> loaded;
 
@@ -177,9 +180,35 @@ void Unmount(const std::shared_ptr<const ContentBundle>& bundle) { std::erase(lo
 void Forget(const ContentBundle& bundle) {
   for (const auto& [path, bytes] : bundle.Files()) {
     loaded->assets.erase(path);
-    loaded->templates.erase(path);
-    loaded->models.erase(path);
+    if (auto entry = loaded->templates.extract(path)) loaded->forgotten.push_back({entry.mapped(), {}});
+    if (auto entry = loaded->models.extract(path)) loaded->forgotten.push_back(std::move(entry.mapped()));
   }
+  ReleaseUnnamed();
+}
+
+void ReleaseUnnamed() {
+  std::vector<Model>& forgotten = loaded->forgotten;
+  std::erase_if(forgotten, [](const Model& model) { return !model.root; });  // damaged, or destroyed meanwhile
+  if (forgotten.empty()) return;
+
+  std::vector<SceneObject*> roots;
+  for (const Model& model : forgotten) roots.push_back(model.root.Get());
+  const std::vector<bool> isNamed = AreReferenced(roots);
+  std::vector<Model> named;
+  std::vector<SceneObject*> unnamed;
+  for (size_t i = 0; i < roots.size(); ++i) {
+    if (isNamed[i]) {
+      named.push_back(std::move(forgotten[i]));
+    } else {
+      unnamed.push_back(roots[i]);
+    }
+  }
+  forgotten = std::move(named);
+  World::Current().DestroyNow(unnamed);
+}
+
+Held CountHeld() {
+  return {loaded->templates.size(), loaded->models.size(), loaded->assets.size(), loaded->forgotten.size()};
 }
 
 void AddAssetFormat(const std::type_info& type, AssetFormat format) { AllDecoders().assets[type] = std::move(format); }

@@ -25,7 +25,7 @@ std::optional<std::string> ReadFile(std::string_view path);
 std::optional<std::string> LoadText(std::string_view name);
 
 // "props/cat" is templates/props/cat.json; "cat.glb" is that model and "cat.glb#Tail" one node of it.
-// A template is loaded once and lasts for the run. Pass it to Instantiate.
+// A template is loaded once and lasts for the run, or until its bundle is forgotten. Pass it to Instantiate.
 Handle<SceneObject> LoadTemplate(std::string_view name);
 bool IsInModel(std::string_view name);
 
@@ -40,8 +40,23 @@ std::shared_ptr<T> Load(std::string_view name) {
 // What was loaded from a bundle outlives its unmounting.
 void Mount(std::shared_ptr<const ContentBundle> bundle);
 void Unmount(const std::shared_ptr<const ContentBundle>& bundle);
-// The names in the bundle are read afresh when they are next loaded.
+// The names in the bundle are read afresh when they are next loaded. Of its templates and models, those that a
+// component still names (a scene's copies are its own) stay whole until nothing does; the rest go at once.
 void Forget(const ContentBundle& bundle);
+// Lets go of the templates and models of forgotten bundles that nothing names any longer. Forget and the loading of a
+// single scene call it.
+void ReleaseUnnamed();
+
+// What is held now, to check that nothing piles up.
+struct Held {
+  size_t templates = 0;
+  size_t models = 0;
+  size_t assets = 0;
+  size_t forgotten = 0;  // templates and models that outlived their bundle
+
+  friend bool operator==(const Held&, const Held&) = default;
+};
+Held CountHeld();
 
 // How the platform's devices teach it their files, while registering their types. Decoders raise an Error.
 struct AssetFormat {

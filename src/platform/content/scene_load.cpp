@@ -61,6 +61,7 @@ void SceneLoad::Read() {
 void SceneLoad::Wake() {
   if (_mode == LoadMode::SINGLE) {
     World::Current().DestroyUnkeptRoots();
+    Resources::ReleaseUnnamed();  // what only the old scene named
     *currentSceneName = _name;
   }
   const std::vector roots(_holder->Children().begin(), _holder->Children().end());

@@ -1,9 +1,11 @@
 #include "platform/scene/scene.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/base/error.h"
 #include "platform/base/type_name.h"
+#include "platform/content/asset.h"
 #include "platform/reflect/type.h"
 #include "platform/scene/world.h"
 
@@ -77,6 +79,73 @@ SceneObject& CloneOutside(SceneObject& original, HierarchyCopier::Children child
   return copy;
 }
 
+// Finds, for a set of hierarchies outside the scene, those that something refers into, as a marking collector would:
+// every object outside them is a start, and each one found refers onwards.
+class ReferenceSearch {
+ public:
+  explicit ReferenceSearch(std::span<SceneObject* const> tops) : _isReferenced(tops.size()) {
+    for (size_t i = 0; i < tops.size(); ++i) {
+      tops[i]->ForEachObject(Include::INACTIVE_TOO, [&](SceneObject& object) {
+        _hierarchyOf[&object] = i;
+        for (const auto& component : object.Components()) _hierarchyOf[component.get()] = i;
+      });
+    }
+    for (const auto& object : World::Current().Objects()) {
+      if (!_hierarchyOf.contains(object.get()) && !object->IsDoomed()) SearchComponents(*object);
+    }
+    while (!_found.empty()) {
+      SceneObject* top = tops[_found.back()];
+      _found.pop_back();
+      top->ForEachObject(Include::INACTIVE_TOO, [&](SceneObject& object) { SearchComponents(object); });
+    }
+  }
+
+  std::vector<bool> IsReferenced() && { return std::move(_isReferenced); }
+
+ private:
+  void SearchComponents(SceneObject& object) {
+    for (const auto& component : object.Components()) Search(component->Reflect());
+  }
+
+  void Search(const Value& value) {
+    const Type& type = *value.GetType();
+    switch (type.kind) {
+      case TypeKind::REFERENCE: return Reach(type.getTarget(value.Data()));
+      case TypeKind::ASSET: {
+        const std::shared_ptr<Asset> asset = type.getAsset(value.Data());
+        if (asset && _searchedAssets.insert(asset.get()).second) {
+          if (const Value inside = Value::ViewObject(*asset)) Search(inside);
+        }
+        return;
+      }
+      case TypeKind::LIST:
+      case TypeKind::OPTIONAL: {
+        const TypeKind elements = type.element().kind;
+        if (elements == TypeKind::INTEGER || elements == TypeKind::ENUM || elements == TypeKind::PLAIN) return;
+        for (size_t i = 0, count = type.count(value.Data()); i < count; ++i) Search(value.Element(i));
+        return;
+      }
+      case TypeKind::CLASS:
+        for (const Field& field : type.fields) Search(field.In(value));
+        if (type.base) Search(value.AsBase());
+        return;
+      default: return;
+    }
+  }
+
+  void Reach(const Trackable* target) {
+    const auto hierarchy = _hierarchyOf.find(target);
+    if (hierarchy == _hierarchyOf.end() || _isReferenced[hierarchy->second]) return;
+    _isReferenced[hierarchy->second] = true;
+    _found.push_back(hierarchy->second);
+  }
+
+  std::unordered_map<const Trackable*, size_t> _hierarchyOf;
+  std::unordered_set<const Asset*> _searchedAssets;
+  std::vector<bool> _isReferenced;
+  std::vector<size_t> _found;
+};
+
 template <class Visit>
 void ForEachActiveObject(Visit visit) {
   for (SceneObject* root : Scene::Roots()) {
@@ -130,3 +199,5 @@ SceneObject& Instantiate(SceneObject& original, Vector3 position, Quaternion rot
 SceneObject& CopyWithoutChildren(SceneObject& original) { return CloneOutside(original, LEFT_OUT); }
 
 void CopyInto(SceneObject& original, SceneObject& copy) { HierarchyCopier(COPIED).Copy(original, copy); }
+
+std::vector<bool> AreReferenced(std::span<SceneObject* const> tops) { return ReferenceSearch(tops).IsReferenced(); }

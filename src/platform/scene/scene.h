@@ -48,3 +48,8 @@ SceneObject& CopyWithoutChildren(SceneObject& original);
 
 // The copying alone: an empty object outside the scene takes everything of the original but its name.
 void CopyInto(SceneObject& original, SceneObject& copy);
+
+// For each of these objects outside the scene, whether anything else refers into it or its children: a reflected field
+// of a component elsewhere, or of an asset that such a field holds. What refers from inside one of them counts only
+// when that one is referred to in turn. It walks every object there is, so keep it for rare occasions.
+std::vector<bool> AreReferenced(std::span<SceneObject* const> tops);

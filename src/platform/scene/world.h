@@ -22,6 +22,8 @@ class World {
   void PlaceTogether(std::span<SceneObject* const> objects);
 
   std::span<SceneObject* const> Roots() const { return _roots; }
+  // Those in the scene and those outside it, in no order.
+  std::span<const std::unique_ptr<SceneObject>> Objects() const { return _objects; }
   size_t ObjectCount() const { return _objects.size(); }
 
   void UpdateActivity(SceneObject& object);

@@ -4,6 +4,7 @@
 #include "platform/gui/gui.h"
 #include "platform/host/host.h"
 #include "platform/render/texture.h"
+#include "platform/scene/world.h"
 #include "support/loopback_server.h"
 #include "support/make_zip.h"
 #include "support/picture_test.h"
@@ -101,6 +102,19 @@ TEST_F(PreviewTest, ABundleIsSteppedThrough) {
   Preview("/newer", {.body = MakeZip({{"pictures/card.png", Picture(Colors::BLUE)}})});
   Look();
   EXPECT_THAT(AtCenter(), LooksLike(Colors::BLUE));
+}
+
+TEST_F(PreviewTest, EachBundleLetsGoOfTheOneBefore) {
+  const auto bundle = [](std::string_view lid) {
+    return MakeZip({{"models/pet.glb", *Resources::ReadFile("models/cat.glb")},
+                    {"templates/box.json", Format(R"({{"children": [{{"name": "{}"}}]}})", lid)}});
+  };
+  Preview("/box.assetbundle", {.body = bundle("Lid")});
+  const size_t objects = World::Current().ObjectCount();
+  for (const std::string_view lid : {"Lid", "Lid", "Hinge"}) Preview("/box.assetbundle", {.body = bundle(lid)});
+  EXPECT_EQ(World::Current().ObjectCount(), objects);
+  ASSERT_EQ(Viewer().objectArray.size(), 2u);
+  EXPECT_TRUE(Viewer().objectArray[1].previewObject.objectTemplate->Find("Hinge")) << "the newer box is read afresh";
 }
 
 TEST_F(PreviewTest, ItShowsProgressAndErrors) {
