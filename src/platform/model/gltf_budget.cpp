@@ -1,6 +1,7 @@
 #include "platform/model/gltf_budget.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -143,6 +144,7 @@ class Counter {
   }
   bool number_unsigned(uint64_t number) {
     Value(Shape::NUMBER);
+    CheckStride(static_cast<double>(number), Format("{}", number));
     if (number > std::numeric_limits<int>::max()) CheckSparseNumber(number);
     if (const IndexPlace* place = PlaceOfIndex()) {
       std::optional<uint64_t>& largest = place->list.empty() ? _ownSampler : _largestIndex[place->list];
@@ -153,6 +155,7 @@ class Counter {
   bool number_float(double number, const std::string& written) {
     if (PlaceOfIndex()) Refuse(written);
     if (number < 0) CheckUnsigned(written);
+    CheckStride(number, written);
     return Value(Shape::NUMBER);
   }
 
@@ -243,6 +246,15 @@ class Counter {
     }
   }
 
+  // Of a buffer view's stride that is not a multiple of 4 from 4 to 252; the parser would call 256 no multiple of 4. A
+  // stride of 0 is none, as the parser reads it.
+  void CheckStride(double number, std::string_view written) const {
+    if (number <= 0 || !Matches(_path, STRIDE)) return;
+    const std::string what = Format("buffer view {}'s byteStride {}", _counts[1] - 1, written);
+    if (number > MOST_STRIDE) throw Error(Format("{} is too large: it may be at most {}", what, MOST_STRIDE));
+    if (std::fmod(number, 4) != 0) throw Error(Format("{} is not a multiple of 4", what));
+  }
+
   // The way to the list that holds the value in hand, or an empty way where no list holds it.
   std::span<const std::string> Above() const {
     return _path.empty() || _path.back() != ANY ? std::span<const std::string>()
@@ -285,6 +297,8 @@ class Counter {
   [[noreturn]] static void TooMany(std::string_view items) { throw Error(Format("it has too many {}", items)); }
 
   static constexpr std::array<std::string_view, 3> NODE_KEYS = {"nodes", ANY, ANY};
+  static constexpr std::array<std::string_view, 3> STRIDE = {"bufferViews", ANY, "byteStride"};
+  static constexpr double MOST_STRIDE = 252;
   static constexpr std::array<std::string_view, 4> PRIMITIVES = {"meshes", ANY, "primitives", ANY};
   static constexpr std::array<std::string_view, 4> TRACKS = {"animations", ANY, "channels", ANY};
   static constexpr std::array<std::string_view, 4> SAMPLERS = {"animations", ANY, "samplers", ANY};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "platform/model/gltf_assets.h"
 #include "platform/model/gltf_file.h"
@@ -50,9 +51,17 @@ bool IsPose(const std::string& property) {
   return property == "translation" || property == "rotation" || property == "scale";
 }
 
-// A clip moves a node by its parts, and the format forbids a matrix in place of them.
-void CheckTarget(const GltfFile& file, const tinygltf::AnimationChannel& channel) {
+// The node and path of each channel of a clip.
+using Targets = std::set<std::pair<int, std::string>>;
+
+// A clip moves a node by its parts, and the format forbids a matrix in place of them, and a second channel for a part
+// that one already moves.
+void CheckTarget(const GltfFile& file, size_t animation, const tinygltf::AnimationChannel& channel, Targets& moved) {
   if (channel.target_node < 0) return;
+  if (!moved.emplace(channel.target_node, channel.target_path).second) {
+    throw Error(
+        Format("animation {} has two channels for node {}'s {}", animation, channel.target_node, channel.target_path));
+  }
   if (!GltfFile::At(file->nodes, channel.target_node, "node").matrix.empty()) {
     throw Error(Format("node {} has a matrix, though a clip moves it", channel.target_node));
   }
@@ -67,6 +76,8 @@ void CheckKinds(const GltfFile& file, size_t animation, const tinygltf::Animatio
                                     ? GltfFile::Kind{{TINYGLTF_TYPE_VEC4}, GltfFile::SIGNED_FRACTIONS}
                                     : GltfFile::Kind{{TINYGLTF_TYPE_VEC3}, GltfFile::FLOATS};
   file.CheckKind(sampler.output, output, owner + " output is");
+  file.CheckPacked(sampler.input, owner + " input is");
+  file.CheckPacked(sampler.output, owner + " output is");
 }
 
 }  // namespace
@@ -79,8 +90,9 @@ std::vector<std::shared_ptr<AnimationClip>> ReadGltfClips(GltfFile& file, std::s
     AnimationClip& clip = *clips.emplace_back(std::make_shared<AnimationClip>());
     clip.SetName(names.Claim(source.name.empty() ? "Clip" : source.name, clips.size() - 1));
     clip.loops = source.name == "Idle";  // the format has no place to say so
+    Targets moved;
     for (const tinygltf::AnimationChannel& channel : source.channels) {
-      CheckTarget(file, channel);
+      CheckTarget(file, clips.size() - 1, channel, moved);
       SceneObject* object = IsPose(channel.target_path) ? GltfFile::At(objects, channel.target_node, "node") : nullptr;
       if (!object) continue;
       CheckKinds(file, clips.size() - 1, source, channel);

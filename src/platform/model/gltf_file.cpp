@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "platform/model/gltf_budget.h"
 #include "platform/text/text.h"
@@ -119,6 +120,23 @@ std::string Either(const std::vector<Item>& items, Name name) {
   return list;
 }
 
+// A version is "<major>.<minor>". A file may name the least version that it needs, which this reader must know whole;
+// without one, later minor versions of the one it is written in keep what came before, and only the major must match.
+void CheckVersion(const tinygltf::Asset& asset) {
+  constexpr uint64_t MAJOR = 2, MINOR = 0;
+  const std::vector<std::string> least = Text::Split(asset.minVersion, '.');
+  if (!asset.minVersion.empty()) {
+    const std::optional<uint64_t> major = Text::ParseDigits(least[0]);
+    const std::optional<uint64_t> minor = least.size() == 2 ? Text::ParseDigits(least[1]) : std::nullopt;
+    if (!major || !minor || *major > MAJOR || (*major == MAJOR && *minor > MINOR)) {
+      throw Error(Format("it needs glTF {}", asset.minVersion));
+    }
+    return;
+  }
+  const std::optional<uint64_t> major = Text::ParseDigits(Text::Split(asset.version, '.')[0]);
+  if (major && *major != MAJOR) throw Error(Format("it is glTF {}, not {}.{}", asset.version, MAJOR, MINOR));
+}
+
 }  // namespace
 
 const std::vector<std::pair<int, bool>> GltfFile::FLOATS = {{TINYGLTF_COMPONENT_TYPE_FLOAT, false}};
@@ -144,6 +162,7 @@ GltfFile::GltfFile(std::string_view bytes) {
   if (!parser.LoadBinaryFromMemory(&_document, &problem, &warning, data, bytes.size())) {
     throw Error(Text::Trim(problem));
   }
+  CheckVersion(_document.asset);
   for (const std::string& extension : _document.extensionsRequired) {
     if (extension != UNLIT_EXTENSION) throw Error(Format("it needs the extension {}", extension));
   }
@@ -224,6 +243,15 @@ void GltfFile::CheckKind(int index, const Kind& kind, std::string_view what) con
   }
 }
 
+void GltfFile::CheckPacked(int index, std::string_view what) const {
+  const int view = At(_document.accessors, index, "accessor").bufferView;
+  if (view == -1) return;
+  if (const size_t stride = At(_document.bufferViews, view, "buffer view").byteStride; stride != 0) {
+    throw Error(Format("{} in buffer view {}, which has a byteStride of {}: only vertex attributes may have one", what,
+                       view, stride));
+  }
+}
+
 GltfFile::Elements GltfFile::Locate(int index) const {
   const tinygltf::Accessor& accessor = At(_document.accessors, index, "accessor");
   const int width = tinygltf::GetNumComponentsInType(accessor.type);
@@ -234,8 +262,14 @@ GltfFile::Elements GltfFile::Locate(int index) const {
   if (accessor.count == 0) throw Error(Format("accessor {} has no elements", index));
   // Without a buffer view every element is zero, unless sparse values replace it.
   if (accessor.bufferView == -1) return {ZEROS, accessor.count, 0, width, accessor.componentType, componentSize};
-  return Lay(accessor.bufferView, accessor.byteOffset, accessor.count,
-             At(_document.bufferViews, accessor.bufferView, "buffer view").byteStride, width, accessor.componentType,
+  // Elements longer than their stride overlap, which the format forbids, and read at their own length would come from
+  // other bytes than the file lays out.
+  const size_t stride = At(_document.bufferViews, accessor.bufferView, "buffer view").byteStride;
+  if (stride != 0 && stride < size_t(width) * componentSize) {
+    throw Error(Format("accessor {}'s elements of {} bytes are longer than buffer view {}'s byteStride {}", index,
+                       width * componentSize, accessor.bufferView, stride));
+  }
+  return Lay(accessor.bufferView, accessor.byteOffset, accessor.count, stride, width, accessor.componentType,
              Format("accessor {} does not fit its buffer view", index));
 }
 

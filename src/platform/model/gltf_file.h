@@ -48,6 +48,9 @@ class GltfFile {
   // Raises an Error that names the use of an accessor that is not of its kind. `what` names the use with its verb, as
   // "mesh 0 primitive 0's POSITION is".
   void CheckKind(int accessor, const Kind& kind, std::string_view what) const;
+  // Raises an Error that names a use of an accessor whose elements the format packs, as indices and a clip's times and
+  // values are, where its buffer view has a stride: only vertex attributes may be laid out by one.
+  void CheckPacked(int accessor, std::string_view what) const;
 
  private:
   struct Elements {

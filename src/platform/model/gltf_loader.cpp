@@ -90,6 +90,21 @@ std::string UsableName(std::string name) {
   return name;
 }
 
+// The format's nodes make trees, in which a node has one parent at most. The walk of a scene would make a node of two
+// parents under the one that it reaches where the other is off the scene, as if that one did not hold it.
+void CheckParents(const GltfFile& file) {
+  std::vector<int> parents(file->nodes.size(), -1);
+  for (size_t parent = 0; parent < file->nodes.size(); ++parent) {
+    for (const int child : file->nodes[parent].children) {
+      int& first = GltfFile::At(parents, child, "node");
+      if (first != -1 && first != static_cast<int>(parent)) {
+        throw Error(Format("node {} has two parents, node {} and node {}", child, first, parent));
+      }
+      first = static_cast<int>(parent);
+    }
+  }
+}
+
 class ModelBuilder {
  public:
   ModelBuilder(std::string_view bytes, const std::string& pathOnDisk)
@@ -100,6 +115,7 @@ class ModelBuilder {
         _objects(_file->nodes.size()) {}
 
   void Build(SceneObject& root) {
+    CheckParents(_file);
     const tinygltf::Scene& scene = GltfFile::At(_file->scenes, std::max(0, _file->defaultScene), "scene");
     for (const int node : scene.nodes) AddNode(node, root, 1);
 

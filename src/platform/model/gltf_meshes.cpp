@@ -32,6 +32,7 @@ void CheckKinds(const GltfFile& file, int mesh) {
     }
     if (const int indices = primitives[i].indices; indices >= 0) {
       file.CheckKind(indices, {{TINYGLTF_TYPE_SCALAR}, GltfFile::INDICES}, owner + " indices are");
+      file.CheckPacked(indices, owner + " indices are");
     }
   }
 }

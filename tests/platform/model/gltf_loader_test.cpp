@@ -472,6 +472,69 @@ TEST_F(GltfLoaderTest, AnAccessorOfAKindThatItsUseForbidsIsNamed) {
   EXPECT_EQ(World::Current().ObjectCount(), 0u);
 }
 
+// What the format forbids of strides, versions, the hierarchy and the channels of a clip. The loader would read indices
+// and keys at a stride that they may not have, elements that overlap as if they did not, a later version as if it were
+// the one it knows, and the rest as if each node and part were moved from one place only.
+TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIsNamed) {
+  const std::string plant = Text::Replace(PLANT, R"("bufferViews": [{"buffer": 0, "byteLength": 76}])",
+                                          R"("bufferViews": [{"buffer": 0, "byteLength": 76},
+                                                             {"buffer": 0, "byteLength": 76, "byteStride": 4}])");
+  const std::string strided = Text::Replace(plant, R"("byteStride": 4)", R"("byteStride": 12)");
+  const std::string unreached = Text::Replace(plant, R"("nodes": [0, 3]}])", R"("nodes": [0]}])");
+  const std::string positions = R"({"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3})";
+  const std::string onView1 = Text::Replace(positions, R"("bufferView": 0)", R"("bufferView": 1)");
+  const std::string version = R"("version": "2.0")";
+  const struct {
+    std::string_view model;
+    std::string sound, hostile, complaint;
+  } cases[] = {
+      {plant, R"("bufferView": 0, "byteOffset": 36)", R"("bufferView": 1, "byteOffset": 36)",
+       "mesh 0 primitive 0's indices are in buffer view 1, which has a byteStride of 4: only vertex attributes may "
+       "have one"},
+      {strided, R"("bufferView": 0, "byteOffset": 8)", R"("bufferView": 1, "byteOffset": 8)",
+       "animation 0 sampler 0's input is in buffer view 1, which has a byteStride of 12"},
+      {strided, R"({"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 2})",
+       R"({"bufferView": 1, "componentType": 5126, "type": "VEC3", "count": 2})",
+       "animation 0 sampler 0's output is in buffer view 1, which has a byteStride of 12"},
+      {plant, positions, onView1, "accessor 0's elements of 12 bytes are longer than buffer view 1's byteStride 4"},
+      {plant, R"("byteStride": 4)", R"("byteStride": 256)",
+       "buffer view 1's byteStride 256 is too large: it may be at most 252"},
+      {plant, R"("byteStride": 4)", R"("byteStride": 6)", "buffer view 1's byteStride 6 is not a multiple of 4"},
+      {plant, R"("byteStride": 4)", R"("byteStride": 256.0)", "buffer view 1's byteStride 256.0 is too large"},
+      {plant, version, R"("version": "2.0", "minVersion": "2.1")", "it needs glTF 2.1"},
+      {plant, version, R"("minVersion": "3.0", "version": "3.0")", "it needs glTF 3.0"},
+      {plant, version, R"("version": "2.0", "minVersion": "2")", "it needs glTF 2"},
+      {plant, version, R"("version": "3.0")", "it is glTF 3.0, not 2.0"},
+      {plant, R"("Plant", "matrix")", R"("Plant", "children": [2], "matrix")",
+       "node 2 has two parents, node 1 and node 3"},
+      {unreached, R"("Plant", "matrix")", R"("Plant", "children": [2], "matrix")",
+       "node 2 has two parents, node 1 and node 3"},
+      {plant, R"({"sampler": 1, "target": {"node": 1, "path": "rotation"}})",
+       R"({"sampler": 0, "target": {"node": 1, "path": "translation"}})",
+       "animation 0 has two channels for node 1's translation"},
+  };
+  int number = 0;
+  for (const auto& [model, sound, hostile, complaint] : cases) {
+    const std::string name = Format("forbidden{}.glb", ++number);
+    const std::string json = Text::Replace(model, sound, hostile);
+    ASSERT_NE(json, model) << complaint;
+    content.Write("models/" + name, MakeGlb(json));
+    EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
+    EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
+  }
+
+  // A stride as long as the element, an older or equal least version and a later minor version are read.
+  for (const std::string& allowed : {Text::Replace(strided, positions, onView1),
+                                     Text::Replace(plant, version, R"("version": "2.0", "minVersion": "2.0")"),
+                                     Text::Replace(plant, version, R"("version": "2.1", "minVersion": "1.0")")}) {
+    SceneObject& model = *DecodeGltfModel(MakeGlb(allowed)).root;
+    EXPECT_EQ(MeshOf(model, "Plant/Stem/Leaf").positions[1], Vector3(-1, 0, 0)) << allowed;
+    model.DestroyNow();
+  }
+  Step();
+  EXPECT_EQ(World::Current().ObjectCount(), 0u);
+}
+
 TEST_F(GltfLoaderTest, SparseValuesReplaceTheElementsAtTheirIndices) {
   SceneObject& model = *DecodeGltfModel(MakeGlb(std::string(FAN), BytesOf(FanData()))).root;
   const MeshData &plain = MeshOf(model, "Plain"), &moved = MeshOf(model, "Moved"), &zeros = MeshOf(model, "Zeros");
