@@ -179,7 +179,9 @@ void TroopManager::OnTimeEvent(const std::string& eventId) {
 
 void TroopManager::HandleTimeEvents() {
   if (!std::ranges::all_of(_troops, &TroopData::HasLoaded)) return;
-  while (!_unhandledTimeEvents->ids.empty()) addTroop(TroopNameOf(_unhandledTimeEvents->TakeLast()));
+  const auto add = [&](const std::string& eventId) { addTroop(TroopNameOf(eventId)); };
+  // While another copy of the game holds the file they wait in the stored list for a later run.
+  if (!_unhandledTimeEvents->Take(PendingTimeEvents::From::LAST, SIZE_MAX, add)) _unhandledTimeEvents->Save();
 }
 
 void TroopManager::Restore() {

@@ -302,7 +302,8 @@ TEST_F(BuildingsTest, PendingEventsThatAnotherCopyStoresMeanwhileStay) {
     PendingTimeEvents events(prefix);
     events.Load();
     PreferencesFile(data / "preferences.db").Commit({{key(1), "Slot_0_Archer"}, {key(2), "theirs"}}, {key(1), key(2)});
-    EXPECT_EQ(events.TakeFirst(), "Slot_0_Archer");
+    EXPECT_THAT(events.Take(PendingTimeEvents::From::FIRST, 1, [](const std::string&) {}),
+                testing::Optional(ElementsAre("Slot_0_Archer")));
     events.Save();
     events.AddAndSave("mine");
     Step();
