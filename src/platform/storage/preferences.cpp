@@ -23,12 +23,13 @@ constexpr float BUSY_PATIENCE = 5;
 // A commit that holds the file while a change runs, and what the change took of each list of records.
 struct Holding {
   struct Taking {
-    std::vector<PreferencesFile::Record> stored;  // what the file holds that is not taken yet
-    std::vector<PreferencesFile::Record> known;   // what this run knew it to hold, the same
+    // What the file holds and what this run added to it without committing, less what was taken.
+    std::vector<PreferencesFile::Record> takeable;
+    std::vector<PreferencesFile::Record> known;  // what this run knew the file to hold
   };
 
   const PreferencesFile::Reader* stored = nullptr;  // none when the file could not be held
-  std::map<std::string, Taking> records;             // by prefix
+  std::map<std::string, Taking> records;            // by prefix
 };
 
 struct Store {
@@ -329,15 +330,19 @@ bool TakeRecord(const std::string& prefix, const std::vector<std::string>& parts
   const auto [entry, isFirst] = store->holding->records.try_emplace(prefix);
   Holding::Taking& taking = entry->second;
   if (isFirst) {
-    taking.stored = PreferencesFile::ReadRecords(prefix, parts, *store->holding->stored);
+    taking.takeable = PreferencesFile::ReadRecords(prefix, parts, *store->holding->stored);
     taking.known = KnownRecords(prefix, parts);
+    std::vector<PreferencesFile::Record> known = taking.known;
+    for (PreferencesFile::Record& mine : PreferencesFile::ReadRecords(prefix, parts, [](const std::string& key) {
+           const auto entry = Values().find(key);
+           return entry == Values().end() ? std::nullopt : std::optional(entry->second);
+         })) {
+      if (!TakeOne(known, mine)) taking.takeable.push_back(std::move(mine));
+    }
   }
   const PreferencesFile::Record wanted(record.begin(), record.end());
-  if (TakeOne(taking.stored, wanted)) {
-    TakeOne(taking.known, wanted);
-    return true;
-  }
-  return std::ranges::find(taking.known, wanted) == taking.known.end();
+  // One that the list did not hold when the first was taken was added since, by this run.
+  return TakeOne(taking.takeable, wanted) || std::ranges::find(taking.known, wanted) == taking.known.end();
 }
 
 bool HasUnsavedChanges() {

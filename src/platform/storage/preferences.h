@@ -81,7 +81,7 @@ std::optional<PreferencesFile::StoredValue> GetStored(const std::string& key);
 // SetMergedRecords keeps it, so that of the copies of the game that hold the record, one takes it: a record that the
 // file holds is taken, as often as it holds it, and so is one that this run added and has not committed; one that it
 // knew the file to hold and is gone was taken by another copy. Elsewhere, or when the file could not be held, it is
-// taken. The caller then stores its list without it either way.
+// taken. The caller takes from the list as memory holds it, and stores its list without the record either way.
 bool TakeRecord(const std::string& prefix, const std::vector<std::string>& parts,
                 const std::vector<PreferencesFile::StoredValue>& record);
 

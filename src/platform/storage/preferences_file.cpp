@@ -121,8 +121,8 @@ std::vector<PreferencesFile::Record> MergeRecords(std::vector<PreferencesFile::R
 }  // namespace
 
 std::vector<PreferencesFile::Record> PreferencesFile::ReadRecords(const std::string& prefix,
-                                                                 const std::vector<std::string>& parts,
-                                                                 const Reader& valueOf) {
+                                                                  const std::vector<std::string>& parts,
+                                                                  const Reader& valueOf) {
   std::vector<Record> records;
   for (size_t i = 0; valueOf(RecordKey(prefix, i, parts.front())); ++i) {
     Record& record = records.emplace_back();
