@@ -258,19 +258,20 @@ void BuildingManager::OnTimeEvent(const std::string& eventId) {
   _unhandledTimeEvents->AddAndSave(eventId);
 }
 
+// An event that another copy of the game applied meanwhile is dropped. While another copy holds the file, the list
+// stays as it is.
 void BuildingManager::HandleTimeEvents() {
-  while (_hasInited && _pHasUnhandledTimeEvents()) {
-    upgradeBuilding(_unhandledTimeEvents->TakeLast());
-    saveUnhandledTimeEvents();
-  }
+  if (!_hasInited || !_pHasUnhandledTimeEvents()) return;
+  const auto upgrade = [&](const std::string& eventId) { upgradeBuilding(eventId); };
+  _unhandledTimeEvents->Take(PendingTimeEvents::From::LAST, SIZE_MAX, upgrade);
 }
 
 std::optional<std::string> BuildingManager::HandleOneTimeEvent() {
   if (!_hasInited || !_pHasUnhandledTimeEvents()) return std::nullopt;
-  const std::string eventId = _unhandledTimeEvents->TakeFirst();
-  saveUnhandledTimeEvents();
-  upgradeBuilding(eventId);
-  return eventId;
+  const auto upgrade = [&](const std::string& eventId) { upgradeBuilding(eventId); };
+  const auto taken = _unhandledTimeEvents->Take(PendingTimeEvents::From::FIRST, 1, upgrade);
+  if (!taken || taken->empty()) return std::nullopt;
+  return taken->front();
 }
 
 void BuildingManager::cleanTimeEventList() {

@@ -5,9 +5,21 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/format.h"
 
+namespace {
+
+// Each id is a record of one part, stored under the prefix and its index alone.
+const std::vector<std::string>& Parts() {
+  static const std::vector<std::string> parts{""};
+  return parts;
+}
+
+}  // namespace
+
 void PendingTimeEvents::Load() {
   if (std::exchange(_hasLoaded, true)) return;
-  for (size_t i = 0; Preferences::HasKey(KeyOf(i)); ++i) ids.push_back(Preferences::GetString(KeyOf(i)));
+  for (size_t i = 0; Preferences::HasKey(_keyPrefix + ToText(i)); ++i) {
+    ids.push_back(Preferences::GetString(_keyPrefix + ToText(i)));
+  }
 }
 
 // Another copy of the game on the same folder keeps its own events in the list too.
@@ -15,7 +27,7 @@ void PendingTimeEvents::Save() {
   Load();
   std::vector<std::vector<PreferencesFile::StoredValue>> records;
   for (const std::string& id : ids) records.push_back({id});
-  Preferences::SetMergedRecords(_keyPrefix, {""}, records);
+  Preferences::SetMergedRecords(_keyPrefix, Parts(), records);
 }
 
 void PendingTimeEvents::AddAndSave(std::string eventId) {
@@ -24,21 +36,23 @@ void PendingTimeEvents::AddAndSave(std::string eventId) {
   Save();
 }
 
-void PendingTimeEvents::ClearStored() const {
-  constexpr size_t ALWAYS_CLEARED_COUNT = 10;  // also what lies behind a gap
-  for (size_t i = 0; i < ALWAYS_CLEARED_COUNT || Preferences::HasKey(KeyOf(i)); ++i) Preferences::DeleteKey(KeyOf(i));
-}
+void PendingTimeEvents::ClearStored() const { Preferences::SetMergedRecords(_keyPrefix, Parts(), {}); }
 
-std::string PendingTimeEvents::TakeFirst() {
-  std::string id = std::move(ids.front());
-  ids.erase(ids.begin());
-  return id;
+std::optional<std::vector<std::string>> PendingTimeEvents::Take(
+    From end, size_t most, const std::function<void(const std::string& eventId)>& apply) {
+  Load();
+  std::vector<std::string> applied;
+  const bool hasRun = Preferences::CommitWith([&] {
+    while (!ids.empty() && applied.size() < most) {
+      const auto place = end == From::FIRST ? ids.begin() : ids.end() - 1;
+      std::string id = std::move(*place);
+      ids.erase(place);
+      if (!Preferences::TakeRecord(_keyPrefix, Parts(), {id})) continue;
+      apply(id);
+      applied.push_back(std::move(id));
+    }
+    Save();
+  });
+  if (!hasRun) return std::nullopt;
+  return applied;
 }
-
-std::string PendingTimeEvents::TakeLast() {
-  std::string id = std::move(ids.back());
-  ids.pop_back();
-  return id;
-}
-
-std::string PendingTimeEvents::KeyOf(size_t index) const { return _keyPrefix + ToText(index); }

@@ -166,8 +166,9 @@ void TroopManager::LoadState() {
   for (TroopData& troop : _troops) troop.LoadState();
   // A tutorial that began before this set nothing aside, and its end would wipe out what has just been loaded.
   if (*IS_TUTORIAL_MODE) SetTroopsAside();
+  // They stay stored until they are taken one by one, so that another copy of the game that loaded them too can tell
+  // which it may apply.
   _unhandledTimeEvents->Load();
-  ClearPlayerPrefs();
   _currentState = InitialisationState::FINISHED;
 }
 
@@ -179,7 +180,9 @@ void TroopManager::OnTimeEvent(const std::string& eventId) {
 
 void TroopManager::HandleTimeEvents() {
   if (!std::ranges::all_of(_troops, &TroopData::HasLoaded)) return;
-  while (!_unhandledTimeEvents->ids.empty()) addTroop(TroopNameOf(_unhandledTimeEvents->TakeLast()));
+  // While another copy of the game holds the file they wait in the stored list for a later run.
+  _unhandledTimeEvents->Take(PendingTimeEvents::From::LAST, SIZE_MAX,
+                             [&](const std::string& eventId) { addTroop(TroopNameOf(eventId)); });
 }
 
 void TroopManager::Restore() {

@@ -65,9 +65,19 @@ void Database_Velto::OnDeviceIdAnswered(DownloadRequest* request) {
   if (!id || (error && !error->empty())) {
     return FinishInitialising(false, Format("Error downloading deviceId [{}]", error.value_or("DEVICE_KEY was NULL")));
   }
-  _userUniqueId = *id;
-  Preferences::SetString(DEVICE_ID_PREFS_KEY, *id);
-  FinishInitialising(true, Format("New device Id created! [{}]", *id));
+  // Another copy of the game that started for the first time at once has had an id assigned too, and the device keeps
+  // the first that was stored: a copy that finds one stored takes it instead of its own.
+  std::optional<std::string> stored;
+  const bool isHeld = Preferences::CommitWith([&] {
+    const auto value = Preferences::GetStored(DEVICE_ID_PREFS_KEY);
+    if (const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr) stored = *text;
+    Preferences::SetDefaultString(DEVICE_ID_PREFS_KEY, stored.value_or(*id));
+  });
+  // Where that copy is committing now, this one is stored only if the file still holds none when it may.
+  if (!isHeld) Preferences::SetDefaultString(DEVICE_ID_PREFS_KEY, *id);
+  _userUniqueId = stored.value_or(*id);
+  FinishInitialising(true, stored ? Format("Existing device Id found! [{}]", _userUniqueId)
+                                  : Format("New device Id created! [{}]", _userUniqueId));
 }
 
 void Database_Velto::FinishInitialising(bool isInitialised, std::string_view message) {

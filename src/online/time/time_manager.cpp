@@ -23,6 +23,16 @@ void LogDebug(const std::string& message) {
 
 std::string KeyOf(size_t index, std::string_view part) { return Format("{}{}{}", SAVE_KEY, index, part); }
 
+// An event is stored as its id, start and end.
+const std::vector<std::string>& Parts() {
+  static const std::vector<std::string> parts{ID_KEY, START_KEY, TIME_KEY};
+  return parts;
+}
+
+std::vector<PreferencesFile::StoredValue> RecordOf(const TimeEvent& event) {
+  return {event.eventId, event.eventStartTime, event.eventTime};
+}
+
 }  // namespace
 
 void TimeManager::OnCreated() {
@@ -103,16 +113,25 @@ void TimeManager::Tick() {
   if (!_timeEvents.empty() && std::exchange(_doUpdateEvents, false)) FireDueEvents();
 }
 
+// Every copy of the game on this folder that loaded an event would fire it. The one that takes it from the file fires
+// it, in one commit with what the handlers change, and the others let it go as done. While another copy holds the file,
+// nothing is taken, and the events wait for the next second.
 void TimeManager::FireDueEvents() {
-  bool hasFired = false;
-  while (!_timeEvents.empty() && _timeEvents.front().eventTime <= _currentTime.ticks) {
-    const std::string eventId = std::move(_timeEvents.front().eventId);
-    _timeEvents.erase(_timeEvents.begin());
-    LogDebug(Format("Time event complete [{}].", eventId));
-    OnTimeEvent.Raise(eventId);
-    hasFired = true;
-  }
-  if (hasFired) SaveEvents();
+  const auto isDue = [&] { return !_timeEvents.empty() && _timeEvents.front().eventTime <= _currentTime.ticks; };
+  if (!isDue()) return;
+  Preferences::CommitWith([&] {
+    while (isDue()) {
+      const TimeEvent event = std::move(_timeEvents.front());
+      _timeEvents.erase(_timeEvents.begin());
+      if (!Preferences::TakeRecord(SAVE_KEY, Parts(), RecordOf(event))) {
+        LogDebug(Format("Time event completed by another copy [{}].", event.eventId));
+        continue;
+      }
+      LogDebug(Format("Time event complete [{}].", event.eventId));
+      OnTimeEvent.Raise(event.eventId);
+    }
+    SaveEvents();
+  });
 }
 
 void TimeManager::AddTimeEvent(std::optional<TimeEvent> newEvent) {
@@ -186,8 +205,8 @@ void TimeManager::SaveEvents() const {
   if (_currentState != InitialisationState::FINISHED) return;
   // Another copy of the game on the same folder keeps its own events in the list too.
   std::vector<std::vector<PreferencesFile::StoredValue>> records;
-  for (const TimeEvent& event : _timeEvents) records.push_back({event.eventId, event.eventStartTime, event.eventTime});
-  Preferences::SetMergedRecords(SAVE_KEY, {ID_KEY, START_KEY, TIME_KEY}, records);
+  for (const TimeEvent& event : _timeEvents) records.push_back(RecordOf(event));
+  Preferences::SetMergedRecords(SAVE_KEY, Parts(), records);
 }
 
 std::string TimeManager::FormatTime(double seconds, bool doConcatenate, bool useTwoDigits, bool showUnitLetters) {

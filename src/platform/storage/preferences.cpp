@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/run_local.h"
+#include "platform/base/scope_exit.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences_file.h"
 #include "platform/text/text.h"
@@ -18,6 +19,18 @@ constexpr float RETRY_INTERVAL = 2;  // seconds
 // That is no fault of the disk, so it is tried again soon, and told only when it lasts.
 constexpr float BUSY_RETRY_INTERVAL = 0.25f;
 constexpr float BUSY_PATIENCE = 5;
+
+// A commit that holds the file while a change runs, and what the change took of each list of records.
+struct Holding {
+  struct Taking {
+    // What the file holds and what this run added to it without committing, less what was taken.
+    std::vector<PreferencesFile::Record> takeable;
+    std::vector<PreferencesFile::Record> known;  // what this run knew the file to hold
+  };
+
+  const PreferencesFile::Reader* stored = nullptr;  // none when the file could not be held
+  std::map<std::string, Taking> records;            // by prefix
+};
 
 struct Store {
   // Opened on first use, so a run that stores nothing leaves no file.
@@ -39,6 +52,7 @@ struct Store {
   std::optional<float> retryTime;  // set while saving fails
   std::optional<float> busySince;
   bool hasWarned = false;
+  Holding* holding = nullptr;  // while a change of CommitWith runs
 };
 RunLocal<Store> store;
 
@@ -224,10 +238,14 @@ void DeleteAll() {
   store->mergedRecords.clear();
 }
 
-void Save() {
-  if (!HasUnsavedChanges()) return;
-  if (const auto problem = store->file->Commit(store->values, store->changedKeys, store->defaultKeys, store->mergedKeys,
-                                               store->mergedInts, store->mergedRecords)) {
+namespace {
+
+// What Save and CommitWith share: a commit, and what follows from its outcome. `first` runs once the file is held.
+std::optional<PreferencesFile::Problem> Commit(const std::function<void(const PreferencesFile::Reader&)>& first = {}) {
+  store->EnsureLoaded();
+  const auto problem = store->file->Commit(store->values, store->changedKeys, store->defaultKeys, store->mergedKeys,
+                                           store->mergedInts, store->mergedRecords, first);
+  if (problem) {
     const float now = Time::RealNow();
     if (problem->isBusy) store->busySince = store->busySince.value_or(now);
     const bool isLasting = !problem->isBusy || now - *store->busySince >= BUSY_PATIENCE;
@@ -235,7 +253,7 @@ void Save() {
       Log::Warning(Format("Cannot save progress in {}: {}", Folders::Writable(), problem->text));
     }
     store->retryTime = now + (problem->isBusy ? BUSY_RETRY_INTERVAL : RETRY_INTERVAL);
-    return;
+    return problem;
   }
   store->changedKeys.clear();
   store->defaultKeys.clear();
@@ -246,6 +264,85 @@ void Save() {
   store->retryTime.reset();
   store->busySince.reset();
   store->hasWarned = false;
+  return std::nullopt;
+}
+
+// The records that this run knows the file to hold: where its list has changes to merge, those it began from, and
+// else what memory holds, as it was before any plain change.
+std::vector<PreferencesFile::Record> KnownRecords(const std::string& prefix, const std::vector<std::string>& parts) {
+  if (const auto merged = store->mergedRecords.find(prefix); merged != store->mergedRecords.end()) {
+    return merged->second.base;
+  }
+  return PreferencesFile::ReadRecords(prefix, parts, [](const std::string& key) {
+    if (const auto known = store->knownValues.find(key); known != store->knownValues.end()) return known->second;
+    const auto entry = Values().find(key);
+    return entry == Values().end() ? std::nullopt : std::optional(entry->second);
+  });
+}
+
+bool TakeOne(std::vector<PreferencesFile::Record>& records, const PreferencesFile::Record& record) {
+  const auto found = std::ranges::find(records, record);
+  if (found == records.end()) return false;
+  records.erase(found);
+  return true;
+}
+
+}  // namespace
+
+void Save() {
+  if (store->holding || !HasUnsavedChanges()) return;
+  Commit();
+}
+
+bool CommitWith(const std::function<void()>& change) {
+  if (store->holding) {
+    change();
+    return true;
+  }
+  Holding holding;
+  const auto run = [&] {
+    store->holding = &holding;
+    const ScopeExit release([] { store->holding = nullptr; });  // however the change ends
+    change();
+  };
+  bool hasRun = false;
+  const auto problem = Commit([&](const PreferencesFile::Reader& stored) {
+    holding.stored = &stored;
+    hasRun = true;
+    run();
+  });
+  if (hasRun || !problem) return true;
+  if (problem->isBusy) return false;
+  holding.stored = nullptr;
+  run();
+  return true;
+}
+
+std::optional<PreferencesFile::StoredValue> GetStored(const std::string& key) {
+  if (store->holding && store->holding->stored) return (*store->holding->stored)(key);
+  const auto entry = Values().find(key);
+  return entry == Values().end() ? std::nullopt : std::optional(entry->second);
+}
+
+bool TakeRecord(const std::string& prefix, const std::vector<std::string>& parts,
+                const std::vector<PreferencesFile::StoredValue>& record) {
+  if (!store->holding || !store->holding->stored) return true;
+  const auto [entry, isFirst] = store->holding->records.try_emplace(prefix);
+  Holding::Taking& taking = entry->second;
+  if (isFirst) {
+    taking.takeable = PreferencesFile::ReadRecords(prefix, parts, *store->holding->stored);
+    taking.known = KnownRecords(prefix, parts);
+    std::vector<PreferencesFile::Record> known = taking.known;
+    for (PreferencesFile::Record& mine : PreferencesFile::ReadRecords(prefix, parts, [](const std::string& key) {
+           const auto entry = Values().find(key);
+           return entry == Values().end() ? std::nullopt : std::optional(entry->second);
+         })) {
+      if (!TakeOne(known, mine)) taking.takeable.push_back(std::move(mine));
+    }
+  }
+  const PreferencesFile::Record wanted(record.begin(), record.end());
+  // One that the list did not hold when the first was taken was added since, by this run.
+  return TakeOne(taking.takeable, wanted) || std::ranges::find(taking.known, wanted) == taking.known.end();
 }
 
 bool HasUnsavedChanges() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,23 @@ int32_t MergeCount(int32_t stored, int32_t base, int32_t mine);
 // before, as a run that deleted all does. Memory keeps this run's own records.
 void SetMergedRecords(const std::string& prefix, const std::vector<std::string>& parts,
                       const std::vector<std::vector<PreferencesFile::StoredValue>>& records);
+
+// Commits now, in one transaction with what `change` does once the file is held, so that what it sets on the strength
+// of what the file holds then is stored before any other copy of the game can change that. While another copy holds
+// the file, `change` is not called and this gives false: the caller tries again later. Where the file cannot be held
+// for good, as when the disk refuses, `change` runs on what memory holds, and what it changed is committed as any
+// change is. Inside `change` a commit is none: it is all one.
+bool CommitWith(const std::function<void()>& change);
+// Inside a change of CommitWith, what the file holds for the key; elsewhere, or when the file could not be held, what
+// memory holds.
+std::optional<PreferencesFile::StoredValue> GetStored(const std::string& key);
+// Inside a change of CommitWith, whether this run takes a record of a list of records under numbered keys, as
+// SetMergedRecords keeps it, so that of the copies of the game that hold the record, one takes it: a record that the
+// file holds is taken, as often as it holds it, and so is one that this run added and has not committed; one that it
+// knew the file to hold and is gone was taken by another copy. Elsewhere, or when the file could not be held, it is
+// taken. The caller takes from the list as memory holds it, and stores its list without the record either way.
+bool TakeRecord(const std::string& prefix, const std::vector<std::string>& parts,
+                const std::vector<PreferencesFile::StoredValue>& record);
 
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);

@@ -120,6 +120,17 @@ std::vector<PreferencesFile::Record> MergeRecords(std::vector<PreferencesFile::R
 
 }  // namespace
 
+std::vector<PreferencesFile::Record> PreferencesFile::ReadRecords(const std::string& prefix,
+                                                                  const std::vector<std::string>& parts,
+                                                                  const Reader& valueOf) {
+  std::vector<Record> records;
+  for (size_t i = 0; valueOf(RecordKey(prefix, i, parts.front())); ++i) {
+    Record& record = records.emplace_back();
+    for (const std::string& part : parts) record.push_back(valueOf(RecordKey(prefix, i, part)));
+  }
+  return records;
+}
+
 PreferencesFile::Values PreferencesFile::Load() {
   try {
     if (Files::Exists(_path)) return ReadAll(_path);
@@ -146,12 +157,22 @@ void PreferencesFile::SetAside(const std::string& problem) {
 std::optional<PreferencesFile::Problem> PreferencesFile::Commit(
     const Values& values, const std::set<std::string>& keys, const std::set<std::string>& defaults,
     const std::map<std::string, Merged>& merged, const std::map<std::string, MergedInt>& mergedInts,
-    const std::map<std::string, MergedRecords>& mergedRecords) const try {
+    const std::map<std::string, MergedRecords>& mergedRecords,
+    const std::function<void(const Reader& stored)>& first) const try {
   // This run began from nothing, so its values must not replace the ones it could not see.
   if (_wasUnreadable) return Problem{"what is stored there could not be read"};
 
   Database database(_path, COMMIT_PATIENCE_MS);
   database.Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER, value)");
+  const auto read = database.Prepare("SELECT type, value FROM preferences WHERE key = ?");
+  const Reader readStored = [&](const std::string& key) {
+    Bind(read.get(), 1, key);
+    const std::optional<StoredValue> stored =
+        Check(sqlite3_step(read.get())) == SQLITE_ROW ? std::optional(ValueAt(read.get(), 0, 1)) : std::nullopt;
+    sqlite3_reset(read.get());
+    return stored;
+  };
+  if (first) first(readStored);
   const auto write = database.Prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)");
   const auto writeDefault = database.Prepare("INSERT OR IGNORE INTO preferences VALUES (?, ?, ?)");
   const auto erase = database.Prepare("DELETE FROM preferences WHERE key = ?");
@@ -171,14 +192,6 @@ std::optional<PreferencesFile::Problem> PreferencesFile::Commit(
   for (const std::string& key : defaults) {
     if (const auto entry = values.find(key); entry != values.end()) run(writeDefault.get(), key, &entry->second);
   }
-  const auto read = database.Prepare("SELECT type, value FROM preferences WHERE key = ?");
-  const auto readStored = [&](const std::string& key) {
-    Bind(read.get(), 1, key);
-    const std::optional<StoredValue> stored =
-        Check(sqlite3_step(read.get())) == SQLITE_ROW ? std::optional(ValueAt(read.get(), 0, 1)) : std::nullopt;
-    sqlite3_reset(read.get());
-    return stored;
-  };
   const auto mergeAll = [&](const auto& all) {
     for (const auto& [key, each] : all) {
       using T = decltype(each.base);
@@ -195,16 +208,9 @@ std::optional<PreferencesFile::Problem> PreferencesFile::Commit(
   mergeAll(merged);
   mergeAll(mergedInts);
   for (const auto& [prefix, each] : mergedRecords) {
-    const auto recordsIn = [&](const auto& valueOf) {
-      std::vector<Record> records;
-      for (size_t i = 0; valueOf(RecordKey(prefix, i, each.parts.front())); ++i) {
-        Record& record = records.emplace_back();
-        for (const std::string& part : each.parts) record.push_back(valueOf(RecordKey(prefix, i, part)));
-      }
-      return records;
-    };
     const std::vector<Record> result =
-        MergeRecords(recordsIn(readStored), each.base, recordsIn([&](const std::string& key) {
+        MergeRecords(ReadRecords(prefix, each.parts, readStored), each.base,
+                     ReadRecords(prefix, each.parts, [&](const std::string& key) {
                        const auto entry = values.find(key);
                        return entry == values.end() ? std::nullopt : std::optional(entry->second);
                      }));

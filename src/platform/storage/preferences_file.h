@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -40,6 +41,10 @@ class PreferencesFile {
   static std::string RecordKey(const std::string& prefix, size_t index, const std::string& part) {
     return prefix + std::to_string(index) + part;
   }
+  // What a store holds for a key, none where it holds nothing.
+  using Reader = std::function<std::optional<StoredValue>(const std::string& key)>;
+  static std::vector<Record> ReadRecords(const std::string& prefix, const std::vector<std::string>& parts,
+                                         const Reader& valueOf);
   // The keys of the first so many records are taken out past the last one, so that what lies behind a gap goes too.
   static constexpr size_t ALWAYS_CLEARED_RECORDS = 10;
 
@@ -54,12 +59,14 @@ class PreferencesFile {
   Values Load();
   // Writes those of the keys that have a value and deletes the others, writes the defaults where the file holds nothing
   // for them, and the merged texts, numbers and lists of records (by prefix) as merged with the file's, all or nothing.
-  // Gives the problem, if any.
+  // Gives the problem, if any. Once the file is held and before anything is written, `first` is called, when given,
+  // with a reader of what the file holds then: what it changes in the values, keys and merges is written too.
   std::optional<Problem> Commit(const Values& values, const std::set<std::string>& keys,
                                 const std::set<std::string>& defaults = {},
                                 const std::map<std::string, Merged>& merged = {},
                                 const std::map<std::string, MergedInt>& mergedInts = {},
-                                const std::map<std::string, MergedRecords>& mergedRecords = {}) const;
+                                const std::map<std::string, MergedRecords>& mergedRecords = {},
+                                const std::function<void(const Reader& stored)>& first = {}) const;
 
  private:
   void SetAside(const std::string& problem);

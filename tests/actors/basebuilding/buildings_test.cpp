@@ -246,6 +246,28 @@ TEST_F(BuildingsTest, WhatCompletesJustBeforeLoadingCountsOnceForEachManager) {
   EXPECT_EQ(Buildings().getHighestLevelOfBuildingType(STORAGE), 1);
 }
 
+// Two copies of the game load the events that completed before their managers could apply them, and the other copy
+// applies them first: they count once, and there is nothing left here to announce.
+TEST_F(BuildingsTest, PendingEventsThatAnotherCopyAppliedCountOnce) {
+  Preferences::SetString("BuildingInstances", "STORAGE3");
+  Preferences::SetString("Event_0", "STORAGE^3^Upgrade");
+  Preferences::SetString("TroopEvent_0", "Slot_0_Archer");
+  Start("", Check::IS_LATE);
+  PreferencesFile(data / "preferences.db")
+      .Commit({{"Archer_numStock", 1}, {"STORAGE^3^Level", 1}},
+              {"Archer_numStock", "STORAGE^3^Level", "Event_0", "TroopEvent_0"});
+  Troops().startInitialising();
+  Buildings().startInitialising();
+  EXPECT_EQ(Buildings().HandleOneTimeEvent(), std::nullopt);
+  Buildings().HandleTimeEvents();
+  Quit();
+  const PreferencesFile::Values stored = PreferencesFile(data / "preferences.db").Load();
+  EXPECT_EQ(stored.at("Archer_numStock"), PreferencesFile::StoredValue(1));
+  EXPECT_EQ(stored.at("STORAGE^3^Level"), PreferencesFile::StoredValue(1));
+  EXPECT_FALSE(stored.contains("Event_0"));
+  EXPECT_FALSE(stored.contains("TroopEvent_0"));
+}
+
 TEST_F(BuildingsTest, ASecondManagerGoesWithoutATrace) {
   Start();
   const auto barn = Build(STORAGE);
@@ -302,7 +324,8 @@ TEST_F(BuildingsTest, PendingEventsThatAnotherCopyStoresMeanwhileStay) {
     PendingTimeEvents events(prefix);
     events.Load();
     PreferencesFile(data / "preferences.db").Commit({{key(1), "Slot_0_Archer"}, {key(2), "theirs"}}, {key(1), key(2)});
-    EXPECT_EQ(events.TakeFirst(), "Slot_0_Archer");
+    EXPECT_THAT(events.Take(PendingTimeEvents::From::FIRST, 1, [](const std::string&) {}),
+                testing::Optional(ElementsAre("Slot_0_Archer")));
     events.Save();
     events.AddAndSave("mine");
     Step();

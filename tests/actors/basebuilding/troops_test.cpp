@@ -1,4 +1,5 @@
 #include "actors/basebuilding/base_fixture.h"
+#include "platform/storage/preferences_file.h"
 
 namespace {
 
@@ -113,6 +114,25 @@ TEST_F(TroopsTest, RunsWithoutAValidatedTimeLoseNoTroops) {
     EXPECT_EQ(Archer()._numStock, 51);
     EXPECT_EQ(Troops().getTroop("EliteArcher")->_numStock, 1);
   }
+}
+
+// Another copy of the game on the same folder loaded the same training and applied it a moment before this one, as it
+// came due there: the troop counts once. The next training, which the file still holds, is this copy's to apply.
+TEST_F(TroopsTest, ATrainingThatAnotherCopyAppliedCountsOnce) {
+  Start();
+  Troops().StartTraining("Archer");
+  Step();
+  std::set<std::string> keys{"Archer_numStock"};
+  for (const char* part : {"_Id", "_StartTime", "_Time"}) keys.insert(Format("TimeEvent_0{}", part));
+  PreferencesFile(data / "preferences.db").Commit({{"Archer_numStock", 1}}, keys);
+  Wait(31);
+  EXPECT_FALSE(Archer()._pIsTraining());
+  Troops().StartTraining("Archer");
+  Wait(31);
+  Quit();
+  const PreferencesFile::Values stored = PreferencesFile(data / "preferences.db").Load();
+  EXPECT_EQ(stored.at("Archer_numStock"), PreferencesFile::StoredValue(2));
+  EXPECT_FALSE(stored.contains("TimeEvent_0_Id"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "online/database/database_fixture.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/preferences_file.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -45,6 +46,21 @@ TEST_F(RemoteDatabaseTest, TheFirstRunHasAnIdAssignedAndLaterOnesOnlyOpenASessio
   for (const auto& file : std::filesystem::directory_iterator(data.Path())) {
     EXPECT_THAT(file.path().filename().string(), StartsWith(Preferences::FILE_NAME)) << "a reply was cached";
   }
+}
+
+// Another copy of the game starts for the first time at once, and stores the id it was assigned while this one waits
+// for its own: the device keeps the first, and this copy uses it too.
+TEST_F(RemoteDatabaseTest, TwoFirstStartsAtOnceLeaveTheDeviceOneId) {
+  const std::string path = data / Preferences::FILE_NAME;
+  Serve([path](const Form&) {
+    EXPECT_FALSE(PreferencesFile(path).Commit({{ID_KEY, "d7"}}, {ID_KEY}));
+    return "error=#deviceId=d42";
+  });
+  EXPECT_EQ(Start(Remote()).FindDatabase(VELTO)->_userUniqueId, "d7");
+  ExpectOnlyMissingValues();
+  Restart();
+  EXPECT_EQ(Start(Remote()).FindDatabase(VELTO)->_userUniqueId, "d7");
+  EXPECT_EQ(PreferencesFile(path).Load().at(ID_KEY), PreferencesFile::StoredValue("d7"));
 }
 
 TEST_F(RemoteDatabaseTest, AFailedStartLeavesItOutAndTheLocalOneStillStarts) {

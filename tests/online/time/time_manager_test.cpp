@@ -4,6 +4,7 @@
 #include "platform/storage/preferences_file.h"
 #include "platform/time/time.h"
 #include "support/loopback_server.h"
+#include "support/other_copy.h"
 #include "support/run_test.h"
 
 using namespace testing;
@@ -134,6 +135,28 @@ TEST_F(TimeManagerTest, WhatAnotherCopySchedulesMeanwhileStays) {
   Start();
   StepFor(7);
   EXPECT_THAT(fired, ElementsAre("mine", "theirs", "kept")) << "in the order of their ends";
+}
+
+// While another copy of the game on the same folder holds the file, nothing tells whether it took an event that is due
+// here: the events wait, that which was stored and that which could not be, and fire once each when the file is free.
+TEST_F(TimeManagerTest, DueEventsWaitWhileAnotherCopyHoldsTheFile) {
+  Start();
+  Schedule("stored", 1);
+  Step();
+  {
+    const OtherCopyCommitting other(data / "preferences.db");
+    ASSERT_TRUE(other.IsHolding());
+    Schedule("unstored", 1);
+    StepFor(2.5);
+    EXPECT_THAT(fired, IsEmpty());
+    EXPECT_TRUE(TimeManager::Instance()->HasTimeEvent("stored"));
+  }
+  StepFor(1.1);
+  EXPECT_THAT(fired, ElementsAre("unstored", "stored")) << "the newer first, as they end together";
+  Restart();
+  Start();
+  StepFor(2);
+  EXPECT_THAT(fired, ElementsAre("unstored", "stored")) << "and none comes back";
 }
 
 TEST(TimeFormatTest, ItWritesTheUnitsThatAreNeeded) {

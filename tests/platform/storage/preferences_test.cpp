@@ -13,6 +13,13 @@ namespace {
 class PreferencesTest : public RunTest {
  protected:
   PreferencesFile::Values OnDisk() { return PreferencesFile(path).Load(); }
+  // Another copy of the game commits, and leaves the file holding `theirs` alone.
+  void StoreTheirsAlone(const PreferencesFile::Values& theirs) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : OnDisk()) keys.insert(key);
+    for (const auto& [key, value] : theirs) keys.insert(key);
+    PreferencesFile(path).Commit(theirs, keys);
+  }
 
   const std::string path = data / "preferences.db";
 };
@@ -177,10 +184,7 @@ TEST_F(PreferencesTest, AMergedListOfRecordsTakesInWhatAnotherCopyChangedMeanwhi
     Step();
     setRecords(each.before);
     Step();
-    std::set<std::string> keys;
-    for (const auto& [key, value] : OnDisk()) keys.insert(key);
-    for (const auto& [key, value] : each.theirs) keys.insert(key);
-    PreferencesFile(path).Commit(each.theirs, keys);
+    StoreTheirsAlone(each.theirs);
     setRecords(each.mine);
     {
       const OtherCopyCommitting other(path);  // the commit waits, and merges once it may
@@ -191,6 +195,84 @@ TEST_F(PreferencesTest, AMergedListOfRecordsTakesInWhatAnotherCopyChangedMeanwhi
     EXPECT_EQ(OnDisk(), each.stored);
     EXPECT_EQ(Preferences::HasKey("E1_Id"), each.mine.size() > 1) << "memory keeps this copy's own";
   }
+}
+
+// Two copies of the game hold a record of a list, and each takes it in a commit: one does. A record may be there twice,
+// as two troops of a kind are, and this copy may have added one that it has not committed yet.
+TEST_F(PreferencesTest, OfTheCopiesThatHoldARecordOneTakesIt) {
+  using Records = std::vector<std::vector<PreferencesFile::StoredValue>>;
+  const auto setRecords = [](const Records& records) { Preferences::SetMergedRecords("E", {"_Id"}, records); };
+  struct Case {
+    Records before;                  // as this copy committed it
+    PreferencesFile::Values theirs;  // once the other copy took or added records
+    Records added;                   // by this copy since
+    std::vector<bool> taken;         // of as many tries to take "a"
+    PreferencesFile::Values stored;
+  };
+  const Case cases[] = {
+      {{{"a"}}, {{"E0_Id", "a"}}, {}, {true}, {}},
+      {{{"a"}}, {}, {}, {false}, {}},
+      {{{"a"}, {"a"}}, {{"E0_Id", "a"}}, {}, {true, false}, {}},
+      {{{"a"}}, {}, {{"a"}}, {true, false}, {}},
+      {{{"a"}}, {{"E0_Id", "a"}}, {{"a"}}, {true, true}, {}},
+      {{}, {{"E0_Id", "x"}}, {{"a"}}, {true}, {{"E0_Id", "x"}}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const Case& each = cases[i];
+    Preferences::DeleteAll();
+    Step();
+    setRecords(each.before);
+    Step();
+    StoreTheirsAlone(each.theirs);
+    Records mine = each.before;
+    mine.insert(mine.end(), each.added.begin(), each.added.end());
+    setRecords(mine);
+    std::vector<bool> taken;
+    EXPECT_TRUE(Preferences::CommitWith([&] {
+      for (size_t tries = 0; tries < each.taken.size(); ++tries) {
+        taken.push_back(Preferences::TakeRecord("E", {"_Id"}, {"a"}));
+      }
+      std::erase(mine, std::vector<PreferencesFile::StoredValue>{"a"});
+      setRecords(mine);
+    }));
+    EXPECT_EQ(taken, each.taken);
+    EXPECT_EQ(OnDisk(), each.stored) << "at once";
+  }
+}
+
+// What is changed on the strength of what the file holds waits while another copy commits, but not for a disk that
+// refuses: the run goes on from memory then.
+TEST_F(PreferencesTest, AChangeOnWhatTheFileHoldsWaitsOnlyForAnotherCopy) {
+  Preferences::SetString("id", "mine");
+  Step();
+  PreferencesFile(path).Commit({{"id", "theirs"}}, {"id"});
+  {
+    const OtherCopyCommitting other(path);
+    ASSERT_TRUE(other.IsHolding());
+    EXPECT_FALSE(Preferences::CommitWith([] { ADD_FAILURE() << "it ran while the file was held"; }));
+  }
+  std::optional<PreferencesFile::StoredValue> seen;
+  EXPECT_TRUE(Preferences::CommitWith([&] {
+    seen = Preferences::GetStored("id");
+    Preferences::SetInt("count", 1);
+    Preferences::Save();  // none of its own inside
+  }));
+  EXPECT_EQ(seen, PreferencesFile::StoredValue("theirs"));
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"id", "theirs"}, {"count", 1}}));
+
+  data.Write("file", "");
+  options.dataFolder = data / "file/below";
+  Restart();
+  Preferences::SetString("id", "mine");
+  bool isTaken = false;
+  EXPECT_TRUE(Preferences::CommitWith([&] {
+    seen = Preferences::GetStored("id");
+    isTaken = Preferences::TakeRecord("E", {"_Id"}, {"a"});
+  }));
+  EXPECT_EQ(seen, PreferencesFile::StoredValue("mine"));
+  EXPECT_TRUE(isTaken);
+  EXPECT_TRUE(Preferences::HasUnsavedChanges());
 }
 
 TEST(MergeCountTest, AppliesThisRunsChangeToWhatTheFileHolds) {
