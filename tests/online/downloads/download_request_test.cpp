@@ -575,7 +575,7 @@ TEST_F(DownloadRequestTest, ACopyIsReadWithItsOwnHeaderFile) {
   EXPECT_THAT(server.Requests(), SizeIs(1));
 }
 
-// Names whose header files the extension alone would tell apart: the first stored keeps the usual name, and the other
+// Names that only their extensions tell apart: the first stored keeps the usual name of its header file, and the other
 // has one named after its whole name.
 TEST_F(DownloadRequestTest, EachCopyIsJudgedByItsOwnHeaders) {
   const std::tuple<std::string, std::string, std::string> cases[] = {{"a.json", "a.txt", "a.txt.headerInfo.txt"},
