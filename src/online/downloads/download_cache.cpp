@@ -130,10 +130,6 @@ void ReadEarlierForm(std::string_view text, Headers& headers) {
   }
 }
 
-bool IsHeaderFileName(std::string_view fileName) {
-  return fileName.ends_with(SHARED_ENDING) || fileName.ends_with(OWN_ENDING);
-}
-
 std::string OwnHeaderPathFor(std::string_view bodyPath) { return Format("{}{}", bodyPath, OWN_ENDING); }
 
 bool IsNamedFor(const std::string& headerPath, std::string_view fileName) {
@@ -165,6 +161,10 @@ std::string FileNameOf(std::string_view url) {
 }
 
 bool IsUsableName(std::string_view fileName) { return !WhyNotToCache(fileName); }
+
+bool IsHeaderFileName(std::string_view fileName) {
+  return fileName.ends_with(SHARED_ENDING) || fileName.ends_with(OWN_ENDING);
+}
 
 std::optional<std::string> WhyNotToCache(std::string_view fileName) {
   if (IsHeaderFileName(fileName)) {

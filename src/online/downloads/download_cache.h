@@ -23,6 +23,8 @@ std::string FileNameOf(std::string_view url);
 bool IsUsableName(std::string_view fileName);
 // Why a copy of that name is not kept, in words that name it, or none.
 std::optional<std::string> WhyNotToCache(std::string_view fileName);
+// In the cache and in the packaged folder alike, a file of such a name is a header file, and never a copy.
+bool IsHeaderFileName(std::string_view fileName);
 
 // The extension is dropped, so a.json and a.txt give one name: the first of them stored has it, and the other has a
 // header file named after its whole name (HeaderFileOf). A packaged copy has this one.

@@ -81,7 +81,7 @@ void DownloadRequest::download() {
   if (doLocalDownload && hasLocalFile()) {
     Log("Downloading local file.");
     StartLocalRead();
-  } else if (doLocalDownload && !hasTriedStreamingAssets) {
+  } else if (doLocalDownload && !hasTriedStreamingAssets && !DownloadCache::IsHeaderFileName(fileName)) {
     Log("Downloading local file from streaming assets");
     StartLocalRead();
   } else if (!doRemoteDownload) {

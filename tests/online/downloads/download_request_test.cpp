@@ -664,6 +664,9 @@ TEST_F(DownloadRequestTest, NoCopyIsKeptUnderTheNameOfAHeaderFile) {
   server.On("/a.json", {.body = "{}", .headers = {{"Cache-Control", "max-age=600"}}});
   EXPECT_EQ(Fetch(Make("/a.json")), "{}");
   const std::optional<std::string> headers = Files::Read(data / "a_headerInfo.txt");
+  content.Write("a.json", "{}");
+  content.Write("a_headerInfo.txt", "{\r\n\t\"CACHE-CONTROL\":\"max-age=600\"\r\n}");
+  EXPECT_EQ(Fetch(Make<DownloadRequest_LocalOnly>("/a_headerInfo.txt")), "failed") << "nor is a packaged one read";
   for (const char* name : {"a_headerInfo.txt", "a.json.headerInfo.txt"}) {
     server.On(std::string("/") + name, {.body = "asset"});
     const auto request = Make(std::string("/") + name);
