@@ -1,6 +1,7 @@
 #include "online/downloads/download_cache.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "platform/storage/files.h"
@@ -19,6 +20,11 @@ constexpr uint64_t MOST_SECONDS = uint64_t{1} << 31;
 constexpr size_t LONGEST_NAME = 225;  // leaves room for the suffixes of the header file and its temporary
 // The transfer gives headers upper-case names, so no header of a file in the earlier form has this one.
 constexpr char STORED_KEY[] = "stored";
+constexpr char COPY_KEY[] = "file";
+// A header file of the name that HeaderPathFor gives, which two names may share, and one named after its copy's whole
+// name. No name of the second kind is one of the first.
+constexpr std::string_view SHARED_ENDING = "_headerInfo.txt";
+constexpr std::string_view OWN_ENDING = ".headerInfo.txt";
 constexpr std::string_view LAYOUT = "{\r\n\t";
 
 // Earlier builds kept the status line among the headers. It is no header, and no request needs it from a file.
@@ -106,6 +112,9 @@ std::vector<std::string> EscapedTokens(std::string_view text) {
   return tokens;
 }
 
+// The pair that names the copy follows the one of when it was stored. The transfer gives no header a lower-case name.
+bool NamesCopy(const std::vector<std::string>& tokens) { return tokens.size() > 3 && tokens[2] == COPY_KEY; }
+
 // Without escapes, a value ends at the next quote whatever it held, and the pairs after it may be out of step.
 void ReadEarlierForm(std::string_view text, Headers& headers) {
   const std::vector<std::string> pieces = Text::Split(WithoutLayout(text), '"');
@@ -121,6 +130,29 @@ void ReadEarlierForm(std::string_view text, Headers& headers) {
   }
 }
 
+std::string OwnHeaderPathFor(std::string_view bodyPath) { return Format("{}{}", bodyPath, OWN_ENDING); }
+
+bool IsNamedFor(const std::string& headerPath, std::string_view fileName) {
+  const std::optional<std::string> text = Files::Read(headerPath);
+  return text && CopyNamedIn(*text) == fileName;
+}
+
+// Whether a copy of another name beside `body` could own the unnamed header file of that name: one that gives the same
+// name for it and has none of its own.
+bool MayBeClaimedByAnother(const std::filesystem::path& body) {
+  const std::string sharedName = HeaderPathFor(body.filename().string());
+  const std::filesystem::path folder = body.has_parent_path() ? body.parent_path() : ".";
+  std::error_code problem;
+  for (auto entry = std::filesystem::directory_iterator(folder, problem);
+       !problem && entry != std::filesystem::directory_iterator(); entry.increment(problem)) {
+    const std::string name = entry->path().filename().string();
+    if (name == body.filename() || HeaderPathFor(name) != sharedName || !IsUsableName(name)) continue;
+    const std::string path = entry->path().string();
+    if (Files::Exists(path) && !IsNamedFor(OwnHeaderPathFor(path), name)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string FileNameOf(std::string_view url) {
@@ -128,19 +160,61 @@ std::string FileNameOf(std::string_view url) {
   return std::string(last.substr(0, last.find('?')));
 }
 
-bool IsUsableName(std::string_view fileName) {
-  return Files::StaysInside(fileName) && fileName != "." && fileName.size() <= LONGEST_NAME &&
-         !fileName.starts_with(Preferences::FILE_NAME) && !fileName.ends_with('~');
+bool IsUsableName(std::string_view fileName) { return !WhyNotToCache(fileName); }
+
+bool IsHeaderFileName(std::string_view fileName) {
+  return fileName.ends_with(SHARED_ENDING) || fileName.ends_with(OWN_ENDING);
+}
+
+std::optional<std::string> WhyNotToCache(std::string_view fileName) {
+  if (IsHeaderFileName(fileName)) {
+    return Format("The name {} is that of a header file, which the cache keeps beside a copy", fileName);
+  }
+  if (Files::StaysInside(fileName) && fileName != "." && fileName.size() <= LONGEST_NAME &&
+      !fileName.starts_with(Preferences::FILE_NAME) && !fileName.ends_with('~')) {
+    return std::nullopt;
+  }
+  return "The address names no file that the cache can keep";
 }
 
 std::string HeaderPathFor(std::string_view bodyPath) {
   const size_t mark = bodyPath.find_last_of("./");
   const bool hasExtension = mark != std::string_view::npos && bodyPath[mark] == '.';
-  return Format("{}_headerInfo.txt", hasExtension ? bodyPath.substr(0, mark) : bodyPath);
+  return Format("{}{}", hasExtension ? bodyPath.substr(0, mark) : bodyPath, SHARED_ENDING);
 }
 
-std::string WriteHeaders(const Headers& headers, DateTime storedUtc) {
+// The order of the checks is that of the writes: a copy that has a header file of its own keeps it, and the first of
+// the names that share one takes it.
+HeaderFile HeaderFileOf(const std::string& bodyPath) {
+  const std::filesystem::path body(bodyPath);
+  const std::string name = body.filename().string();
+  const std::string shared = HeaderPathFor(bodyPath), own = OwnHeaderPathFor(bodyPath);
+  const std::optional<std::string> text = Files::Read(shared);
+  const std::optional<std::string> holder = text ? CopyNamedIn(*text) : std::nullopt;
+  if (holder == name) return {shared};
+  if (IsNamedFor(own, name)) return {own};
+  if (!text) return {shared};
+  if (!holder) {
+    if (!MayBeClaimedByAnother(body)) return {.path = shared, .mayNameNoCopy = true};
+    // A copy that comes new leaves it to the others. One that is there already may be its owner, and is judged by it
+    // no more than they are: stored anew, it names itself in it, and then the others are stored anew beside it.
+    if (!Files::Exists(bodyPath)) return {own};
+    return {.path = shared, .isKnown = false};
+  }
+  // A copy that the catalogue withdrew leaves its header file, which is then free.
+  if (!IsUsableName(*holder) || !Files::Exists((body.parent_path() / *holder).string())) return {shared};
+  // Without one of its own, its headers were lost: it must not be taken for a copy that never expires.
+  return {.path = own, .isKnown = Files::Exists(own)};
+}
+
+bool IsHeaderFileOf(std::string_view text, std::string_view fileName, const HeaderFile& file) {
+  const std::optional<std::string> copy = CopyNamedIn(text);
+  return copy ? *copy == fileName : file.mayNameNoCopy;
+}
+
+std::string WriteHeaders(const Headers& headers, DateTime storedUtc, std::string_view copyName) {
   std::string text = Format("{{{}\t\"{}\":\"{}\"", NEW_LINE, STORED_KEY, ToUtcText(storedUtc));
+  if (!copyName.empty()) text += Format(",{}\t\"{}\":\"{}\"", NEW_LINE, COPY_KEY, Escaped(copyName));
   for (const auto& [name, value] : headers) {
     text += Format(",{}\t\"{}\":\"{}\"", NEW_LINE, Escaped(name), Escaped(value));
   }
@@ -153,8 +227,14 @@ std::optional<DateTime> ReadHeaders(std::string_view text, Headers& headers) {
     return std::nullopt;
   }
   const std::vector<std::string> tokens = EscapedTokens(text);
-  for (size_t i = 2; i + 1 < tokens.size(); i += 2) Add(headers, tokens[i], tokens[i + 1]);
+  for (size_t i = NamesCopy(tokens) ? 4 : 2; i + 1 < tokens.size(); i += 2) Add(headers, tokens[i], tokens[i + 1]);
   return tokens.size() > 1 ? FromUtcText(tokens[1]) : std::nullopt;
+}
+
+std::optional<std::string> CopyNamedIn(std::string_view text) {
+  if (!IsEscapedForm(text)) return std::nullopt;
+  const std::vector<std::string> tokens = EscapedTokens(text);
+  return NamesCopy(tokens) ? std::optional(tokens[3]) : std::nullopt;
 }
 
 std::string WithoutLayout(std::string_view text) {
@@ -185,8 +265,12 @@ DateTime AgeStart(const Headers& headers, DateTime came) {
   if (const std::string* date = headers.Find(DATE_KEY)) {
     if (const std::optional<DateTime> sent = DateTime::Parse(*date)) age = came.SecondsSince(*sent);
   }
+  // A list, which one field on two lines also gives, counts by its first member, and an AGE that is not a count of
+  // seconds says nothing.
   if (const std::string* stated = headers.Find(AGE_KEY)) {
-    age = std::max(age, static_cast<double>(DeltaSecondsIn(*stated).value_or(MOST_SECONDS)));
+    const std::vector<std::string> members = MembersOf(*stated);
+    const auto first = std::ranges::find_if(members, [](const std::string& member) { return !member.empty(); });
+    if (first != members.end()) age = std::max(age, static_cast<double>(DeltaSecondsIn(*first).value_or(0)));
   }
   return came.AddSeconds(-std::max(age, 0.0));
 }

@@ -81,7 +81,7 @@ void DownloadRequest::download() {
   if (doLocalDownload && hasLocalFile()) {
     Log("Downloading local file.");
     StartLocalRead();
-  } else if (doLocalDownload && !hasTriedStreamingAssets) {
+  } else if (doLocalDownload && !hasTriedStreamingAssets && !DownloadCache::IsHeaderFileName(fileName)) {
     Log("Downloading local file from streaming assets");
     StartLocalRead();
   } else if (!doRemoteDownload) {
@@ -122,6 +122,8 @@ void DownloadRequest::StartLocalRead() {
   Log(Format("Downloading from Local file path [{}]", address));
   // Another request, here or in another process, may replace the cached pair at any moment.
   if (isCached) {
+    _cachedHeaderFile = DownloadCache::HeaderFileOf(localFilePath);
+    _persistantHeaderInfoFilePath = _cachedHeaderFile.path;
     return StartTransfer(DownloadLocation::LOCAL_PERSISTANT,
                          {.url = address, .pairedPath = _persistantHeaderInfoFilePath});
   }
@@ -131,10 +133,12 @@ void DownloadRequest::StartLocalRead() {
 void DownloadRequest::StartRemoteTransfer() {
   // Found out later, a name that cannot be stored would be a fatal error.
   const bool isCaching = doCacheDownload || doCacheHeaderInfo;
-  if (!AcceptsAddress() || (isCaching && !DownloadCache::IsUsableName(fileName))) {
+  std::optional<std::string> refusal = isCaching ? DownloadCache::WhyNotToCache(fileName) : std::nullopt;
+  if (!AcceptsAddress() || refusal) {
     Log::Warning(Format("DownloadRequest: Refusing the address [{}]", _requestURL));
     _downloadLocation = DownloadLocation::REMOTE;
     _transfer = nullptr;
+    _refusal = std::move(refusal);
     return Fail();
   }
   TransferRequest request{.url = _requestURL, .headers = formHeaders};

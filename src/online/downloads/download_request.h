@@ -203,9 +203,9 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   std::shared_ptr<Transfer> _transfer;
   std::shared_ptr<Transfer> _headerTransfer;
   mutable std::shared_ptr<const ContentBundle> _bundle;  // the body, once it has been unpacked
-  std::optional<std::string> _refusal;                   // why the reply of the finished transfer was not taken
-  std::optional<std::string> _storeProblem;              // why the cache could not be written
-  size_t _lastBytes = 0;                                 // received, when last seen
+  std::optional<std::string> _refusal;       // why the reply of the finished transfer, or the address, was not taken
+  std::optional<std::string> _storeProblem;  // why the cache could not be written
+  size_t _lastBytes = 0;                     // received, when last seen
   float _timeoutTimer = 0;
   float _fetchTimer = 0;  // real seconds since `download`
   bool _hasPreprocessed = false;
@@ -213,7 +213,9 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   bool _hasEncounteredFatalError = false;
 
   DownloadCache::Headers _responseHeaders;
-  bool _hasCheckedForLocalHeaderInfo = false;  // once in the request's life
+  DownloadCache::HeaderFile _cachedHeaderFile;  // as the cached copy was read
+  bool _hasForeignHeaders = false;              // the cached copy's header file may be another's, and was not read
+  bool _hasCheckedForLocalHeaderInfo = false;   // once in the request's life
   bool _hasDLDateBeenSet = false;
   bool _hasCacheTimeoutBeenSet = false;
   std::optional<DateTime> _storedTime;  // UTC, when the copy came: none for a local copy whose header file cannot say

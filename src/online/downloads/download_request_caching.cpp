@@ -29,12 +29,15 @@ bool DownloadRequest::hasLocalFile() const {
   return DownloadCache::IsUsableName(fileName) && Files::Exists(localFilePath);
 }
 
-bool DownloadRequest::hasLocalHeaderFile() const { return Files::Exists(_persistantHeaderInfoFilePath); }
+bool DownloadRequest::hasLocalHeaderFile() const {
+  return Files::Exists(DownloadCache::HeaderFileOf(localFilePath).path);
+}
 bool DownloadRequest::hasLocalStreamingFile() const { return Files::Exists(streamingFilePath); }
 bool DownloadRequest::hasLocalStreamingHeaderFile() const { return Files::Exists(_streamingHeaderInfoFilePath); }
 
 void DownloadRequest::processResponseHeaders(std::span<const std::string> names, std::span<const std::string> values) {
   _responseHeaders.Clear();
+  _hasForeignHeaders = false;
   if (names.size() != values.size()) return Log("Header key-value pair mismatch.");
   for (size_t i = 0; i < names.size(); ++i) {
     if (!_responseHeaders.Contains(names[i])) _responseHeaders[names[i]] = values[i];
@@ -43,21 +46,20 @@ void DownloadRequest::processResponseHeaders(std::span<const std::string> names,
 
 void DownloadRequest::processResponseHeaders(const Transfer& transfer) {
   _responseHeaders = transfer.ResponseHeaders();
+  _hasForeignHeaders = false;
   _storedTime = _downloadLocation == DownloadLocation::REMOTE ? std::optional(DateTime::UtcNow()) : std::nullopt;
 }
 
 // A copy and its header file are replaced together, since a kill between the two would leave the new copy judged by
-// the old headers, or by none, and so would another request that stores the same copy at the same moment.
+// the old headers, or by none, and so would another request that stores the same copy at the same moment. A copy kept
+// without its headers has a header file that holds none, so that no earlier reply's stays beside it.
 bool DownloadRequest::cacheDownload(std::string_view bytes) {
   if (!doCacheDownload || _downloadLocation != DownloadLocation::REMOTE) return true;
   Log(Format("Download complete. Writing download to file [{}]", localFilePath));
   if (!EnsureDataFolder()) return false;
 
   std::string problem;
-  if (!doCacheHeaderInfo) {
-    return Files::Write(localFilePath, bytes, &problem) ||
-           FailToStore(Format("Cannot write the file {}: {}", localFilePath, problem), CopyFailure());
-  }
+  _persistantHeaderInfoFilePath = DownloadCache::HeaderFileOf(localFilePath).path;
   Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
   return Files::WritePair(localFilePath, bytes, _persistantHeaderInfoFilePath, HeaderText(), &problem) ||
          FailToStore(Format("Cannot write the file {} and its header file {}: {}", localFilePath,
@@ -65,17 +67,9 @@ bool DownloadRequest::cacheDownload(std::string_view bytes) {
                      CopyFailure());
 }
 
-// Only for a copy that is not kept: the one that is took its header file along.
-bool DownloadRequest::cacheHeaderInfo() {
-  if (!doCacheHeaderInfo || doCacheDownload || _downloadLocation != DownloadLocation::REMOTE) return true;
-  Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
-  if (!EnsureDataFolder()) return false;
-
-  std::string problem;
-  return Files::Write(_persistantHeaderInfoFilePath, HeaderText(), &problem) ||
-         FailToStore(Format("Cannot write the header file {}: {}", _persistantHeaderInfoFilePath, problem),
-                     "Failed to write header info to file! Error [{}]");
-}
+// A copy that is kept took its header file along. Without one, the headers are not kept: beside the copy stored
+// earlier they would judge it by a reply that did not bring it.
+bool DownloadRequest::cacheHeaderInfo() { return true; }
 
 // The owner sees why, in words that name the file, and so does the log, whether the request has a name or not.
 bool DownloadRequest::FailToStore(std::string problem, std::string_view logged) {
@@ -89,11 +83,14 @@ std::string DownloadRequest::CopyFailure() const {
 }
 
 std::string DownloadRequest::HeaderText() const {
-  return DownloadCache::WriteHeaders(_responseHeaders, _storedTime.value_or(DateTime::UtcNow()));
+  return DownloadCache::WriteHeaders(doCacheHeaderInfo ? _responseHeaders : DownloadCache::Headers{},
+                                     _storedTime.value_or(DateTime::UtcNow()), fileName);
 }
 
 void DownloadRequest::FinishStoringCopy() const {
-  if (DownloadCache::IsUsableName(fileName)) Files::FinishPair(localFilePath, _persistantHeaderInfoFilePath);
+  if (DownloadCache::IsUsableName(fileName)) {
+    Files::FinishPair(localFilePath, DownloadCache::HeaderFileOf(localFilePath).path);
+  }
 }
 
 bool DownloadRequest::EnsureDataFolder() {
@@ -116,7 +113,13 @@ void DownloadRequest::fetchLocalHeaderInfo() {
   if (_downloadLocation == DownloadLocation::LOCAL_PERSISTANT) {
     Log(Format("Local header info read with the copy from [{}]", _persistantHeaderInfoFilePath));
     const std::optional<std::string> text = _transfer ? _transfer->PairedBytes() : std::nullopt;
-    if (text) return localHeaderInfoDownloadSuccess(Text::WithoutByteOrderMark(*text));
+    const std::string_view bare = text ? Text::WithoutByteOrderMark(*text) : std::string_view();
+    if (!_cachedHeaderFile.isKnown || (text && !DownloadCache::IsHeaderFileOf(bare, fileName, _cachedHeaderFile))) {
+      Log(Format("The header file [{}] may be that of another copy", _persistantHeaderInfoFilePath));
+      _hasForeignHeaders = true;
+      return success();
+    }
+    if (text) return localHeaderInfoDownloadSuccess(bare);
     return localHeaderInfoDownloadFail(
         Format("local header file download failed. Error [Cannot read the file {}]", _persistantHeaderInfoFilePath));
   }
@@ -159,9 +162,11 @@ void DownloadRequest::parseDownloadTime() {
   _downloadTime = DownloadCache::AgeStart(_responseHeaders, came);
   _hasDLDateBeenSet = true;
 
+  // A copy that has no header file it is sure of is judged by none: it was stored with headers, which may have
+  // allowed it no life at all.
   const std::string* cacheControl = _responseHeaders.Find(DownloadCache::CACHE_CONTROL_KEY);
-  _cacheTimeout = cacheControl ? DownloadCache::LifetimeFrom(*cacheControl) : 0;
-  if (!cacheControl) doUseCacheTimeout = false;
+  _cacheTimeout = _hasForeignHeaders ? -1 : cacheControl ? DownloadCache::LifetimeFrom(*cacheControl) : 0;
+  if (!cacheControl && !_hasForeignHeaders) doUseCacheTimeout = false;
   _hasCacheTimeoutBeenSet = true;
 }
 

@@ -164,7 +164,7 @@ TEST_F(DownloadRequestTest, TheHeaderFileHoldsTheRepliesHeadersAndWhenTheyCame) 
     const DateTime came = DateTime::UtcNow();
     const std::string file = Files::Read(data / "a_headerInfo.txt").value();
     const std::string stored = file.substr(std::string_view("{\r\n\t\"stored\":\"").size(), 28);
-    EXPECT_EQ(file, "{\r\n\t\"stored\":\"" + stored + "\"" + pairs);
+    EXPECT_EQ(file, "{\r\n\t\"stored\":\"" + stored + "\",\r\n\t\"file\":\"a.txt\"" + pairs);
     EXPECT_LT(std::abs(came.SecondsSince(DateTime::Parse(stored.substr(0, 27)).value())), 1) << stored;
   }
 }
@@ -329,9 +329,9 @@ TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
   EXPECT_EQ(Fetch(uncached), "") << "what keeps no copy takes what the transfer takes";
 }
 
-// Only the head decides how long a copy lives, never a trailer after its body, and an age that cannot be read, or is
-// too large to read, leaves the copy no life. Its CACHE-CONTROL is one list across its lines, in which a directive is
-// known by its whole name only.
+// Only the head decides how long a copy lives, never a trailer after its body. An age too large to read leaves the copy
+// no life, one that is no count of seconds says nothing, and of a list, on one line or two, the first member counts.
+// Its CACHE-CONTROL is one list across its lines, in which a directive is known by its whole name only.
 TEST_F(DownloadRequestTest, OnlyTheHeadDecidesHowLongACopyLives) {
   const std::string lifetime = "Cache-Control: max-age=600\r\n";
   const std::pair<std::string, DownloadLocation> cases[] = {
@@ -340,9 +340,13 @@ TEST_F(DownloadRequestTest, OnlyTheHeadDecidesHowLongACopyLives) {
        REMOTE},
       {WithBody("Age: 99999999999999999999\r\n" + lifetime), REMOTE},
       {WithBody("Age: 2147483648\r\n" + lifetime), REMOTE},
-      {WithBody("Age: soon\r\n" + lifetime), REMOTE},
-      {WithBody("Age: -5\r\n" + lifetime), REMOTE},
-      {WithBody("Age: 5, 6\r\n" + lifetime), REMOTE},
+      {WithBody("Age: soon\r\n" + lifetime), LOCAL_PERSISTANT},
+      {WithBody("Age: -5\r\n" + lifetime), LOCAL_PERSISTANT},
+      {WithBody("Age: 5, 6\r\n" + lifetime), LOCAL_PERSISTANT},
+      {WithBody("Age: 5\r\nAge: 6\r\n" + lifetime), LOCAL_PERSISTANT},
+      {WithBody("Age: 5, 700\r\n" + lifetime), LOCAL_PERSISTANT},
+      {WithBody("Age: 700, 5\r\n" + lifetime), REMOTE},
+      {WithBody("Age: 700\r\nAge: 5\r\n" + lifetime), REMOTE},
       {WithBody("Age: 599\r\n" + lifetime), LOCAL_PERSISTANT},
       {WithBody("Age: 0\r\n" + lifetime), LOCAL_PERSISTANT},
       {WithBody("Cache-Control: x-max-age=86400\r\n"), REMOTE},
@@ -512,12 +516,9 @@ TEST_F(DownloadRequestTest, ACacheThatCannotBeWrittenIsFatalAndSaysWhichFile) {
       {"a folder where the copy goes", "taken/", "taken/a.txt/inside", true, true, false,
        "Cannot write the file {data}/taken/a.txt and its header file {data}/taken/a_headerInfo.txt: Is a directory",
        "Failed to write download [a.txt] to file! Error [{}]"},
-      {"a copy kept alone", "alone/", "alone/a.txt/inside", true, false, false,
-       "Cannot write the file {data}/alone/a.txt: Is a directory",
+      {"a copy kept without its headers", "alone/", "alone/a.txt/inside", true, false, false,
+       "Cannot write the file {data}/alone/a.txt and its header file {data}/alone/a_headerInfo.txt: Is a directory",
        "Failed to write download [a.txt] to file! Error [{}]"},
-      {"a header file kept alone", "headers/", "headers/a_headerInfo.txt/inside", false, true, false,
-       "Cannot write the header file {data}/headers/a_headerInfo.txt: Is a directory",
-       "Failed to write header info to file! Error [{}]"},
   };
   server.On("/a.txt", {.body = "remote"});
   for (const Case& test : cases) {
@@ -572,6 +573,141 @@ TEST_F(DownloadRequestTest, ACopyIsReadWithItsOwnHeaderFile) {
   EXPECT_EQ(request->_pDownloadLocation(), LOCAL_PERSISTANT);
   EXPECT_EQ(request->_pCacheTimeout(), 30);
   EXPECT_THAT(server.Requests(), SizeIs(1));
+}
+
+// Names that only their extensions tell apart: the first stored keeps the usual name of its header file, and the other
+// has one named after its whole name.
+TEST_F(DownloadRequestTest, EachCopyIsJudgedByItsOwnHeaders) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {{"a.json", "a.txt", "a.txt.headerInfo.txt"},
+                                                                     {"a.txt", "a.json", "a.json.headerInfo.txt"},
+                                                                     {"a", "a.b", "a.b.headerInfo.txt"},
+                                                                     {"a.b", "a", "a.headerInfo.txt"}};
+  for (const auto& [brief, lasting, ownHeaderFile] : cases) {
+    for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove(file);
+    const auto serve = [&](const std::string& name, const std::string& body, int lifetime) {
+      server.On("/" + name, {.body = body, .headers = {{"Cache-Control", Format("max-age={}", lifetime)}}});
+    };
+    serve(brief, "brief", 2);
+    serve(lasting, "lasting", 600);
+    EXPECT_EQ(Fetch(Make("/" + brief)), "brief");
+    EXPECT_EQ(Fetch(Make("/" + lasting)), "lasting");
+    EXPECT_THAT(*Files::Read(data / "a_headerInfo.txt"), HasSubstr("max-age=2")) << brief;
+    EXPECT_THAT(*Files::Read(data / ownHeaderFile), HasSubstr("max-age=600")) << lasting;
+
+    serve(brief, "brief again", 2);
+    serve(lasting, "lasting again", 600);
+    StepFor(3);
+    EXPECT_EQ(Fetch(Make("/" + lasting)), "lasting") << lasting;
+    EXPECT_EQ(Fetch(Make("/" + brief)), "brief again") << brief << " has expired";
+    EXPECT_EQ(Fetch(Make("/" + lasting)), "lasting") << lasting;
+    StepFor(3);
+    EXPECT_EQ(Fetch(Make("/" + brief)), "brief again") << brief << " has expired again";
+  }
+}
+
+// A cache that earlier builds left, whose header files name no copy: such a file is its copy's own unless another copy
+// beside it could claim it, and then it judges neither. A header file of a copy that has gone is free.
+TEST_F(DownloadRequestTest, HeaderFilesThatNameNoCopyStillJudgeTheirOwn) {
+  const std::string unnamed = DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=30"}}, DateTime::UtcNow());
+  const auto namedFor = [](const char* copy) {
+    return DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=30"}}, DateTime::UtcNow(), copy);
+  };
+  struct Case {
+    std::string what;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string txt, json;  // what a request for each finds, "" for none
+  };
+  const Case cases[] = {
+      {"a copy alone", {{"a.txt", "cached"}, {"a_headerInfo.txt", unnamed}}, "cached", ""},
+      {"an earlier build's beside one of its own",
+       {{"a.txt", "cached"},
+        {"a_headerInfo.txt", unnamed},
+        {"a.json", "cached"},
+        {"a.json.headerInfo.txt", namedFor("a.json")}},
+       "cached",
+       "cached"},
+      {"one for two copies",
+       {{"a.txt", "cached"}, {"a.json", "cached"}, {"a_headerInfo.txt", unnamed}},
+       "remote",
+       "remote"},
+      {"another's",
+       {{"a.txt", "cached"}, {"a.json", "cached"}, {"a_headerInfo.txt", namedFor("a.json")}},
+       "remote",
+       "cached"},
+      {"a withdrawn copy's", {{"a.txt", "cached"}, {"a_headerInfo.txt", namedFor("a.json")}}, "remote", ""},
+  };
+  server.On("/a.txt", {.body = "remote", .headers = {{"Cache-Control", "max-age=30"}}});
+  server.On("/a.json", {.body = "remote", .headers = {{"Cache-Control", "max-age=30"}}});
+  for (const Case& test : cases) {
+    for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove(file);
+    for (const auto& [name, bytes] : test.files) data.Write(name, bytes);
+    // Then each has a header file of its own, and keeps its copy.
+    for (const bool isAgain : {false, true}) {
+      const size_t asked = server.Requests().size();
+      for (const auto& [name, outcome] : {std::pair("a.txt", test.txt), std::pair("a.json", test.json)}) {
+        if (!outcome.empty()) {
+          EXPECT_EQ(Fetch(Make(std::string("/") + name)), outcome) << test.what << ": " << name;
+        }
+      }
+      if (isAgain) {
+        EXPECT_EQ(server.Requests().size(), asked) << test.what;
+      }
+    }
+  }
+  EXPECT_EQ(DownloadCache::CopyNamedIn(*Files::Read(data / "a_headerInfo.txt")), "a.txt")
+      << "the header file of a withdrawn copy is taken";
+}
+
+// Neither may take the other's place: a copy of a header file's name is not kept, in words that name it, and is never
+// served another's headers.
+TEST_F(DownloadRequestTest, NoCopyIsKeptUnderTheNameOfAHeaderFile) {
+  server.On("/a.json", {.body = "{}", .headers = {{"Cache-Control", "max-age=600"}}});
+  EXPECT_EQ(Fetch(Make("/a.json")), "{}");
+  const std::optional<std::string> headers = Files::Read(data / "a_headerInfo.txt");
+  content.Write("a.json", "{}");
+  content.Write("a_headerInfo.txt", "{\r\n\t\"CACHE-CONTROL\":\"max-age=600\"\r\n}");
+  EXPECT_EQ(Fetch(Make<DownloadRequest_LocalOnly>("/a_headerInfo.txt")), "failed") << "nor is a packaged one read";
+  for (const char* name : {"a_headerInfo.txt", "a.json.headerInfo.txt"}) {
+    server.On(std::string("/") + name, {.body = "asset"});
+    const auto request = Make(std::string("/") + name);
+    EXPECT_EQ(Fetch(request), "failed") << name;
+    EXPECT_EQ(request->_pErrorString(),
+              Format("The name {} is that of a header file, which the cache keeps beside a copy", name));
+    EXPECT_EQ(Fetch(Make<DownloadRequest_RemoteOnly>(std::string("/") + name)), "asset") << "kept nowhere";
+  }
+  EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
+  EXPECT_FALSE(Files::Exists(data / "a.json.headerInfo.txt"));
+  EXPECT_THAT(server.Requests(), SizeIs(3));
+}
+
+// A header file is written only with its copy, and a copy kept without its headers has a header file that holds none.
+TEST_F(DownloadRequestTest, ACopyIsNeverJudgedByHeadersThatCameWithoutIt) {
+  Serve("first", "max-age=1");
+  EXPECT_EQ(Fetch(Make("/a.txt")), "first");
+  const std::optional<std::string> headers = Files::Read(data / "a_headerInfo.txt");
+  StepFor(2);
+
+  Serve("second", "max-age=600");
+  const auto uncached = Make("/a.txt");
+  uncached->doCacheDownload = false;
+  EXPECT_EQ(Fetch(uncached), "second");
+  EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
+  EXPECT_EQ(Files::Read(data / "a.txt"), "first");
+  Serve("third", "max-age=1");
+  EXPECT_EQ(Fetch(Make("/a.txt")), "third") << "the copy expired, whatever came after it";
+
+  StepFor(2);
+  Serve("fourth", "max-age=1");
+  const auto headerless = Make("/a.txt");
+  headerless->doCacheHeaderInfo = false;
+  EXPECT_EQ(Fetch(headerless), "fourth");
+  DownloadCache::Headers kept;
+  DownloadCache::ReadHeaders(*Files::Read(data / "a_headerInfo.txt"), kept);
+  EXPECT_THAT(kept, IsEmpty());
+  StepFor(5);
+  const auto later = Make("/a.txt");
+  EXPECT_EQ(Fetch(later), "fourth") << "judged without headers, not by the third's";
+  EXPECT_EQ(later->_pDownloadLocation(), LOCAL_PERSISTANT);
 }
 
 TEST_F(DownloadRequestTest, AHandlerMayRestartItAndClearingSilencesIt) {
@@ -643,7 +779,8 @@ TEST(DownloadCacheTest, FilesOfEarlierBuildsReadAsBefore) {
   }
 }
 
-// An age runs up to the largest lifetime, across every length of number; one that is no plain number is as old.
+// An age runs up to the largest lifetime, across every length of number. One that is no plain number says nothing, and
+// a list counts by its first member.
 TEST(DownloadCacheTest, AnAgeIsNeverReadAsLessThanItSays) {
   const DateTime came = *DateTime::FromCalendar({2026, 12, 29, 4, 5, 6});
   const double most = 2147483648.0;
@@ -655,9 +792,15 @@ TEST(DownloadCacheTest, AnAgeIsNeverReadAsLessThanItSays) {
     EXPECT_EQ(ageOf(nines), std::min(std::stod(nines), most)) << nines;
   }
   EXPECT_EQ(ageOf("2147483647"), 2147483647.0);
-  for (const char* unreadable : {"", "soon", "-5", "+5", "5, 6", "1e3", "0x10", "5.5"}) {
-    EXPECT_EQ(ageOf(unreadable), most) << unreadable;
+  for (const char* unreadable : {"", "soon", "-5", "+5", "1e3", "0x10", "5.5", " , ", "\"5\""}) {
+    EXPECT_EQ(ageOf(unreadable), 0) << unreadable;
   }
+  const std::pair<const char*, double> lists[] = {
+      {"5, 6", 5}, {"6,5", 6}, {", 7, 5", 7}, {"soon, 5", 0}, {"99999999999, 5", most}};
+  for (const auto& [list, age] : lists) EXPECT_EQ(ageOf(list), age) << list;
+  EXPECT_EQ(came.SecondsSince(DownloadCache::AgeStart({{"DATE", ToText(came.AddSeconds(-9))}, {"AGE", "soon"}}, came)),
+            9)
+      << "the DATE still counts";
 }
 
 TEST(DownloadCacheTest, TheLastDirectiveThatSaysAnythingDecides) {
