@@ -63,22 +63,34 @@ const std::array<std::vector<std::string_view>, 3> SPARSE_NUMBERS = {{
     {"accessors", ANY, "sparse", "indices", "componentType"},
 }};
 
-// Where the format wants a number that is not negative, and the item of the list at the top that holds it. The parser
-// would leave a negative optional one at its default, or take a negative one for a huge size.
-struct UnsignedPlace {
+// Where the format wants an integer that is not negative, the item of the list at the top that holds it, and the item
+// of a list within that one. The parser would drop an optional one written with a decimal point or an exponent, as 36.0
+// is, and take a negative one for its default, for none or for a huge size, all in silence, and build the model from
+// the wrong bytes.
+struct IntegerPlace {
   std::vector<std::string_view> pattern;
-  std::string_view what;
+  std::string_view what, inner = "";
 };
 
-const std::array UNSIGNED_PLACES = {
-    UnsignedPlace{{"accessors", ANY, "byteOffset"}, "accessor"},
-    UnsignedPlace{{"accessors", ANY, "count"}, "accessor"},
-    UnsignedPlace{{"accessors", ANY, "sparse", "count"}, "accessor"},
-    UnsignedPlace{{"accessors", ANY, "sparse", ANY, "byteOffset"}, "accessor"},
-    UnsignedPlace{{"bufferViews", ANY, "byteOffset"}, "buffer view"},
-    UnsignedPlace{{"bufferViews", ANY, "byteLength"}, "buffer view"},
-    UnsignedPlace{{"bufferViews", ANY, "byteStride"}, "buffer view"},
-    UnsignedPlace{{"buffers", ANY, "byteLength"}, "buffer"},
+const std::array INTEGER_PLACES = {
+    IntegerPlace{{"accessors", ANY, "byteOffset"}, "accessor"},
+    IntegerPlace{{"accessors", ANY, "componentType"}, "accessor"},
+    IntegerPlace{{"accessors", ANY, "count"}, "accessor"},
+    IntegerPlace{{"accessors", ANY, "sparse", "count"}, "accessor"},
+    IntegerPlace{{"accessors", ANY, "sparse", ANY, "byteOffset"}, "accessor"},
+    IntegerPlace{{"accessors", ANY, "sparse", "indices", "componentType"}, "accessor"},
+    IntegerPlace{{"bufferViews", ANY, "byteOffset"}, "buffer view"},
+    IntegerPlace{{"bufferViews", ANY, "byteLength"}, "buffer view"},
+    IntegerPlace{{"bufferViews", ANY, "byteStride"}, "buffer view"},
+    IntegerPlace{{"bufferViews", ANY, "target"}, "buffer view"},
+    IntegerPlace{{"buffers", ANY, "byteLength"}, "buffer"},
+    IntegerPlace{{"meshes", ANY, "primitives", ANY, "mode"}, "mesh", "primitive"},
+    IntegerPlace{{"materials", ANY, ANY, "texCoord"}, "material"},
+    IntegerPlace{{"materials", ANY, "pbrMetallicRoughness", ANY, "texCoord"}, "material"},
+    IntegerPlace{{"samplers", ANY, "magFilter"}, "sampler"},
+    IntegerPlace{{"samplers", ANY, "minFilter"}, "sampler"},
+    IntegerPlace{{"samplers", ANY, "wrapS"}, "sampler"},
+    IntegerPlace{{"samplers", ANY, "wrapT"}, "sampler"},
 };
 
 // Where the format wants a node's matrix of 16 numbers, or its parts, which it may not have as well. The parser would
@@ -139,7 +151,7 @@ class Counter {
   bool number_integer(int64_t number) {
     if (number < 0 && PlaceOfIndex()) Refuse(Format("{}", number));
     if (number < std::numeric_limits<int>::min()) CheckSparseNumber(number);
-    if (number < 0) CheckUnsigned(Format("{}", number));
+    if (number < 0) CheckInteger(Format("{}", number), "is negative");
     return number < 0 ? Value(Shape::NUMBER) : number_unsigned(number);
   }
   bool number_unsigned(uint64_t number) {
@@ -154,8 +166,9 @@ class Counter {
   }
   bool number_float(double number, const std::string& written) {
     if (PlaceOfIndex()) Refuse(written);
-    if (number < 0) CheckUnsigned(written);
+    if (number < 0) CheckInteger(written, "is negative");
     CheckStride(number, written);
+    CheckInteger(written, "is not an integer");
     return Value(Shape::NUMBER);
   }
 
@@ -237,20 +250,23 @@ class Counter {
     }
   }
 
-  // Of a negative number.
-  void CheckUnsigned(std::string_view number) const {
-    for (const UnsignedPlace& place : UNSIGNED_PLACES) {
+  // Of a number where the format wants an integer that is not negative: `fault` says what is wrong with it.
+  void CheckInteger(std::string_view number, std::string_view fault) const {
+    for (const IntegerPlace& place : INTEGER_PLACES) {
       if (!Matches(_path, place.pattern)) continue;
-      const Path what(_path.begin() + 2, _path.end());
-      throw Error(Format("{} {}'s {} {} is negative", place.what, _counts[1] - 1, Text::Join(what, " "), number));
+      std::string owner = Format("{} {}", place.what, _counts[1] - 1);
+      if (!place.inner.empty()) owner += Format(" {} {}", place.inner, _counts[3] - 1);
+      const Path what(_path.begin() + (place.inner.empty() ? 2 : 4), _path.end());
+      throw Error(Format("{}'s {} {} {}", owner, Text::Join(what, " "), number, fault));
     }
   }
 
-  // Of a buffer view's stride that is not a multiple of 4 from 4 to 252; the parser would call 256 no multiple of 4. A
-  // stride of 0 is none, as the parser reads it.
+  // Of a buffer view's stride that is not a multiple of 4 from 4 to 252. The parser would call 256 no multiple of 4,
+  // and take 0 for no stride, which only the absence of one is.
   void CheckStride(double number, std::string_view written) const {
-    if (number <= 0 || !Matches(_path, STRIDE)) return;
+    if (!Matches(_path, STRIDE)) return;
     const std::string what = Format("buffer view {}'s byteStride {}", _counts[1] - 1, written);
+    if (number < LEAST_STRIDE) throw Error(Format("{} is too small: it must be at least {}", what, LEAST_STRIDE));
     if (number > MOST_STRIDE) throw Error(Format("{} is too large: it may be at most {}", what, MOST_STRIDE));
     if (std::fmod(number, 4) != 0) throw Error(Format("{} is not a multiple of 4", what));
   }
@@ -298,7 +314,7 @@ class Counter {
 
   static constexpr std::array<std::string_view, 3> NODE_KEYS = {"nodes", ANY, ANY};
   static constexpr std::array<std::string_view, 3> STRIDE = {"bufferViews", ANY, "byteStride"};
-  static constexpr double MOST_STRIDE = 252;
+  static constexpr double LEAST_STRIDE = 4, MOST_STRIDE = 252;
   static constexpr std::array<std::string_view, 4> PRIMITIVES = {"meshes", ANY, "primitives", ANY};
   static constexpr std::array<std::string_view, 4> TRACKS = {"animations", ANY, "channels", ANY};
   static constexpr std::array<std::string_view, 4> SAMPLERS = {"animations", ANY, "samplers", ANY};

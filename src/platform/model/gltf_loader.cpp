@@ -91,8 +91,9 @@ std::string UsableName(std::string name) {
 }
 
 // The format's nodes make trees, in which a node has one parent at most. The walk of a scene would make a node of two
-// parents under the one that it reaches where the other is off the scene, as if that one did not hold it.
-void CheckParents(const GltfFile& file) {
+// parents under the one that it reaches where the other is off the scene, as if that one did not hold it. Returns the
+// parent of each node, or -1.
+std::vector<int> CheckParents(const GltfFile& file) {
   std::vector<int> parents(file->nodes.size(), -1);
   for (size_t parent = 0; parent < file->nodes.size(); ++parent) {
     for (const int child : file->nodes[parent].children) {
@@ -101,6 +102,19 @@ void CheckParents(const GltfFile& file) {
         throw Error(Format("node {} has two parents, node {} and node {}", child, first, parent));
       }
       first = static_cast<int>(parent);
+    }
+  }
+  return parents;
+}
+
+// A scene's nodes are the roots of its trees. The walk of a scene reaches a root twice where a node on the scene holds
+// it too, but where one off the scene holds it, the walk would take that node's child for a root.
+void CheckRoots(const GltfFile& file, const std::vector<int>& parents) {
+  for (size_t scene = 0; scene < file->scenes.size(); ++scene) {
+    for (const int node : file->scenes[scene].nodes) {
+      if (const int parent = GltfFile::At(parents, node, "node"); parent != -1) {
+        throw Error(Format("node {} is a root of scene {} and a child of node {}", node, scene, parent));
+      }
     }
   }
 }
@@ -115,9 +129,10 @@ class ModelBuilder {
         _objects(_file->nodes.size()) {}
 
   void Build(SceneObject& root) {
-    CheckParents(_file);
+    const std::vector<int> parents = CheckParents(_file);
     const tinygltf::Scene& scene = GltfFile::At(_file->scenes, std::max(0, _file->defaultScene), "scene");
     for (const int node : scene.nodes) AddNode(node, root, 1);
+    CheckRoots(_file, parents);
 
     _clips = ReadGltfClips(_file, _objects);
     if (_clips.empty()) return;

@@ -325,8 +325,10 @@ TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
   EXPECT_EQ(World::Current().ObjectCount(), 0u);
 }
 
-// The parser would take a negative optional number for its default, and build the model from the wrong bytes.
-TEST_F(GltfLoaderTest, ANegativeSizeOrPlaceIsNamed) {
+// The parser would take a negative optional integer, or one written with a decimal point, for its default, and build
+// the model from the wrong bytes.
+TEST_F(GltfLoaderTest, AnIntegerThatIsNegativeOrWrittenWithAPointIsNamed) {
+  const std::string samplers = R"("samplers": [{"magFilter": 9729, "wrapS": 33071}], "buffers")";
   const struct {
     std::string sound, hostile, complaint;
   } cases[] = {
@@ -341,6 +343,18 @@ TEST_F(GltfLoaderTest, ANegativeSizeOrPlaceIsNamed) {
        "buffer view 0's byteStride -4 is negative"},
       {R"("buffers": [{"byteLength": 76}])", R"("buffers": [{"byteLength": -2147483649}])",
        "buffer 0's byteLength -2147483649 is negative"},
+      {R"("byteOffset": 36,)", R"("byteOffset": 36.0,)", "accessor 1's byteOffset 36.0 is not an integer"},
+      {R"("byteOffset": 36,)", R"("byteOffset": 3.6e1,)", "accessor 1's byteOffset 3.6e1 is not an integer"},
+      {R"("type": "VEC3", "count": 3})", R"("type": "VEC3", "count": 3.0})",
+       "accessor 0's count 3.0 is not an integer"},
+      {R"({"buffer": 0, "byteLength": 76})", R"({"buffer": 0, "byteLength": 76, "byteStride": 12.0})",
+       "buffer view 0's byteStride 12.0 is not an integer"},
+      {R"({"attributes": {"POSITION": 0}})", R"({"attributes": {"POSITION": 0}, "mode": 0.0})",
+       "mesh 0 primitive 1's mode 0.0 is not an integer"},
+      {R"("baseColorFactor")", R"("baseColorTexture": {"index": 0, "texCoord": 0.0}, "baseColorFactor")",
+       "material 0's pbrMetallicRoughness baseColorTexture texCoord 0.0 is not an integer"},
+      {R"("buffers")", Text::Replace(samplers, "33071", "33071.0"), "sampler 0's wrapS 33071.0 is not an integer"},
+      {R"("buffers")", Text::Replace(samplers, "9729", "-1"), "sampler 0's magFilter -1 is negative"},
   };
   int number = 0;
   for (const auto& [sound, hostile, complaint] : cases) {
@@ -473,8 +487,9 @@ TEST_F(GltfLoaderTest, AnAccessorOfAKindThatItsUseForbidsIsNamed) {
 }
 
 // What the format forbids of strides, versions, the hierarchy and the channels of a clip. The loader would read indices
-// and keys at a stride that they may not have, elements that overlap as if they did not, a later version as if it were
-// the one it knows, and the rest as if each node and part were moved from one place only.
+// and keys at a stride that they may not have, elements that overlap as if they did not, a stride of 0 as none, a later
+// version as if it were the one it knows, a child for a root, and the rest as if each node and part were moved from one
+// place only.
 TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIsNamed) {
   const std::string plant = Text::Replace(PLANT, R"("bufferViews": [{"buffer": 0, "byteLength": 76}])",
                                           R"("bufferViews": [{"buffer": 0, "byteLength": 76},
@@ -501,6 +516,8 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
        "buffer view 1's byteStride 256 is too large: it may be at most 252"},
       {plant, R"("byteStride": 4)", R"("byteStride": 6)", "buffer view 1's byteStride 6 is not a multiple of 4"},
       {plant, R"("byteStride": 4)", R"("byteStride": 256.0)", "buffer view 1's byteStride 256.0 is too large"},
+      {plant, R"("byteStride": 4)", R"("byteStride": 0)",
+       "buffer view 1's byteStride 0 is too small: it must be at least 4"},
       {plant, version, R"("version": "2.0", "minVersion": "2.1")", "it needs glTF 2.1"},
       {plant, version, R"("minVersion": "3.0", "version": "3.0")", "it needs glTF 3.0"},
       {plant, version, R"("version": "2.0", "minVersion": "2")", "it needs glTF 2"},
@@ -509,6 +526,10 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
        "node 2 has two parents, node 1 and node 3"},
       {unreached, R"("Plant", "matrix")", R"("Plant", "children": [2], "matrix")",
        "node 2 has two parents, node 1 and node 3"},
+      {unreached, R"("Plant", "matrix")", R"("Plant", "children": [0], "matrix")",
+       "node 0 is a root of scene 0 and a child of node 3"},
+      {plant, R"({"nodes": [0, 3]}])", R"({"nodes": [0, 3]}, {"nodes": [2]}])",
+       "node 2 is a root of scene 1 and a child of node 1"},
       {plant, R"({"sampler": 1, "target": {"node": 1, "path": "rotation"}})",
        R"({"sampler": 0, "target": {"node": 1, "path": "translation"}})",
        "animation 0 has two channels for node 1's translation"},
