@@ -188,6 +188,7 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
   if (_field && !TakeField(*std::exchange(_field, std::nullopt))) return false;
   if (content.empty()) {
     _isHeadWhole = true;
+    return TakeCodings();
   } else {
     _field = Field{std::string(content)};
   }
@@ -199,7 +200,13 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
 bool Transfer::TakeField(const Field& field) {
   const size_t colon = field.text.find(':');
   if (colon == std::string::npos) return true;
-  std::string name = Text::ToUpper(Text::Trim(field.text.substr(0, colon)));
+  // No white space may stand before the colon. The back end would not know such a field, and framing the body by a
+  // field that one reader sees and the other does not would take the chunks' framing for the asset.
+  const std::string_view written = std::string_view(field.text).substr(0, colon);
+  if (written.ends_with(' ') || written.ends_with('\t')) {
+    return Refuse(Format("The reply's field [{}] has white space before its colon", Text::Trim(written)));
+  }
+  std::string name = Text::ToUpper(written);
   std::string value = Text::Trim(field.text.substr(colon + 1));
   // The back end frames the body by the field as it came, and might have read it otherwise.
   if (field.isFolded && (name == "CONTENT-LENGTH" || name == "TRANSFER-ENCODING")) {
@@ -214,6 +221,17 @@ bool Transfer::TakeField(const Field& field) {
     *earlier += ", " + value;
   }
   return _responseHeaders.size() <= MOST_HEADERS || Refuse("The reply has too many headers");
+}
+
+// The back end takes off each transfer coding that it knows, and refuses others, but it takes chunks off once, wherever
+// the list names them. A body chunked twice would keep the inner framing as the asset, and no sender may send one; a
+// body chunked before another coding ends only where its connection closes, which the back end would not wait for.
+bool Transfer::TakeCodings() {
+  const std::vector<std::string> codings = CodingsIn(Header("TRANSFER-ENCODING"));
+  const auto chunks = std::ranges::count(codings, "chunked");
+  if (chunks > 1) return Refuse("The reply's body is chunked twice");
+  if (chunks == 1 && codings.back() != "chunked") return Refuse("The reply's body is chunked before another coding");
+  return true;
 }
 
 // Its fields were sent after the body, and may say anything of it: they are counted, and go no further.

@@ -62,7 +62,8 @@ class Transfer {
   // ended by its last chunk, or, giving neither, ended by its connection closing in order, is taken. A connection that
   // is reset or breaks before then fails, and so does an encrypted one that closes without its closing alert. A status
   // of 400 or more is a failure too, and so are a body larger than MOST_BYTES, a reply that gives two lengths or a
-  // length that is no plain decimal number, a length or transfer coding folded over lines, a head larger than
+  // length that is no plain decimal number, a length or transfer coding folded over lines, a field with white space
+  // before its colon, a body chunked twice or chunked before another transfer coding, a head larger than
   // MOST_HEAD_BYTES (its trailer counted with it) or of too many headers, and a transfer that fell below the least
   // rate.
   const std::optional<std::string>& Problem() const { return _problem; }
@@ -98,6 +99,7 @@ class Transfer {
 
   bool TakeHeaderLine(std::string_view line);
   bool TakeField(const Field& field);
+  bool TakeCodings();
   bool TakeTrailerLine(std::string_view line);
   bool CountHeadBytes(std::string_view line);
   bool TakeLength(std::string_view value);

@@ -208,7 +208,6 @@ TEST_F(TransferTest, OnlyAWholeTwoHundredInNoCodingMayBeKept) {
       {"HTTP/1.1 200 OK\r\nContent-Encoding:\r\n gzip\r\n" + abc, "coding [gzip]"},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: identity,\r\n\t br\r\nContent-Encoding: identity\r\n" + abc,
        "coding [br]"},
-      {"HTTP/1.0 200 OK\r\nContent-Encoding : gzip\r\n\r\nabc", "coding [gzip]"},
   };
   RawServer raw("");
   for (const auto& [reply, reason] : cases) {
@@ -291,7 +290,6 @@ TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
       {"Cache-Control:\r\nCache-Control: max-age=5\r\nCache-Control:", {{"CACHE-CONTROL", "max-age=5"}}},
       {"Content-Encoding:\r\n gzip", {{"CONTENT-ENCODING", "gzip"}}},
       {"X-Note: a  \r\n\t b\r\n \r\n  c\r\nX-B: 2", {{"X-NOTE", "a   b  c"}, {"X-B", "2"}}},
-      {"X-Note :  a ", {{"X-NOTE", "a"}}},
       {"Set-Cookie: a=1\r\nSet-Cookie: b=2", {{"SET-COOKIE", "b=2"}}},
       {"Content-Length: 5\r\nContent-Length: 5", {{"CONTENT-LENGTH", "5, 5"}}},
   };
@@ -308,6 +306,7 @@ TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
       {"Content-Length: 5\r\n 5", "The reply's CONTENT-LENGTH is folded over lines"},
       {"Transfer-Encoding:\r\n chunked", "The reply's TRANSFER-ENCODING is folded over lines"},
       {"X-A: 1\r\nTransfer-Encoding: gzip,\r\n chunked", "TRANSFER-ENCODING is folded"},
+      {"X-Note :  a ", "The reply's field [X-Note] has white space before its colon"},
   };
   ExpectProblems(refused);
   // The back end refuses these itself, in words of its own.
@@ -316,6 +315,39 @@ TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
     const auto transfer = Fetch({raw.Url("/")});
     EXPECT_TRUE(transfer->Problem()) << head;
     EXPECT_EQ(transfer->Bytes(), "") << head;
+  }
+}
+
+// Where the back end and the head's reader could frame a body apart, the reply is refused, and nothing of it is kept:
+// a field with white space before its colon, which the back end does not know, and chunks in layers, of which the back
+// end takes off only one.
+TEST_F(TransferTest, RefusesAHeadThatTwoReadersWouldFrameApart) {
+  const auto chunk = [](const std::string& bytes) { return Format("{:x}\r\n{}\r\n", bytes.size(), bytes); };
+  const std::string chunks = chunk("WORLD") + "0\r\n\r\n";
+  const std::string twice = chunk(chunks) + "0\r\n\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"Transfer-Encoding : chunked\r\n\r\n" + chunks, "field [Transfer-Encoding] has white space before its colon"},
+      {"Transfer-Encoding\t: chunked\r\n\r\n" + chunks, "field [Transfer-Encoding] has white space"},
+      {"Transfer-Encoding : gzip, chunked\r\n\r\n" + chunks, "field [Transfer-Encoding] has white space"},
+      {"Content-Length : 3\r\n\r\nWORLD", "field [Content-Length] has white space"},
+      {"X-Note  : a\r\nContent-Length: 5\r\n\r\nWORLD", "field [X-Note] has white space"},
+      {"Transfer-Encoding: chunked, chunked\r\n\r\n" + twice, "The reply's body is chunked twice"},
+      {"Transfer-Encoding: chunked\r\nTransfer-Encoding: Chunked\r\n\r\n" + twice, "chunked twice"},
+      {"Transfer-Encoding: chunked, gzip\r\n\r\n" + chunks, "chunked before another coding"},
+  };
+  RawServer raw("");
+  for (const auto& [reply, problem] : cases) {
+    raw.Answer("HTTP/1.1 200 OK\r\n" + reply);
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_THAT(transfer->Problem().value_or(""), HasSubstr(problem)) << reply;
+    EXPECT_THAT(transfer->WhyNotToKeep().value_or(""), HasSubstr(problem)) << reply;
+    EXPECT_EQ(transfer->Bytes(), "") << reply << ": refused before its body";
+  }
+  for (const char* codings : {"chunked", "Identity, CHUNKED"}) {
+    raw.Answer(Format("HTTP/1.1 200 OK\r\nTransfer-Encoding: {}\r\n\r\n{}", codings, chunks));
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_EQ(transfer->WhyNotToKeep(), std::nullopt) << codings;
+    EXPECT_EQ(transfer->Bytes(), "WORLD") << codings;
   }
 }
 
