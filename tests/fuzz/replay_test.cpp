@@ -61,6 +61,7 @@ TEST(FuzzCases, RawReply) {
                        {"ended_by_close.txt", "kept 3 bytes"},
                        {"folded_chunks.txt", "failed: The reply's TRANSFER-ENCODING is folded over lines"},
                        {"folded_coding.txt", "failed: The body is in the content coding [gzip]"},
+                       {"long_trailer.txt", "failed: A line of the reply's trailer is longer than"},
                        {"no_content.txt", "failed: The reply is a 204, not the asset"},
                        {"not_modified.txt", "failed: The reply is a 304, not the asset"},
                        {"partial.txt", "failed: The reply is a 206, not the asset"},

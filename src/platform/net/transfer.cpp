@@ -78,6 +78,9 @@ class Transfer::Connection final : public RemoteReceiver {
   bool TakeHeaderLine(std::string_view line) override { return _transfer.TakeHeaderLine(line); }
   bool TakeTrailerLine(std::string_view line) override { return _transfer.TakeTrailerLine(line); }
   bool TakeBody(std::string_view bytes) override { return _transfer.TakeBody(bytes); }
+  void CountArrived(uint64_t bytes) override {
+    _transfer._receivedBytes = std::max(_transfer._receivedBytes, static_cast<size_t>(bytes));
+  }
 
   void Finish(RemoteEnd end, std::string problem, int status) override {
     const bool isTooSlow = end == RemoteEnd::TOO_SLOW && !_transfer._refusal;
@@ -171,7 +174,7 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
     _headBytes = 0;
     _isHeadWhole = false;
   }
-  if (!CountHeadBytes(line)) return false;
+  if (!CountHeadBytes(line, "head is")) return false;
   if (isStatusLine) return true;
   const std::string_view content = line.substr(0, line.find_last_not_of("\r\n") + 1);
   // A line that starts with white space continues the field above it, which it was folded off. A client must read the
@@ -235,12 +238,12 @@ bool Transfer::TakeCodings() {
 }
 
 // Its fields were sent after the body, and may say anything of it: they are counted, and go no further.
-bool Transfer::TakeTrailerLine(std::string_view line) { return CountHeadBytes(line); }
+bool Transfer::TakeTrailerLine(std::string_view line) { return CountHeadBytes(line, "head and its trailer are"); }
 
-bool Transfer::CountHeadBytes(std::string_view line) {
+bool Transfer::CountHeadBytes(std::string_view line, std::string_view what) {
   _headBytes += line.size();
   _receivedBytes += line.size();
-  return _headBytes <= MOST_HEAD_BYTES || Refuse(Format("The reply's head is larger than {} bytes", MOST_HEAD_BYTES));
+  return _headBytes <= MOST_HEAD_BYTES || Refuse(Format("The reply's {} larger than {} bytes", what, MOST_HEAD_BYTES));
 }
 
 // A reply that gives two lengths, or one that is no number, cannot be trusted to end where it says, and one that is

@@ -42,9 +42,9 @@ std::optional<DateTime> ParseAsctime(const std::string& lowered) {
   enum Group { MONTH = 1, DAY, HOUR, MINUTE, SECOND, YEAR };
   std::smatch match;
   if (!std::regex_match(lowered, match, PATTERN)) return std::nullopt;
-  const std::optional<DateTime> time = DateTime::FromCalendar({Number(match[YEAR]), MonthNumber(match[MONTH]),
-                                                               Number(match[DAY]), Number(match[HOUR]),
-                                                               Number(match[MINUTE]), Number(match[SECOND])});
+  const std::optional<DateTime> time =
+      DateTime::FromCalendar({Number(match[YEAR]), MonthNumber(match[MONTH]), Number(match[DAY]), Number(match[HOUR]),
+                              Number(match[MINUTE]), Number(match[SECOND])});
   return time ? std::optional(time->UtcToLocal()) : std::nullopt;
 }
 
