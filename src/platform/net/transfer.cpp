@@ -192,9 +192,8 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
   if (content.empty()) {
     _isHeadWhole = true;
     return TakeCodings();
-  } else {
-    _field = Field{std::string(content)};
   }
+  _field = Field{std::string(content)};
   return true;
 }
 
