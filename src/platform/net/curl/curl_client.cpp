@@ -267,7 +267,8 @@ class CurlConnection final : public RemoteConnection {
   }
 
   // The bytes that came for this transfer: what its sockets took in while it read them, which counts a line of a head
-  // as it arrives, or, where the system cannot tell, what was handed on. Both only grow.
+  // as it arrives, or, where the system cannot tell, what was handed on. Both only grow. Over HTTP/2 one connection
+  // may carry several transfers at once, and each then counts what came for all of them.
   void CountArrived() {
     const curl_socket_t socket = SocketInUse();
     const std::optional<uint64_t> taken = socket == CURL_SOCKET_BAD ? std::nullopt : ArrivedOn(socket);
