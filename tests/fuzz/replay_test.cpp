@@ -56,13 +56,16 @@ TEST(FuzzCases, CachedHeaders) { Replay("cached_headers", {}); }
 TEST(FuzzCases, Catalogue) { Replay("catalogue", {}); }
 TEST(FuzzCases, DatabaseReply) { Replay("database_reply", {}); }
 TEST(FuzzCases, RawReply) {
-  Replay("raw_reply", {{"deflated.txt", "failed: The body is in the content coding [deflate]"},
+  Replay("raw_reply", {{"chunked_twice.txt", "failed: The reply's body is chunked twice"},
+                       {"deflated.txt", "failed: The body is in the content coding [deflate]"},
                        {"ended_by_close.txt", "kept 3 bytes"},
                        {"folded_chunks.txt", "failed: The reply's TRANSFER-ENCODING is folded over lines"},
                        {"folded_coding.txt", "failed: The body is in the content coding [gzip]"},
+                       {"long_trailer.txt", "failed: A line of the reply's trailer is longer than"},
                        {"no_content.txt", "failed: The reply is a 204, not the asset"},
                        {"not_modified.txt", "failed: The reply is a 304, not the asset"},
                        {"partial.txt", "failed: The reply is a 206, not the asset"},
+                       {"spaced_coding.txt", "failed: The reply's field [Transfer-Encoding] has white space before"},
                        {"status_in_head.txt", "failed: The reply is a 206, not the asset"},
                        {"trailer_lifetime.txt", "kept 4 bytes"},
                        {"trailer_status.txt", "failed: The reply is a 206, not the asset"},

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,9 +52,11 @@ struct RawServer::State {
 
   void Serve(int connection) {
     bool isOpen = ReadRequest(connection);
-    const auto [bytes, ending] = Reply();
-    isOpen = isOpen && Send(connection, bytes);
-    while (isOpen && !repeated.empty() && Pause()) isOpen = Send(connection, repeated);
+    const auto [bytes, ending, pace] = Reply();
+    for (size_t sent = 0; isOpen && sent < bytes.size(); sent += pace.bytes) {
+      isOpen = (sent == 0 || Pause(pace.pause)) && Send(connection, std::string_view(bytes).substr(sent, pace.bytes));
+    }
+    while (isOpen && !repeated.empty() && Pause(pause)) isOpen = Send(connection, repeated);
     // Without lingering, closing drops what is unsent and resets the connection, where it would otherwise end it.
     if (ending == Ending::RESET) {
       const linger none{.l_onoff = 1, .l_linger = 0};
@@ -62,9 +65,14 @@ struct RawServer::State {
     close(connection);
   }
 
-  std::pair<std::string, Ending> Reply() {
+  struct Pacing {
+    size_t bytes = std::string::npos;
+    std::chrono::milliseconds pause{};
+  };
+
+  std::tuple<std::string, Ending, Pacing> Reply() {
     const std::lock_guard lock(mutex);
-    return {reply, ending};
+    return {reply, ending, pace};
   }
 
   // For something to read, briefly, so that the server can stop.
@@ -74,8 +82,8 @@ struct RawServer::State {
   }
 
   // False when the server stops meanwhile.
-  bool Pause() {
-    for (auto end = std::chrono::steady_clock::now() + pause; std::chrono::steady_clock::now() < end && !isStopping;) {
+  bool Pause(std::chrono::milliseconds length) const {
+    for (auto end = std::chrono::steady_clock::now() + length; std::chrono::steady_clock::now() < end && !isStopping;) {
       std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(end - std::chrono::steady_clock::now(), STEP));
     }
     return !isStopping;
@@ -125,8 +133,9 @@ struct RawServer::State {
   static constexpr std::chrono::milliseconds STEP{20};
 
   std::mutex mutex;
-  std::string reply;  // behind the mutex, as is its ending
+  std::string reply;  // behind the mutex, as are its ending and its pace
   Ending ending = Ending::CLOSED;
+  Pacing pace;
   std::string repeated;
   std::chrono::milliseconds pause{};
   int listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -164,6 +173,11 @@ void RawServer::Answer(std::string reply, Ending ending) {
   const std::lock_guard lock(_state->mutex);
   _state->reply = std::move(reply);
   _state->ending = ending;
+}
+
+void RawServer::Pace(size_t bytes, std::chrono::milliseconds pause) {
+  const std::lock_guard lock(_state->mutex);
+  _state->pace = {std::max<size_t>(bytes, 1), pause};
 }
 
 int RawServer::Served() const { return _state->served; }

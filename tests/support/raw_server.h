@@ -18,6 +18,9 @@ class RawServer {
 
   // For the connections that come from now on, in place of `reply`.
   void Answer(std::string reply, Ending ending = Ending::CLOSED);
+  // For those too: each reply goes `bytes` at a time, with `pause` before each piece after the first, as a slow line
+  // sends it.
+  void Pace(size_t bytes, std::chrono::milliseconds pause);
 
   std::string Url(const std::string& path) const;
   // The connections so far, and those of them that are still being served.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ struct RemoteRequest {
   std::optional<std::string> form{};  // encoded, for a POST
   std::vector<std::string> headerLines{};
   // The transfer fails once fewer than `leastRate` bytes a second have come for `rateWindow` seconds on end, from the
-  // start, connecting included.
+  // start, connecting included, each byte of a head counted as it arrives.
   long leastRate = 0;
   long rateWindow = 0;
 };
@@ -33,6 +34,9 @@ class RemoteReceiver {
   // Each line of the trailer that may follow a chunked body, which is no part of the head, whatever it says.
   virtual bool TakeTrailerLine(std::string_view line) = 0;
   virtual bool TakeBody(std::string_view bytes) = 0;
+  // How many bytes have come so far, told whenever more have: those of each line and of the body as they arrive, the
+  // bytes that carry them too where the back end can tell, before a line is whole and handed on.
+  virtual void CountArrived(uint64_t bytes) = 0;
   // Once, unless the connection is dropped first. WHOLE or CLOSED_UNANNOUNCED whatever the status; TOO_SLOW below the
   // least rate, connecting included; `problem` says what went wrong when FAILED.
   virtual void Finish(RemoteEnd end, std::string problem, int status) = 0;

@@ -78,6 +78,9 @@ class Transfer::Connection final : public RemoteReceiver {
   bool TakeHeaderLine(std::string_view line) override { return _transfer.TakeHeaderLine(line); }
   bool TakeTrailerLine(std::string_view line) override { return _transfer.TakeTrailerLine(line); }
   bool TakeBody(std::string_view bytes) override { return _transfer.TakeBody(bytes); }
+  void CountArrived(uint64_t bytes) override {
+    _transfer._receivedBytes = std::max(_transfer._receivedBytes, static_cast<size_t>(bytes));
+  }
 
   void Finish(RemoteEnd end, std::string problem, int status) override {
     const bool isTooSlow = end == RemoteEnd::TOO_SLOW && !_transfer._refusal;
@@ -171,7 +174,7 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
     _headBytes = 0;
     _isHeadWhole = false;
   }
-  if (!CountHeadBytes(line)) return false;
+  if (!CountHeadBytes(line, "head is")) return false;
   if (isStatusLine) return true;
   const std::string_view content = line.substr(0, line.find_last_not_of("\r\n") + 1);
   // A line that starts with white space continues the field above it, which it was folded off. A client must read the
@@ -188,9 +191,9 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
   if (_field && !TakeField(*std::exchange(_field, std::nullopt))) return false;
   if (content.empty()) {
     _isHeadWhole = true;
-  } else {
-    _field = Field{std::string(content)};
+    return TakeCodings();
   }
+  _field = Field{std::string(content)};
   return true;
 }
 
@@ -199,7 +202,13 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
 bool Transfer::TakeField(const Field& field) {
   const size_t colon = field.text.find(':');
   if (colon == std::string::npos) return true;
-  std::string name = Text::ToUpper(Text::Trim(field.text.substr(0, colon)));
+  // No white space may stand before the colon. The back end would not know such a field, and framing the body by a
+  // field that one reader sees and the other does not would take the chunks' framing for the asset.
+  const std::string_view written = std::string_view(field.text).substr(0, colon);
+  if (written.ends_with(' ') || written.ends_with('\t')) {
+    return Refuse(Format("The reply's field [{}] has white space before its colon", Text::Trim(written)));
+  }
+  std::string name = Text::ToUpper(written);
   std::string value = Text::Trim(field.text.substr(colon + 1));
   // The back end frames the body by the field as it came, and might have read it otherwise.
   if (field.isFolded && (name == "CONTENT-LENGTH" || name == "TRANSFER-ENCODING")) {
@@ -216,13 +225,24 @@ bool Transfer::TakeField(const Field& field) {
   return _responseHeaders.size() <= MOST_HEADERS || Refuse("The reply has too many headers");
 }
 
-// Its fields were sent after the body, and may say anything of it: they are counted, and go no further.
-bool Transfer::TakeTrailerLine(std::string_view line) { return CountHeadBytes(line); }
+// The back end takes off each transfer coding that it knows, and refuses others, but it takes chunks off once, wherever
+// the list names them. A body chunked twice would keep the inner framing as the asset, and no sender may send one; a
+// body chunked before another coding ends only where its connection closes, which the back end would not wait for.
+bool Transfer::TakeCodings() {
+  const std::vector<std::string> codings = CodingsIn(Header("TRANSFER-ENCODING"));
+  const auto chunks = std::ranges::count(codings, "chunked");
+  if (chunks > 1) return Refuse("The reply's body is chunked twice");
+  if (chunks == 1 && codings.back() != "chunked") return Refuse("The reply's body is chunked before another coding");
+  return true;
+}
 
-bool Transfer::CountHeadBytes(std::string_view line) {
+// Its fields were sent after the body, and may say anything of it: they are counted, and go no further.
+bool Transfer::TakeTrailerLine(std::string_view line) { return CountHeadBytes(line, "head and its trailer are"); }
+
+bool Transfer::CountHeadBytes(std::string_view line, std::string_view what) {
   _headBytes += line.size();
   _receivedBytes += line.size();
-  return _headBytes <= MOST_HEAD_BYTES || Refuse(Format("The reply's head is larger than {} bytes", MOST_HEAD_BYTES));
+  return _headBytes <= MOST_HEAD_BYTES || Refuse(Format("The reply's {} larger than {} bytes", what, MOST_HEAD_BYTES));
 }
 
 // A reply that gives two lengths, or one that is no number, cannot be trusted to end where it says, and one that is

@@ -12,8 +12,9 @@
 // fetch, in one place. A slow phone line, which moves a few thousand bytes a second, passes them with room to spare;
 // a trickle does not.
 struct TransferLimits {
-  // A remote transfer fails once fewer than `leastRate` bytes a second, of the body or of a form sent, have moved for
-  // `rateWindow` seconds on end, connecting and waiting for the head included: a server that falls silent, or trickles.
+  // A remote transfer fails once fewer than `leastRate` bytes a second, of a head, a body or a form sent, have moved
+  // for `rateWindow` seconds on end, connecting and waiting for the head included: a server that falls silent, or
+  // trickles. The bytes of a head count as they arrive, not only once its line is whole.
   long leastRate = 100;  // bytes a second
   long rateWindow = 10;  // seconds
   // A DownloadRequest gives up this long after it starts to fetch, its retries included, and a second later for each
@@ -62,9 +63,10 @@ class Transfer {
   // ended by its last chunk, or, giving neither, ended by its connection closing in order, is taken. A connection that
   // is reset or breaks before then fails, and so does an encrypted one that closes without its closing alert. A status
   // of 400 or more is a failure too, and so are a body larger than MOST_BYTES, a reply that gives two lengths or a
-  // length that is no plain decimal number, a length or transfer coding folded over lines, a head larger than
-  // MOST_HEAD_BYTES (its trailer counted with it) or of too many headers, and a transfer that fell below the least
-  // rate.
+  // length that is no plain decimal number, a length or transfer coding folded over lines, a field with white space
+  // before its colon, a body chunked twice or chunked before another transfer coding, a head larger than
+  // MOST_HEAD_BYTES (its trailer counted with it) or of too many headers, a line of a trailer longer than the back end
+  // can hold, and a transfer that fell below the least rate.
   const std::optional<std::string>& Problem() const { return _problem; }
   // None when the reply may replace a copy that is kept of what was asked for: a local file, or a whole 200 whose body
   // is in no content coding. Otherwise what came instead, in words that say so, or the problem. A reply without a
@@ -72,7 +74,8 @@ class Transfer {
   std::optional<std::string> WhyNotToKeep() const;
   // Whether the problem is that the reply came too slowly, or not at all.
   bool HasTimedOut() const { return _hasTimedOut; }
-  // Every byte of head and body that has arrived so far: whether any came since the last look, exactly.
+  // Every byte of head and body that has arrived so far, each as it arrives, before its line of a head is whole:
+  // whether any came since the last look, exactly. It may count the bytes that carry them too.
   size_t ReceivedBytes() const { return _receivedBytes; }
   const std::string& Bytes() const { return _body; }
   // Those of the request's paired file, once done; none when it cannot be read.
@@ -98,8 +101,9 @@ class Transfer {
 
   bool TakeHeaderLine(std::string_view line);
   bool TakeField(const Field& field);
+  bool TakeCodings();
   bool TakeTrailerLine(std::string_view line);
-  bool CountHeadBytes(std::string_view line);
+  bool CountHeadBytes(std::string_view line, std::string_view what);
   bool TakeLength(std::string_view value);
   bool TakeBody(std::string_view bytes);
   bool Refuse(std::string reason);

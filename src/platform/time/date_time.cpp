@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 #include <regex>
+#include <tuple>
 
 #include "platform/text/text.h"
 #include "platform/time/clock.h"
@@ -33,6 +34,34 @@ int MonthNumber(const std::string& text) {
 int ZoneOffset(const std::string& zone) {
   const int digits = Text::ParseInt(Text::Replace(zone, ":", "")).value_or(0);
   return digits / 100 * 3600 + digits % 100 * 60;
+}
+
+// The form of the C library's asctime, which HTTP still lets a server send: "Sun Nov  6 08:49:37 1994", in UTC.
+std::optional<DateTime> ParseAsctime(const std::string& lowered) {
+  static const std::regex PATTERN(R"([a-z]{3} ([a-z]{3}) +(\d{1,2}) (\d\d):(\d\d):(\d\d) (\d{4}))");
+  enum Group { MONTH = 1, DAY, HOUR, MINUTE, SECOND, YEAR };
+  std::smatch match;
+  if (!std::regex_match(lowered, match, PATTERN)) return std::nullopt;
+  const std::optional<DateTime> time =
+      DateTime::FromCalendar({Number(match[YEAR]), MonthNumber(match[MONTH]), Number(match[DAY]), Number(match[HOUR]),
+                              Number(match[MINUTE]), Number(match[SECOND])});
+  return time ? std::optional(time->UtcToLocal()) : std::nullopt;
+}
+
+// A two-digit year of a date sent over the internet, such as "Sunday, 06-Nov-94 08:49:37 GMT", is the coming year with
+// those digits, unless that is more than 50 years ahead: then it is the latest one past. A fixed century would take a
+// date of last century for one far ahead, and keep a stale copy fresh for ever.
+int YearNear(const DateTime::Calendar& date, const DateTime::Calendar& now) {
+  const auto later = [](const DateTime::Calendar& a, const DateTime::Calendar& b) {
+    return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second) >
+           std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second);
+  };
+  DateTime::Calendar latest = now;
+  latest.year += 50;
+  DateTime::Calendar near = date;
+  near.year = now.year - now.year % 100 + 100 + date.year;
+  while (later(near, latest)) near.year -= 100;
+  return near.year;
 }
 
 }  // namespace
@@ -64,7 +93,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 
   const std::string lowered = Text::ToLower(Text::Trim(text));
   std::smatch match;
-  if (lowered.size() > LONGEST_TEXT || !std::regex_match(lowered, match, PATTERN)) return std::nullopt;
+  if (lowered.size() > LONGEST_TEXT) return std::nullopt;
+  if (!std::regex_match(lowered, match, PATTERN)) return ParseAsctime(lowered);
 
   const bool isYearFirst = match[FIRST].length() == 4;
   Calendar calendar{Number(match[isYearFirst ? FIRST : LAST]),
@@ -73,7 +103,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
                     Number(match[HOUR]),
                     Number(match[MINUTE]),
                     Number(match[SECOND])};
-  if (!isYearFirst && match[LAST].length() <= 2) calendar.year += calendar.year < 50 ? 2000 : 1900;
+  if (!isYearFirst && match[LAST].length() <= 2) {
+    calendar.year = match[ZONE].matched ? YearNear(calendar, UtcNow().ToCalendar())
+                                        : calendar.year + (calendar.year < 50 ? 2000 : 1900);
+  }
   if (match[HALF_DAY].matched && calendar.hour <= 12) {
     calendar.hour = calendar.hour % 12 + (match[HALF_DAY] == "pm" ? 12 : 0);
   }

@@ -136,6 +136,38 @@ TEST_F(TransferTest, RefusesHeadsOfTooManyHeadersOrBytes) {
   ExpectProblems(cases);
 }
 
+// A trailer shares the room of the head. The back end holds each of its lines whole in far less room than a line of a
+// head, and a reply whose trailer does not fit is refused in words that name it: never taken whole.
+TEST_F(TransferTest, TakesATrailerWholeOrRefusesItByName) {
+  const auto trailer = [](int count, size_t length) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += Format("X-{}: {}\r\n", i, std::string(length, 't'));
+    return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n0\r\n" + lines + "\r\n";
+  };
+  const std::string tooLong = "A line of the reply's trailer is longer than";
+  const std::string tooLarge =
+      Format("The reply's head and its trailer are larger than {} bytes", Transfer::MOST_HEAD_BYTES);
+  const std::pair<std::string, std::string> cases[] = {
+      {trailer(1, 1000), ""},        {trailer(15, 3000), ""},       {trailer(1, 4096), tooLong},
+      {trailer(1, 70'000), tooLong}, {trailer(30, 3000), tooLarge},
+  };
+  RawServer raw("");
+  for (const auto& [reply, problem] : cases) {
+    raw.Answer(reply);
+    const auto transfer = Fetch({raw.Url("/")});
+    const std::string start = reply.substr(0, 80);
+    if (problem.empty()) {
+      EXPECT_EQ(transfer->Problem(), std::nullopt) << start;
+      EXPECT_EQ(transfer->WhyNotToKeep(), std::nullopt) << start;
+      EXPECT_EQ(transfer->Bytes(), "abcde") << start;
+      EXPECT_FALSE(transfer->ResponseHeaders().Contains("X-0")) << start;
+    } else {
+      EXPECT_THAT(transfer->Problem().value_or(""), HasSubstr(problem)) << start;
+      EXPECT_TRUE(transfer->WhyNotToKeep()) << start;
+    }
+  }
+}
+
 // The back end takes a reply that ends inside its head for a whole one, and says so itself of a body cut short. A body
 // that gives neither a length nor chunks ends where its connection closes in order, and a reset says that it was cut.
 TEST_F(TransferTest, TakesOnlyAWholeReply) {
@@ -208,7 +240,6 @@ TEST_F(TransferTest, OnlyAWholeTwoHundredInNoCodingMayBeKept) {
       {"HTTP/1.1 200 OK\r\nContent-Encoding:\r\n gzip\r\n" + abc, "coding [gzip]"},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: identity,\r\n\t br\r\nContent-Encoding: identity\r\n" + abc,
        "coding [br]"},
-      {"HTTP/1.0 200 OK\r\nContent-Encoding : gzip\r\n\r\nabc", "coding [gzip]"},
   };
   RawServer raw("");
   for (const auto& [reply, reason] : cases) {
@@ -291,7 +322,6 @@ TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
       {"Cache-Control:\r\nCache-Control: max-age=5\r\nCache-Control:", {{"CACHE-CONTROL", "max-age=5"}}},
       {"Content-Encoding:\r\n gzip", {{"CONTENT-ENCODING", "gzip"}}},
       {"X-Note: a  \r\n\t b\r\n \r\n  c\r\nX-B: 2", {{"X-NOTE", "a   b  c"}, {"X-B", "2"}}},
-      {"X-Note :  a ", {{"X-NOTE", "a"}}},
       {"Set-Cookie: a=1\r\nSet-Cookie: b=2", {{"SET-COOKIE", "b=2"}}},
       {"Content-Length: 5\r\nContent-Length: 5", {{"CONTENT-LENGTH", "5, 5"}}},
   };
@@ -308,6 +338,7 @@ TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
       {"Content-Length: 5\r\n 5", "The reply's CONTENT-LENGTH is folded over lines"},
       {"Transfer-Encoding:\r\n chunked", "The reply's TRANSFER-ENCODING is folded over lines"},
       {"X-A: 1\r\nTransfer-Encoding: gzip,\r\n chunked", "TRANSFER-ENCODING is folded"},
+      {"X-Note :  a ", "The reply's field [X-Note] has white space before its colon"},
   };
   ExpectProblems(refused);
   // The back end refuses these itself, in words of its own.
@@ -319,35 +350,89 @@ TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
   }
 }
 
-// A trickle of body or of head, and silence, fail by the window of the least rate; a slow line that keeps it does not.
+// Where the back end and the head's reader could frame a body apart, the reply is refused, and nothing of it is kept:
+// a field with white space before its colon, which the back end does not know, and chunks in layers, of which the back
+// end takes off only one.
+TEST_F(TransferTest, RefusesAHeadThatTwoReadersWouldFrameApart) {
+  const auto chunk = [](const std::string& bytes) { return Format("{:x}\r\n{}\r\n", bytes.size(), bytes); };
+  const std::string chunks = chunk("WORLD") + "0\r\n\r\n";
+  const std::string twice = chunk(chunks) + "0\r\n\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"Transfer-Encoding : chunked\r\n\r\n" + chunks, "field [Transfer-Encoding] has white space before its colon"},
+      {"Transfer-Encoding\t: chunked\r\n\r\n" + chunks, "field [Transfer-Encoding] has white space"},
+      {"Transfer-Encoding : gzip, chunked\r\n\r\n" + chunks, "field [Transfer-Encoding] has white space"},
+      {"Content-Length : 3\r\n\r\nWORLD", "field [Content-Length] has white space"},
+      {"X-Note  : a\r\nContent-Length: 5\r\n\r\nWORLD", "field [X-Note] has white space"},
+      {"Transfer-Encoding: chunked, chunked\r\n\r\n" + twice, "The reply's body is chunked twice"},
+      {"Transfer-Encoding: chunked\r\nTransfer-Encoding: Chunked\r\n\r\n" + twice, "chunked twice"},
+      {"Transfer-Encoding: chunked, gzip\r\n\r\n" + chunks, "chunked before another coding"},
+  };
+  RawServer raw("");
+  for (const auto& [reply, problem] : cases) {
+    raw.Answer("HTTP/1.1 200 OK\r\n" + reply);
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_THAT(transfer->Problem().value_or(""), HasSubstr(problem)) << reply;
+    EXPECT_THAT(transfer->WhyNotToKeep().value_or(""), HasSubstr(problem)) << reply;
+    EXPECT_EQ(transfer->Bytes(), "") << reply << ": refused before its body";
+  }
+  for (const char* codings : {"chunked", "Identity, CHUNKED"}) {
+    raw.Answer(Format("HTTP/1.1 200 OK\r\nTransfer-Encoding: {}\r\n\r\n{}", codings, chunks));
+    const auto transfer = Fetch({raw.Url("/")});
+    EXPECT_EQ(transfer->WhyNotToKeep(), std::nullopt) << codings;
+    EXPECT_EQ(transfer->Bytes(), "WORLD") << codings;
+  }
+}
+
+// A trickle of body or of head, and silence, fail by the window of the least rate, a line of a head that has begun and
+// stalls too; a slow line that keeps it does not, nor does a head whose one line takes longer than the window to come
+// at twice the least rate. Its bytes count as they arrive, for the least rate and for whoever watches the progress.
 TEST_F(TransferTest, ARemoteTransferKeepsTheLeastRate) {
   // A window of two seconds leaves a loaded machine room to fall behind for a while without failing the slow line.
   Transfer::SetLimits({.leastRate = 100, .rateWindow = 2});
   const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
   const RawServer trickle(head, "x", 500ms);
-  const RawServer headTrickle("HTTP/1.1 200 OK\r\n", "X-Slow: " + std::string(30, 'a') + "\r\n", 50ms);
-  const RawServer slowLine(head, std::string(50, 'x'), 100ms);  // 500 bytes a second
+  const RawServer headTrickle("HTTP/1.1 200 OK\r\n", "X: a\r\n", 100ms);  // 60 bytes a second
+  const RawServer stalledHead("HTTP/1.1 200 OK\r\nX-Long: aaaa", "a", 1h);
   server.On("/silent", Reply{.body = "ab", .ending = Reply::Ending::STALLED});
-  const std::string urls[] = {trickle.Url("/"), headTrickle.Url("/"), server.Url("/silent"), slowLine.Url("/")};
+  const RawServer slowLine(head, std::string(50, 'x'), 100ms);  // 500 bytes a second
+  RawServer slowHead("HTTP/1.1 200 OK\r\nX-Long: " + std::string(600, 'a') + "\r\nContent-Length: 5\r\n\r\nabcde");
+  slowHead.Pace(20, 100ms);  // 200 bytes a second, for more than three seconds
+  const std::string urls[] = {trickle.Url("/"),      headTrickle.Url("/"), stalledHead.Url("/"),
+                              server.Url("/silent"), slowLine.Url("/"),    slowHead.Url("/")};
+  const size_t failing = 4;
   std::vector<std::shared_ptr<Transfer>> transfers;
   for (const std::string& url : urls) transfers.push_back(Transfer::Start({url}));
 
-  const auto start = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
   std::vector<double> seconds(transfers.size());
+  size_t headBytes = 0;
+  Clock::time_point headMoved = start;
+  Clock::duration headStill{};
   ASSERT_TRUE(WaitUntil([&] {
     for (size_t i = 0; i < transfers.size(); ++i) {
       if (!seconds[i] && transfers[i]->IsDone())
-        seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds[i] = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    if (!transfers.back()->IsDone()) {
+      if (transfers.back()->ReceivedBytes() != std::exchange(headBytes, transfers.back()->ReceivedBytes()))
+        headMoved = Clock::now();
+      headStill = std::max(headStill, Clock::now() - headMoved);
     }
     return std::ranges::all_of(transfers, &Transfer::IsDone);
   }));
-  for (size_t i = 0; i + 1 < transfers.size(); ++i) {
+  for (size_t i = 0; i < failing; ++i) {
     EXPECT_TRUE(transfers[i]->HasTimedOut()) << urls[i];
     EXPECT_EQ(transfers[i]->Problem(), "Less than 100 bytes a second came for 2 seconds") << urls[i];
     EXPECT_LT(seconds[i], 4.5) << urls[i];
   }
+  EXPECT_EQ(transfers[failing]->Problem(), std::nullopt);
+  EXPECT_EQ(transfers[failing]->Bytes(), std::string(1000, 'x'));
   EXPECT_EQ(transfers.back()->Problem(), std::nullopt);
-  EXPECT_EQ(transfers.back()->Bytes(), std::string(1000, 'x'));
+  EXPECT_EQ(transfers.back()->Bytes(), "abcde");
+  EXPECT_GT(seconds.back(), 3);
+  // A request restarts a transfer whose bytes stand still for 2.5 seconds.
+  EXPECT_LT(std::chrono::duration<double>(headStill).count(), 1) << "the bytes of the head counted as they came";
 }
 
 TEST_F(TransferTest, ABodyOfAStatedLengthTakesNoMoreRoomThanThat) {

@@ -3,6 +3,7 @@
 #include "platform/geometry/vector.h"
 #include "platform/text/append_within.h"
 #include "platform/text/encoding.h"
+#include "platform/time/clock.h"
 #include "platform/time/date_time.h"
 #include "support/run_test.h"
 
@@ -77,6 +78,40 @@ TEST_F(DateTimeTest, ReadsTheUsualFormsAndRefusesImpossibleDates) {
     EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
   }
   EXPECT_EQ(noon.AddSeconds(1e300).ticks, DateTime::MAX_TICKS);
+}
+
+// A web server may send any of three forms, and a recipient must read them all, each in UTC.
+TEST_F(DateTimeTest, ReadsEveryFormOfAWebDate) {
+  const DateTime sent = DateTime::FromCalendar({1994, 11, 6, 8, 49, 37})->UtcToLocal();
+  for (const char* text : {"Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT",
+                           "Sun Nov  6 08:49:37 1994", "Sun Nov 06 08:49:37 1994"}) {
+    EXPECT_EQ(DateTime::Parse(text), sent) << text;
+  }
+  for (const char* text : {"Sun Nov 31 08:49:37 1994", "Sun Nov  6 08:49 1994", "Sun Xyz  6 08:49:37 1994"}) {
+    EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
+  }
+}
+
+// A two-digit year of a web date is the coming one, unless that is more than 50 years ahead; a local text keeps the
+// century that it always had.
+TEST_F(DateTimeTest, ATwoDigitYearOfAWebDateIsTheNearestOne) {
+  Clock::Current().SetManualDate(*DateTime::FromCalendar({2026, 6, 1, 12, 0, 0}));
+  const std::pair<const char*, const char*> cases[] = {
+      {"Monday, 01-Jan-70 00:00:00 GMT", "01 Jan 2070 00:00:00 GMT"},
+      {"Monday, 01-Jun-76 12:00:00 GMT", "01 Jun 2076 12:00:00 GMT"},
+      {"Monday, 01-Jun-76 12:00:01 GMT", "01 Jun 1976 12:00:01 GMT"},
+      {"Sunday, 06-Nov-94 08:49:37 GMT", "06 Nov 1994 08:49:37 GMT"},
+      {"Monday, 01-Jun-26 11:00:00 GMT", "01 Jun 2026 11:00:00 GMT"},
+      {"Saturday, 01-Jan-00 00:00:00 GMT", "01 Jan 2000 00:00:00 GMT"},
+      {"Friday, 31-Dec-99 23:59:59 GMT", "31 Dec 1999 23:59:59 GMT"},
+      {"Sun, 06 Nov 94 08:49:37 GMT", "06 Nov 1994 08:49:37 GMT"},
+      {"01/01/70 00:00", "01/01/1970 00:00"},
+      {"01/01/49 00:00", "01/01/2049 00:00"},
+  };
+  for (const auto& [text, meant] : cases) {
+    ASSERT_TRUE(DateTime::Parse(meant)) << meant;
+    EXPECT_EQ(DateTime::Parse(text), DateTime::Parse(meant)) << text;
+  }
 }
 
 TEST_F(DateTimeTest, FollowsTheManualClock) {

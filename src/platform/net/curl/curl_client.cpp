@@ -1,12 +1,22 @@
 // The libcurl back end of the remote transfers, built as a module of its own.
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/net/remote_client.h"
 
@@ -42,10 +52,86 @@ CURLcode OnTlsContext(CURL*, void* context, void*) {
   return CURLE_OK;
 }
 
+using Clock = std::chrono::steady_clock;
+
+class CurlConnection;
+
+// What a client's connections share: the connections that are open, and the sockets that the client has opened and
+// not yet closed. libcurl tells no transfer which socket it reads, and one socket may serve one transfer after another.
+struct Shared {
+  std::set<CurlConnection*> connections;
+  std::set<curl_socket_t> sockets;
+};
+
+curl_socket_t OpenSocket(void* shared, curlsocktype, curl_sockaddr* address) {
+  const curl_socket_t opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (opened != CURL_SOCKET_BAD) static_cast<Shared*>(shared)->sockets.insert(opened);
+  return opened;
+}
+
+int CloseSocket(void* shared, curl_socket_t socket) {
+  static_cast<Shared*>(shared)->sockets.erase(socket);
+  return close(socket);
+}
+
+// An address as libcurl writes it, and its port.
+std::pair<std::string, long> EndOf(const sockaddr_storage& address) {
+  char text[INET6_ADDRSTRLEN] = "";
+  if (address.ss_family == AF_INET) {
+    const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+    inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+    return {text, ntohs(v4.sin_port)};
+  }
+  if (address.ss_family == AF_INET6) {
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+    inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+    return {text, ntohs(v6.sin6_port)};
+  }
+  return {};
+}
+
+// Every byte that a socket has taken in since it connected, as it arrived, before anything has read it.
+std::optional<uint64_t> ArrivedOn(curl_socket_t socket) {
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 ||
+      length < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received) {
+    return std::nullopt;
+  }
+  return info.tcpi_bytes_received;
+}
+
+// The least rate, over the last window. Fewer bytes than the rate asks for in any window of that length, from the
+// start on, fails a transfer, however they came.
+class RateWatch {
+ public:
+  RateWatch(long leastRate, long window) : _leastBytes(leastRate * window), _window(std::chrono::seconds(window)) {}
+
+  // With the count of bytes so far: whether the window that ends now has fallen short.
+  bool IsTooSlow(Clock::time_point now, uint64_t bytes) {
+    if (_window <= Clock::duration::zero()) return false;
+    _counts.push_back({now, bytes});
+    // The oldest count kept is the last one at or before the start of the window, which has then passed whole.
+    while (_counts.size() > 1 && _counts[1].time <= now - _window) _counts.pop_front();
+    const Count& start = _counts.front();
+    return start.time <= now - _window && bytes - start.bytes < static_cast<uint64_t>(std::max(_leastBytes, 0L));
+  }
+
+ private:
+  struct Count {
+    Clock::time_point time;
+    uint64_t bytes;
+  };
+
+  long _leastBytes;
+  Clock::duration _window;
+  std::deque<Count> _counts = {{Clock::now(), 0}};
+};
+
 class CurlConnection final : public RemoteConnection {
  public:
-  CurlConnection(CURLM* multi, const RemoteRequest& request, RemoteReceiver& receiver)
-      : _multi(multi), _receiver(receiver) {
+  CurlConnection(CURLM* multi, Shared& shared, const RemoteRequest& request, RemoteReceiver& receiver)
+      : _multi(multi), _shared(shared), _receiver(receiver), _rate(request.leastRate, request.rateWindow) {
     for (const std::string& line : request.headerLines) _headers = curl_slist_append(_headers, line.c_str());
     if (request.form) Set(CURLOPT_COPYPOSTFIELDS, request.form->c_str());
     Set(CURLOPT_URL, request.url.c_str());
@@ -54,22 +140,27 @@ class CurlConnection final : public RemoteConnection {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, REMOTE_PROTOCOLS);
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-    Set(CURLOPT_QUICK_EXIT, 1L);  // an abort must not wait for a name look-up
-    Set(CURLOPT_LOW_SPEED_LIMIT, request.leastRate);
-    Set(CURLOPT_LOW_SPEED_TIME, request.rateWindow);
-    Set(CURLOPT_CONNECTTIMEOUT, request.rateWindow);  // the least rate is not watched before the connection stands
+    Set(CURLOPT_QUICK_EXIT, 1L);                      // an abort must not wait for a name look-up
+    Set(CURLOPT_CONNECTTIMEOUT, request.rateWindow);  // where no byte can come
+    // The least rate is watched here, not by libcurl, which counts only the body: a head comes to it a line at a time,
+    // and a long line at a good rate would look like silence.
+    Set(CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+    Set(CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
+    for (const CURLoption option : {CURLOPT_OPENSOCKETDATA, CURLOPT_CLOSESOCKETDATA}) Set(option, &_shared);
     Set(CURLOPT_WRITEFUNCTION, &OnBody);
     Set(CURLOPT_HEADERFUNCTION, &OnHeader);
     Set(CURLOPT_ERRORBUFFER, _detail);
     Set(CURLOPT_SSL_CTX_FUNCTION, &OnTlsContext);
     for (const CURLoption option : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA}) Set(option, this);
     curl_multi_add_handle(_multi, _easy);
+    _shared.connections.insert(this);
   }
 
   CurlConnection(const CurlConnection&) = delete;
   CurlConnection& operator=(const CurlConnection&) = delete;
 
   ~CurlConnection() override {
+    _shared.connections.erase(this);
     curl_multi_remove_handle(_multi, _easy);
     curl_easy_cleanup(_easy);
     curl_slist_free_all(_headers);
@@ -87,14 +178,29 @@ class CurlConnection final : public RemoteConnection {
     _receiver.Finish(end, ProblemWith(result), static_cast<int>(status));
   }
 
+  // Once a frame, after libcurl has read what came. Tells the receiver of the bytes that arrived, and finishes a
+  // transfer that has fallen below the least rate, which drops this.
+  void Watch(Clock::time_point now) {
+    CountArrived();
+    curl_off_t sent = 0;  // of a form, which moves too
+    curl_easy_getinfo(_easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    if (_rate.IsTooSlow(now, _arrived + static_cast<uint64_t>(std::max<curl_off_t>(sent, 0)))) {
+      _receiver.Finish(RemoteEnd::TOO_SLOW, {}, static_cast<int>(Info(CURLINFO_RESPONSE_CODE)));
+    }
+  }
+
  private:
   void Set(CURLoption option, auto value) { curl_easy_setopt(_easy, option, value); }
 
   // libcurl holds each line of a head whole before it passes it on, and gives up on one longer than it can hold,
-  // saying only that it ran out of memory.
+  // saying only that it ran out of memory. It holds a line of a trailer the same way, in far less room, and says the
+  // same of the chunks, whose parser reads the trailer.
   std::string ProblemWith(CURLcode result) const {
     if (result == CURLE_OUT_OF_MEMORY && _isInHead) {
       return "A line of the reply's head is longer than " + std::to_string(CURL_MAX_HTTP_HEADER) + " bytes";
+    }
+    if (result == CURLE_RECV_ERROR && !_isInHead && std::string_view(_detail) == "Out of memory in chunked-encoding") {
+      return "A line of the reply's trailer is longer than the back end can hold";
     }
     return _detail[0] ? _detail : curl_easy_strerror(result);
   }
@@ -127,6 +233,12 @@ class CurlConnection final : public RemoteConnection {
     return value;
   }
 
+  std::string Text(CURLINFO info) const {
+    const char* value = nullptr;
+    curl_easy_getinfo(_easy, info, &value);
+    return value ? value : "";
+  }
+
   // After a head has ended, libcurl takes up another response only after an interim one, or to follow a redirect.
   // Any other line is the trailer of a chunked body, which libcurl passes on as it does the head, although one of its
   // lines may look like a status line.
@@ -135,12 +247,52 @@ class CurlConnection final : public RemoteConnection {
     return line.starts_with("HTTP/") && (wasInterim || Info(CURLINFO_REDIRECT_COUNT) > _endedHead.redirects);
   }
 
+  // The socket that the transfer reads now, which changes with a redirect to another server: the one of the client's
+  // whose two ends are those that libcurl names.
+  curl_socket_t SocketInUse() const {
+    const long localPort = Info(CURLINFO_LOCAL_PORT);
+    if (localPort == 0) return CURL_SOCKET_BAD;  // not connected yet
+    const std::pair<std::string, long> local{Text(CURLINFO_LOCAL_IP), localPort};
+    const std::pair<std::string, long> remote{Text(CURLINFO_PRIMARY_IP), Info(CURLINFO_PRIMARY_PORT)};
+    for (const curl_socket_t socket : _shared.sockets) {
+      sockaddr_storage address{};
+      socklen_t length = sizeof address;
+      if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 || EndOf(address) != local) continue;
+      length = sizeof address;
+      if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 && EndOf(address) == remote) {
+        return socket;
+      }
+    }
+    return CURL_SOCKET_BAD;
+  }
+
+  // The bytes that came for this transfer: what its sockets took in while it read them, which counts a line of a head
+  // as it arrives, or, where the system cannot tell, what was handed on. Both only grow. Over HTTP/2 one connection
+  // may carry several transfers at once, and each then counts what came for all of them.
+  void CountArrived() {
+    const curl_socket_t socket = SocketInUse();
+    const std::optional<uint64_t> taken = socket == CURL_SOCKET_BAD ? std::nullopt : ArrivedOn(socket);
+    if (taken) {
+      // A socket first seen, or reused by the system for another connection, counts from here: what came before was
+      // for a transfer before this one.
+      const long localPort = Info(CURLINFO_LOCAL_PORT);
+      const bool isNew = socket != _socket.handle || localPort != _socket.localPort || *taken < _socket.taken;
+      if (!isNew) _onSockets += *taken - _socket.taken;
+      _socket = {socket, localPort, *taken};
+    }
+    const uint64_t arrived = std::max(_onSockets, _handedOn);
+    if (arrived > _arrived) _receiver.CountArrived(_arrived = arrived);
+  }
+
   static size_t OnBody(char* data, size_t, size_t count, void* connection) {
-    return static_cast<CurlConnection*>(connection)->_receiver.TakeBody({data, count}) ? count : 0;
+    auto& self = *static_cast<CurlConnection*>(connection);
+    self._handedOn += count;
+    return self._receiver.TakeBody({data, count}) ? count : 0;
   }
 
   static size_t OnHeader(char* data, size_t, size_t count, void* connection) {
     auto& self = *static_cast<CurlConnection*>(connection);
+    self._handedOn += count;
     const std::string_view line(data, count);
     if (!self._isInHead && self.IsAnotherResponse(line)) self._isInHead = self._isAtStatusLine = true;
     if (!self._isInHead) return self._receiver.TakeTrailerLine(line) ? count : 0;
@@ -153,8 +305,18 @@ class CurlConnection final : public RemoteConnection {
   }
 
   CURLM* _multi;
+  Shared& _shared;  // with the client's other connections
   RemoteReceiver& _receiver;
-  bool _isInHead = true;  // of the response that is arriving
+  RateWatch _rate;
+  struct {
+    curl_socket_t handle = CURL_SOCKET_BAD;
+    long localPort = 0;
+    uint64_t taken = 0;     // by it, when last seen
+  } _socket;                // the one last seen in use
+  uint64_t _onSockets = 0;  // bytes that its sockets took in while it used them
+  uint64_t _handedOn = 0;   // bytes of heads, trailers and bodies that libcurl has handed on
+  uint64_t _arrived = 0;    // as the receiver was told
+  bool _isInHead = true;    // of the response that is arriving
   bool _isAtStatusLine = true;
   std::shared_ptr<TlsEnd> _tlsEnd;  // of the connection of the response that is arriving
   struct {
@@ -174,10 +336,11 @@ class CurlClient final : public RemoteClient {
   ~CurlClient() override { curl_multi_cleanup(_multi); }
 
   std::unique_ptr<RemoteConnection> Open(const RemoteRequest& request, RemoteReceiver& receiver) override {
-    return std::make_unique<CurlConnection>(_multi, request, receiver);
+    return std::make_unique<CurlConnection>(_multi, _shared, request, receiver);
   }
 
-  // A receiver may drop its connection while it is told, so each message is read whole first.
+  // A receiver may drop its connection while it is told, so each message is read whole first, and the connections are
+  // listed before any is watched.
   void Advance() override {
     int running = 0;
     curl_multi_perform(_multi, &running);
@@ -188,9 +351,14 @@ class CurlClient final : public RemoteClient {
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &connection);
       connection->Finish(result);
     }
+    const Clock::time_point now = Clock::now();
+    for (CurlConnection* connection : std::vector(_shared.connections.begin(), _shared.connections.end())) {
+      if (_shared.connections.contains(connection)) connection->Watch(now);
+    }
   }
 
  private:
+  Shared _shared;  // which the handle's clean-up still uses, as it closes the sockets
   CURLM* _multi = curl_multi_init();
 };
 
