@@ -361,6 +361,63 @@ TEST_F(CameraTest, WhatOnlyANarrowWindowSeesComesAndGoesWithTheShapeOfTheWindow)
   }
 }
 
+// The front's own scenery is for the ring: a room's view shows the room's scenery alone.
+TEST_F(CameraTest, TheFrontsSceneryShowsOnlyFromTheRingAndARoomsAlsoInItsView) {
+  StartStory(R"([{"name": "Room", "components": {"NarrowWindowScenery": {"objects": ["Ceiling"]}},
+      "children": [{"name": "Ceiling"}]},
+    {"name": "Front", "components": {"NarrowWindowScenery": {"objects": ["Sky"], "isSeenFromTheRing": true}},
+      "children": [{"name": "Sky"}]}])");
+  Engine::Current().SetSize(720, 1280);
+  Step();
+  EXPECT_TRUE(IsShown("Room/Ceiling"));
+  EXPECT_FALSE(IsShown("Front/Sky"));
+  GoToFront();
+  Step(2);
+  EXPECT_TRUE(IsShown("Room/Ceiling"));
+  EXPECT_TRUE(IsShown("Front/Sky"));
+  Engine::Current().SetSize(1280, 720);
+  Step();
+  EXPECT_FALSE(IsShown("Front/Sky"));
+}
+
+// A piece of scenery is drawn by its two ends; each shows only while it is whole in the window and clear of the corner
+// buttons and the phase dots, wherever it is, and never in a wide window.
+TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) {
+  const auto piece = [](std::string_view name) {
+    return Format(R"({{"name": "{}", "children": [{{"name": "A", "components": {{"MeshRenderer": {{}}}}}},
+      {{"name": "B", "components": {{"MeshRenderer": {{}}}}}}]}})",
+                  name);
+  };
+  StartStory(Format(R"([{{"name": "Front", "components": {{"NarrowWindowScenery": {{"objects": ["Sky"],
+      "pieces": ["Sky/Pieces"], "isSeenFromTheRing": true}}}},
+    "children": [{{"name": "Sky", "children": [{{"name": "Pieces", "children": [{}, {}, {}, {}, {}]}}]}}]}}])",
+                    piece("Whole"), piece("Cut"), piece("OnTheDots"), piece("ByAButton"), piece("Beside")));
+  // Where each piece's ends lie, in shares of the window from its bottom left.
+  const std::tuple<std::string_view, Vector2, Vector2, bool> pieces[] = {
+      {"Whole", {0.3f, 0.4f}, {0.7f, 0.6f}, true},
+      {"Cut", {0.85f, 0.5f}, {1.05f, 0.55f}, false},
+      {"OnTheDots", {0.45f, 0.01f}, {0.55f, 0.03f}, false},
+      {"ByAButton", {0.9f, 0.97f}, {0.95f, 0.99f}, false},
+      {"Beside", {1.1f, 0.5f}, {1.2f, 0.6f}, false}};
+  for (const auto& [width, height] : {std::pair(720, 1280), std::pair(1024, 768), std::pair(1280, 800)}) {
+    Engine::Current().SetSize(width, height);
+    GoToFront();
+    Step(2);
+    const Camera& camera = *CastleCamera()._castleCamera;
+    for (const auto& [name, from, to, isShown] : pieces) {
+      Object(Format("{}/A", name)).SetPosition(camera.ViewportToWorldPoint({from, 10}));
+      Object(Format("{}/B", name)).SetPosition(camera.ViewportToWorldPoint({to, 10}));
+    }
+    Step();
+    for (const auto& [name, from, to, isShown] : pieces) {
+      EXPECT_EQ(IsShown(Format("Pieces/{}", name)), isShown) << name << " at " << width << "x" << height;
+    }
+  }
+  Engine::Current().SetSize(1280, 720);
+  Step();
+  EXPECT_FALSE(IsShown("Front/Sky"));
+}
+
 TEST_F(CameraTest, AFingerOnAnObjectDoesNotMoveIt) {
   StartStory(R"([{"name": "Wall", "components": {"BoxCollider": {"size": [50, 50, 1]},
     "InteractiveObject": {"interactiveInPhases": ["ANY"], "isStoryObject": true}}}])");
