@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 #include "../story_test.h"
 #include "platform/base/error.h"
+#include "platform/content/scene_load.h"
 #include "platform/engine/application.h"
 #include "platform/host/host.h"
 #include "platform/time/clock.h"
@@ -416,6 +417,26 @@ TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) 
   Engine::Current().SetSize(1280, 720);
   Step();
   EXPECT_FALSE(IsShown("Front/Sky"));
+}
+
+// The shipped game upright: the splash screen, before the story starts, shows the front's sky and sea by day alone,
+// and the stable's view none of them, such as the sun in its corner.
+TEST_F(CameraTest, TheShippedFrontShowsTheDayAloneBeforeTheStoryAndNothingInARoomsView) {
+  options.contentFolder.clear();
+  Restart();
+  Engine::Current().SetSize(1080, 2340);
+  ASSERT_TRUE(SceneLoad::Now("startup", LoadMode::SINGLE));
+  ASSERT_TRUE(StepUntil([] { return Location() == "Splash"; }, 5));
+  StepFor(1);
+  EXPECT_TRUE(IsShown("Front/FrontDay/AboveDay"));
+  EXPECT_FALSE(Object("Front/FrontEvening").IsActiveSelf());
+
+  PressButton("Play");
+  GoToPhase(Phase::PHASE_3);
+  ASSERT_TRUE(CastleCamera().IsInPhaseArea());
+  EXPECT_TRUE(IsShown("Stable/Upright"));
+  EXPECT_FALSE(Object("Front/FrontDay/AboveDay").IsActiveSelf());
+  EXPECT_FALSE(Object("Front/FrontDay/BelowDay").IsActiveSelf());
 }
 
 TEST_F(CameraTest, AFingerOnAnObjectDoesNotMoveIt) {
