@@ -5,6 +5,7 @@ import numpy as np
 from kit import (
     arc,
     arch_outline,
+    circle_outline,
     heart_outline,
     join,
     lathe,
@@ -216,17 +217,26 @@ def _porch(scene):
     beam = rounded_box(2 * half, 0.07, 0.05, 0.02).move(z=low - 0.025)
     along = np.linspace(front + 0.1, FRONT - 0.1, 4)
     beams = join(beam.move(y=y) for y in along).gradient("#E9B86A", "gold")
-    star = slab(star_outline(0.07)).rotate(x=90)
+    # Between the beams a painted lattice, a star or a dot in each of its cells.
+    across, rows = np.arange(-half + 0.15, half, 0.3), np.linspace(front + 0.1, FRONT - 0.1, 10)
+    # Outlines in the plane of a decal, laid flat facing down: its up is the hall's depth, towards the viewer.
+    lattice = join(
+        [slab([(x - 0.012, -front), (x + 0.012, -front), (x + 0.012, -FRONT), (x - 0.012, -FRONT)]) for x in across]
+        + [slab([(-half, -y - 0.01), (half, -y - 0.01), (half, -y + 0.01), (-half, -y + 0.01)]) for y in rows]
+    ).rotate(x=90).move(z=low - 0.004).paint("#E9B86A")
+    star, dot = slab(star_outline(0.07)).rotate(x=90), slab(circle_outline(0.035, 6)).rotate(x=90)
     painted = join(
-        star.paint(("rose", "teal", "lilac")[(i + j) % 3]).move(x, (a + b) / 2, low - 0.005)
-        for i, x in enumerate(np.linspace(-half + 0.3, half - 0.3, 14))
-        for j, (a, b) in enumerate(zip(along, along[1:]))
+        (star if (i + j) % 2 else dot).paint(("rose", "teal", "lilac")[(i + 2 * j) % 3]).move(x + 0.15, (a + b) / 2,
+                                                                                               low - 0.006)
+        for i, x in enumerate(across[:-1])
+        for j, (a, b) in enumerate(zip(rows, rows[1:]))
     )
     roof = rounded_box(2 * half + 0.1, depth + 0.1, 0.04, 0.015).move(0, middle - 0.05, low + 0.025)
     edge = masonry.scallops(2 * half + 0.1, 26, 0.16, ("rose", "cream"), 3).move(0, front - 0.1, low + 0.03)
     scene.upright(
         ceiling,
         beams,
+        lattice,
         painted,
         roof.gradient(shade("teal", -0.15), shade("teal", 0.14)),
         edge.two_sided(),
