@@ -63,11 +63,9 @@ def sky(colours, evening):
     """(lit, unlit) low in the sky and high in it, and the pieces: {name: (lit, unlit)}."""
     low, high = dict(reach=REACH, heights=(10, HIGHER)), dict(reach=REACH - 4, heights=(HIGHER, 19.5))
     if evening:
-        glowing = [
-            (upright.sky_lanterns(EYE, 14, 5, **low), upright.stars(EYE, 10, 6, **low)),
-            (upright.sky_lanterns(EYE, 10, 7, **high), upright.stars(EYE, 16, 8, **high)),
-        ]
-        pieces = {}
+        glowing = [upright.stars(EYE, 10, 6, **low), upright.stars(EYE, 16, 8, **high)]
+        lanterns = [*upright.each_sky_lantern(EYE, 14, 5, **low), *upright.each_sky_lantern(EYE, 10, 7, **high)]
+        pieces = {f"Lantern{index + 1}": ((), lantern) for index, lantern in enumerate(lanterns)}
     else:
         glowing = [(), ()]
         pieces = {"Sun": ((), sun())}

@@ -108,6 +108,11 @@ def kites(eye, seed):
 
 def sky_lanterns(eye, count, seed, **spread):
     """Paper lanterns rising into the evening, each with its glow. Unlit."""
+    return join(each_sky_lantern(eye, count, seed, **spread))
+
+
+def each_sky_lantern(eye, count, seed, **spread):
+    """The same, one shape to a lantern."""
     random = Random(seed)
     parts = []
     for spot in scatter(eye, count, seed, (8, 18), **spread):
@@ -118,7 +123,7 @@ def sky_lanterns(eye, count, seed, **spread):
             slab(circle_outline(0.05, 6)).paint("#FFF8E0").move(0, -0.01, 0.07),
         )
         parts.append(place(lantern, eye, *spot))
-    return join(parts)
+    return parts
 
 
 def stars(eye, count, seed, colour="#FFF6C9", **spread):
