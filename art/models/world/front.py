@@ -73,11 +73,12 @@ def sky(colours, evening):
     pieces.update((f"Balloon{index + 1}", (balloon, ())) for index, balloon in enumerate(flying))
     kites_ = [*kites(evening, high=False), *kites(evening, high=True)]
     pieces.update((f"Kite{index + 1}", (kite, ())) for index, kite in enumerate(kites_))
+    puffs = [*clouds(colours["cloud"], 9, 3, **low), *clouds(colours["cloud"], 8, 4, **high)]
+    pieces.update((f"Cloud{index + 1}", ((), cloud)) for index, cloud in enumerate(puffs))
     return (
         (
-            ((), join(clouds(colours["cloud"], 9, 3, **low), birds(colours, 6 if evening else 12, 7, **low), glowing[0])),
-            ((), join(clouds(colours["cloud"], 8, 4, **high), birds(colours, 4 if evening else 8, 9, **high),
-                      glowing[1])),
+            ((), join(birds(colours, 6 if evening else 12, 7, **low), glowing[0])),
+            ((), join(birds(colours, 4 if evening else 8, 9, **high), glowing[1])),
         ),
         pieces,
     )
@@ -138,7 +139,7 @@ def sun():
 
 
 def clouds(colours, count, seed, **spread):
-    """Round clouds of five puffs, shaded beneath."""
+    """Round clouds of five puffs, shaded beneath: one shape to a cloud."""
     random = Random(seed)
     puffs = [(-0.62, 0.28), (-0.3, 0.45), (0.08, 0.55), (0.45, 0.4), (0.72, 0.25)]
     parts = []
@@ -147,7 +148,7 @@ def clouds(colours, count, seed, **spread):
         size = random.uniform(2.0, 3.0)
         shape = shape.gradient(*colours).scale(random.choice((-1, 1)) * size, 1, size * random.uniform(0.8, 0.95))
         parts.append(upright.place(shape, EYE, bearing, height, distance))
-    return join(parts)
+    return parts
 
 
 def hot_air_balloons(colours, evening, high):
