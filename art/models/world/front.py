@@ -44,23 +44,30 @@ def build():
         evening = name == "Evening"
         # Nearer the castle, which every upright window sees, and further from it, which only the narrowest do: each
         # its own pair of draws, so that a wider window culls the second. The things that read only whole, such as a
-        # balloon or a boat, are pieces of their own, which the game shows only where the window shows all of them.
-        for group, (parts, pieces) in ((f"Above{name}", sky(colours, evening)), (f"Below{name}", sea(colours, evening))):
+        # balloon or a boat, are pieces of their own, which the game shows only where the window shows all of them, and
+        # so are the clouds, which it shows where it shows at least half of one.
+        for group, (parts, pieces, clouds_) in (
+            (f"Above{name}", sky(colours, evening)),
+            (f"Below{name}", sea(colours, evening)),
+        ):
             node = top.add(group)
             for parent, (lit, glowing) in zip((node, node.add("Further")), parts):
                 parent.add("Upright", _transform(lit), material=WHITE)
                 parent.add("UprightGlow", _transform(glowing), material=UNLIT)
-            whole = node.add("Pieces")
-            for piece, (lit, glowing) in pieces.items():
-                piece = whole.add(piece)
-                piece.add("Upright", _transform(lit), material=WHITE)
-                piece.add("UprightGlow", _transform(glowing), material=UNLIT)
+            for holder, shapes in (("Pieces", pieces), ("Clouds", clouds_)):
+                if not shapes:
+                    continue
+                holder = node.add(holder)
+                for piece, (lit, glowing) in shapes.items():
+                    piece = holder.add(piece)
+                    piece.add("Upright", _transform(lit), material=WHITE)
+                    piece.add("UprightGlow", _transform(glowing), material=UNLIT)
     model.bake_occlusion([node for node in model.walk() if node.name == "Upright"], reach=0.3, strength=0.4)
     return model
 
 
 def sky(colours, evening):
-    """(lit, unlit) low in the sky and high in it, and the pieces: {name: (lit, unlit)}."""
+    """(lit, unlit) low in the sky and high in it, the pieces and the clouds: {name: (lit, unlit)}."""
     low, high = dict(reach=REACH, heights=(10, HIGHER)), dict(reach=REACH - 4, heights=(HIGHER, 19.5))
     if evening:
         glowing = [upright.stars(EYE, 10, 6, **low), upright.stars(EYE, 16, 8, **high)]
@@ -74,18 +81,18 @@ def sky(colours, evening):
     kites_ = [*kites(evening, high=False), *kites(evening, high=True)]
     pieces.update((f"Kite{index + 1}", (kite, ())) for index, kite in enumerate(kites_))
     puffs = [*clouds(colours["cloud"], 9, 3, **low), *clouds(colours["cloud"], 8, 4, **high)]
-    pieces.update((f"Cloud{index + 1}", ((), cloud)) for index, cloud in enumerate(puffs))
     return (
         (
             ((), join(birds(colours, 6 if evening else 12, 7, **low), glowing[0])),
             ((), join(birds(colours, 4 if evening else 8, 9, **high), glowing[1])),
         ),
         pieces,
+        {f"Cloud{index + 1}": ((), cloud) for index, cloud in enumerate(puffs)},
     )
 
 
 def sea(colours, evening):
-    """(lit, unlit) near the beach and further out, and the pieces: {name: (lit, unlit)}."""
+    """(lit, unlit) near the beach and further out, the pieces and no clouds: {name: (lit, unlit)}."""
     lamps_ = lamps(colours["glow"]) if evening else {}
     pieces = {
         "Lighthouse": (lighthouse_rock(), lamps_.get("Lighthouse", ())),
@@ -97,7 +104,7 @@ def sea(colours, evening):
     pieces.update((f"Buoy{index + 1}", (buoys((spot,)), ())) for index, spot in enumerate(((3, 27.2), (-11, 35))))
     # The sea hides what lies under it, and a piece counts as whole by the box round what it draws.
     pieces = {name: (_above_sea(lit), glowing) for name, (lit, glowing) in pieces.items()}
-    return (((), waves(colours, 25.2, FURTHER)), ((), waves(colours, FURTHER, 39))), pieces
+    return (((), waves(colours, 25.2, FURTHER)), ((), waves(colours, FURTHER, 39))), pieces, {}
 
 
 def _above_sea(shape):

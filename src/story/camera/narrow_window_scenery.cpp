@@ -18,28 +18,30 @@ void NarrowWindowScenery::Tick() {
   }
   if (!isShown) return;
   FindPieces();
-  for (const auto& [piece, renderers] : _drawnPieces) {
-    if (!piece) continue;
-    Bounds bounds = renderers.front()->WorldBounds();
-    for (const Handle<Renderer>& renderer : renderers) bounds.Include(renderer->WorldBounds());
-    const bool isWhole = IsWhollyClear(*camera, bounds);
-    if (piece->IsActiveSelf() != isWhole) piece->SetActive(isWhole);
+  for (const Piece& piece : _drawnPieces) {
+    if (!piece.object) continue;
+    Bounds bounds = piece.renderers.front()->WorldBounds();
+    for (const Handle<Renderer>& renderer : piece.renderers) bounds.Include(renderer->WorldBounds());
+    const bool isShown = IsClear(*camera, bounds, piece.mayBeCut);
+    if (piece.object->IsActiveSelf() != isShown) piece.object->SetActive(isShown);
   }
 }
 
 void NarrowWindowScenery::FindPieces() {
   if (_hasFoundPieces) return;
   _hasFoundPieces = true;
-  for (const Handle<SceneObject>& pieces : _pieces) {
-    if (!pieces) continue;
-    for (SceneObject* piece : pieces->Children()) {
-      auto renderers = piece->GetComponentsInChildren<Renderer>(Include::INACTIVE_TOO);
-      if (!renderers.empty()) _drawnPieces.emplace_back(*piece, std::move(renderers));
+  for (const auto& [holders, mayBeCut] : {std::pair(&_pieces, 0.0f), std::pair(&_halfPieces, 0.5f)}) {
+    for (const Handle<SceneObject>& holder : *holders) {
+      if (!holder) continue;
+      for (SceneObject* piece : holder->Children()) {
+        auto renderers = piece->GetComponentsInChildren<Renderer>(Include::INACTIVE_TOO);
+        if (!renderers.empty()) _drawnPieces.push_back({*piece, std::move(renderers), mayBeCut});
+      }
     }
   }
 }
 
-bool NarrowWindowScenery::IsWhollyClear(const Camera& camera, const Bounds& bounds) {
+bool NarrowWindowScenery::IsClear(const Camera& camera, const Bounds& bounds, float mayBeCut) {
   // In shares of the picture, from its bottom left.
   Vector2 least{1}, most{0};
   const Vector3 low = bounds.Min(), high = bounds.Max();
@@ -50,7 +52,9 @@ bool NarrowWindowScenery::IsWhollyClear(const Camera& camera, const Bounds& boun
     least = glm::min(least, Vector2(shown));
     most = glm::max(most, Vector2(shown));
   }
-  if (least.x < 0 || least.y < 0 || most.x > 1 || most.y > 1) return false;
+  const Vector2 cut = (most - least) * mayBeCut;
+  if (glm::any(glm::lessThan(least + cut, Vector2(0))) || glm::any(glm::greaterThan(most - cut, Vector2(1))))
+    return false;
   const Vector2 units = WidgetRoot::ScreenSize();
   const auto isAcross = [&](float from, float to) { return least.x < to && most.x > from; };
   const float corner = CameraFraming::CORNER_UNITS / units.x, dots = CameraFraming::DOTS_UNITS / 2 / units.x;

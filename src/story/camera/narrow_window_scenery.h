@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "platform/geometry/shapes.h"
@@ -20,8 +19,15 @@ class NarrowWindowScenery : public Component {
   void Tick() override;
 
  private:
-  // Whether all of the box lies in the camera's picture, clear of the corner buttons and the phase dots.
-  static bool IsWhollyClear(const Camera& camera, const Bounds& bounds);
+  struct Piece {
+    Handle<SceneObject> object;
+    std::vector<Handle<Renderer>> renderers;
+    float mayBeCut = 0;  // the share of its width or height that may lie beyond the window's edge
+  };
+
+  // Whether the box lies in the camera's picture, but for that share of it at an edge, and clear of the corner buttons
+  // and the phase dots.
+  static bool IsClear(const Camera& camera, const Bounds& bounds, float mayBeCut);
   void FindPieces();
 
   std::vector<Handle<SceneObject>> _objects;
@@ -29,11 +35,12 @@ class NarrowWindowScenery : public Component {
   // all of it is in the picture and clear of the buttons and the dots, as the window's edges would cut one in any
   // shape between the made one and the narrowest. They lie among the objects.
   std::vector<Handle<SceneObject>> _pieces;
+  // The same for things that still read with half of them cut off by the window's edge, such as a cloud.
+  std::vector<Handle<SceneObject>> _halfPieces;
   // Shown only while the camera is on the ring, outside the area of every view.
   bool _isSeenFromTheRing = false;
-  // Each piece with what draws it.
-  std::vector<std::pair<Handle<SceneObject>, std::vector<Handle<Renderer>>>> _drawnPieces;
+  std::vector<Piece> _drawnPieces;
   bool _hasFoundPieces = false;
 
-  VELTO_REFLECT(NarrowWindowScenery, Component, _objects, _pieces, _isSeenFromTheRing)
+  VELTO_REFLECT(NarrowWindowScenery, Component, _objects, _pieces, _halfPieces, _isSeenFromTheRing)
 };

@@ -381,8 +381,8 @@ TEST_F(CameraTest, TheFrontsSceneryShowsOnlyFromTheRingAndARoomsAlsoInItsView) {
   EXPECT_FALSE(IsShown("Front/Sky"));
 }
 
-// A piece of scenery is drawn by its two ends; each shows only while it is whole in the window and clear of the corner
-// buttons and the phase dots, wherever it is, and never in a wide window.
+// A piece of scenery is drawn by its two ends; each shows only while it is whole in the window, or a cloud at least
+// half of it, and clear of the corner buttons and the phase dots, wherever it is, and never in a wide window.
 TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) {
   const auto piece = [](std::string_view name) {
     return Format(R"({{"name": "{}", "children": [{{"name": "A", "components": {{"MeshRenderer": {{}}}}}},
@@ -390,16 +390,17 @@ TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) 
                   name);
   };
   StartStory(Format(R"([{{"name": "Front", "components": {{"NarrowWindowScenery": {{"objects": ["Sky"],
-      "pieces": ["Sky/Pieces"], "isSeenFromTheRing": true}}}},
-    "children": [{{"name": "Sky", "children": [{{"name": "Pieces", "children": [{}, {}, {}, {}, {}]}}]}}]}}])",
-                    piece("Whole"), piece("Cut"), piece("OnTheDots"), piece("ByAButton"), piece("Beside")));
+      "pieces": ["Sky/Pieces"], "halfPieces": ["Sky/Clouds"], "isSeenFromTheRing": true}}}},
+    "children": [{{"name": "Sky", "children": [{{"name": "Pieces", "children": [{}, {}, {}, {}, {}]}},
+      {{"name": "Clouds", "children": [{}, {}, {}]}}]}}]}}])",
+                    piece("Whole"), piece("Cut"), piece("OnTheDots"), piece("ByAButton"), piece("Beside"),
+                    piece("HalfCloud"), piece("Sliver"), piece("CloudByAButton")));
   // Where each piece's ends lie, in shares of the window from its bottom left.
   const std::tuple<std::string_view, Vector2, Vector2, bool> pieces[] = {
-      {"Whole", {0.3f, 0.4f}, {0.7f, 0.6f}, true},
-      {"Cut", {0.85f, 0.5f}, {1.05f, 0.55f}, false},
-      {"OnTheDots", {0.45f, 0.01f}, {0.55f, 0.03f}, false},
-      {"ByAButton", {0.9f, 0.97f}, {0.95f, 0.99f}, false},
-      {"Beside", {1.1f, 0.5f}, {1.2f, 0.6f}, false}};
+      {"Whole", {0.3f, 0.4f}, {0.7f, 0.6f}, true},          {"Cut", {0.85f, 0.5f}, {1.05f, 0.55f}, false},
+      {"OnTheDots", {0.45f, 0.01f}, {0.55f, 0.03f}, false}, {"ByAButton", {0.9f, 0.97f}, {0.95f, 0.99f}, false},
+      {"Beside", {1.1f, 0.5f}, {1.2f, 0.6f}, false},        {"HalfCloud", {0.4f, 0.9f}, {0.6f, 1.05f}, true},
+      {"Sliver", {0.4f, 0.97f}, {0.6f, 1.2f}, false},       {"CloudByAButton", {0.02f, 0.9f}, {0.1f, 1.02f}, false}};
   for (const auto& [width, height] : {std::pair(720, 1280), std::pair(1024, 768), std::pair(1280, 800)}) {
     Engine::Current().SetSize(width, height);
     GoToFront();
@@ -411,7 +412,7 @@ TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) 
     }
     Step();
     for (const auto& [name, from, to, isShown] : pieces) {
-      EXPECT_EQ(IsShown(Format("Pieces/{}", name)), isShown) << name << " at " << width << "x" << height;
+      EXPECT_EQ(IsShown(name), isShown) << name << " at " << width << "x" << height;
     }
   }
   Engine::Current().SetSize(1280, 720);
