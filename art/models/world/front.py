@@ -43,42 +43,73 @@ def build():
         top = model.add(f"Front{name}")
         evening = name == "Evening"
         # Nearer the castle, which every upright window sees, and further from it, which only the narrowest do: each
-        # its own pair of draws, so that a wider window culls the second.
-        for group, parts in ((f"Above{name}", sky(colours, evening)), (f"Below{name}", sea(colours, evening))):
+        # its own pair of draws, so that a wider window culls the second. The things that read only whole, such as a
+        # balloon or a boat, are pieces of their own, which the game shows only where the window shows all of them, and
+        # so are the clouds, which it shows where it shows at least half of one.
+        for group, (parts, pieces, clouds_) in (
+            (f"Above{name}", sky(colours, evening)),
+            (f"Below{name}", sea(colours, evening)),
+        ):
             node = top.add(group)
             for parent, (lit, glowing) in zip((node, node.add("Further")), parts):
                 parent.add("Upright", _transform(lit), material=WHITE)
                 parent.add("UprightGlow", _transform(glowing), material=UNLIT)
+            for holder, shapes in (("Pieces", pieces), ("Clouds", clouds_)):
+                if not shapes:
+                    continue
+                holder = node.add(holder)
+                for piece, (lit, glowing) in shapes.items():
+                    piece = holder.add(piece)
+                    piece.add("Upright", _transform(lit), material=WHITE)
+                    piece.add("UprightGlow", _transform(glowing), material=UNLIT)
     model.bake_occlusion([node for node in model.walk() if node.name == "Upright"], reach=0.3, strength=0.4)
     return model
 
 
 def sky(colours, evening):
-    """(lit, unlit) low in the sky and high in it."""
+    """(lit, unlit) low in the sky and high in it, the pieces and the clouds: {name: (lit, unlit)}."""
     low, high = dict(reach=REACH, heights=(10, HIGHER)), dict(reach=REACH - 4, heights=(HIGHER, 19.5))
     if evening:
-        glowing = [
-            (upright.sky_lanterns(EYE, 14, 5, **low), upright.stars(EYE, 10, 6, **low)),
-            (upright.sky_lanterns(EYE, 10, 7, **high), upright.stars(EYE, 16, 8, **high)),
-        ]
+        glowing = [upright.stars(EYE, 10, 6, **low), upright.stars(EYE, 16, 8, **high)]
+        lanterns = [*upright.each_sky_lantern(EYE, 14, 5, **low), *upright.each_sky_lantern(EYE, 10, 7, **high)]
+        pieces = {f"Lantern{index + 1}": ((), lantern) for index, lantern in enumerate(lanterns)}
     else:
-        glowing = [(), sun()]
+        glowing = [(), ()]
+        pieces = {"Sun": ((), sun())}
+    flying = [*hot_air_balloons(colours, evening, high=False), *hot_air_balloons(colours, evening, high=True)]
+    pieces.update((f"Balloon{index + 1}", (balloon, ())) for index, balloon in enumerate(flying))
+    kites_ = [*kites(evening, high=False), *kites(evening, high=True)]
+    pieces.update((f"Kite{index + 1}", (kite, ())) for index, kite in enumerate(kites_))
+    puffs = [*clouds(colours["cloud"], 9, 3, **low), *clouds(colours["cloud"], 8, 4, **high)]
     return (
-        (join(hot_air_balloons(colours, evening, high=False), kites(evening, high=False)),
-         join(clouds(colours["cloud"], 9, 3, **low), birds(colours, 6 if evening else 12, 7, **low), glowing[0])),
-        (join(hot_air_balloons(colours, evening, high=True), kites(evening, high=True)),
-         join(clouds(colours["cloud"], 8, 4, **high), birds(colours, 4 if evening else 8, 9, **high), glowing[1])),
+        (
+            ((), join(birds(colours, 6 if evening else 12, 7, **low), glowing[0])),
+            ((), join(birds(colours, 4 if evening else 8, 9, **high), glowing[1])),
+        ),
+        pieces,
+        {f"Cloud{index + 1}": ((), cloud) for index, cloud in enumerate(puffs)},
     )
 
 
 def sea(colours, evening):
-    """(lit, unlit) near the beach and further out."""
-    lamps_near, lamps_far = lamps(colours["glow"]) if evening else ((), ())
-    return (
-        (join(lighthouse_rock(), sailing_boat(), buoys(((3, 27.2),))),
-         join(waves(colours, 25.2, FURTHER), leaping_fish(), lamps_near)),
-        (join(rowing_boat(), ducks(), buoys(((-11, 35),))), join(waves(colours, FURTHER, 39), lamps_far)),
-    )
+    """(lit, unlit) near the beach and further out, the pieces and no clouds: {name: (lit, unlit)}."""
+    lamps_ = lamps(colours["glow"]) if evening else {}
+    pieces = {
+        "Lighthouse": (lighthouse_rock(), lamps_.get("Lighthouse", ())),
+        "SailingBoat": (sailing_boat(), lamps_.get("SailingBoat", ())),
+        "RowingBoat": (rowing_boat(), lamps_.get("RowingBoat", ())),
+        "Ducks": (ducks(), ()),
+        "Fish": ((), leaping_fish()),
+    }
+    pieces.update((f"Buoy{index + 1}", (buoys((spot,)), ())) for index, spot in enumerate(((3, 27.2), (-11, 35))))
+    # The sea hides what lies under it, and a piece counts as whole by the box round what it draws.
+    pieces = {name: (_above_sea(lit), glowing) for name, (lit, glowing) in pieces.items()}
+    return (((), waves(colours, 25.2, FURTHER)), ((), waves(colours, FURTHER, 39))), pieces, {}
+
+
+def _above_sea(shape):
+    shape = join(shape)
+    return shape.keep(lambda centre, normal: centre[2] > SEA_LEVEL - 0.02) if len(shape.triangles) else shape
 
 
 def _transform(*shapes):
@@ -115,7 +146,7 @@ def sun():
 
 
 def clouds(colours, count, seed, **spread):
-    """Round clouds of five puffs, shaded beneath."""
+    """Round clouds of five puffs, shaded beneath: one shape to a cloud."""
     random = Random(seed)
     puffs = [(-0.62, 0.28), (-0.3, 0.45), (0.08, 0.55), (0.45, 0.4), (0.72, 0.25)]
     parts = []
@@ -124,7 +155,7 @@ def clouds(colours, count, seed, **spread):
         size = random.uniform(2.0, 3.0)
         shape = shape.gradient(*colours).scale(random.choice((-1, 1)) * size, 1, size * random.uniform(0.8, 0.95))
         parts.append(upright.place(shape, EYE, bearing, height, distance))
-    return join(parts)
+    return parts
 
 
 def hot_air_balloons(colours, evening, high):
@@ -146,13 +177,13 @@ def hot_air_balloons(colours, evening, high):
         flame = slab(circle_outline((0.07, 0.11), 6)).paint("orange").move(0, -0.03, -0.95) if evening else ()
         balloon = join(gores, basket, ropes, flame).scale(size)
         parts.append(upright.place(balloon, EYE, bearing, height, distance))
-    return join(parts)
+    return parts
 
 
 def kites(evening, high):
     """Diamond kites with bows on their long tails, by day."""
     if evening:
-        return join()
+        return []
     random = Random(8 + high)
     parts = []
     for index, (bearing, height, distance) in enumerate(((2.5, 15.6, 32),) if high else ((-10, 12.5, 30),)):
@@ -172,7 +203,7 @@ def kites(evening, high):
         )
         kite = join(diamond, tube(tail, 0.012, 3, caps=False).paint("white"), bows)
         parts.append(upright.place(kite.rotate(y=random.uniform(-25, 25)), EYE, bearing, height, distance))
-    return join(parts)
+    return parts
 
 
 def birds(colours, count, seed, **spread):
@@ -281,14 +312,12 @@ def buoys(spots):
 
 
 def lamps(glow):
-    """The lighthouse's lamp and the boat's lantern, glowing at evening: near the beach and further out."""
-    return (
-        join(
-            facing(slab(circle_outline(0.3, 8)).paint(glow), LIGHTHOUSE[0]).move(*on_sea(*LIGHTHOUSE, 2.95)),
-            facing(slab(circle_outline(0.1, 6)).paint(glow), SAILING[0]).move(*on_sea(*SAILING, 2.3)),
-        ),
-        facing(slab(circle_outline(0.08, 6)).paint(glow), ROWING[0]).move(*on_sea(*ROWING, 0.9)),
-    )
+    """The lighthouse's lamp and the boats' lanterns, glowing at evening: {piece: glow}."""
+    return {
+        "Lighthouse": facing(slab(circle_outline(0.3, 8)).paint(glow), LIGHTHOUSE[0]).move(*on_sea(*LIGHTHOUSE, 2.95)),
+        "SailingBoat": facing(slab(circle_outline(0.1, 6)).paint(glow), SAILING[0]).move(*on_sea(*SAILING, 2.3)),
+        "RowingBoat": facing(slab(circle_outline(0.08, 6)).paint(glow), ROWING[0]).move(*on_sea(*ROWING, 0.9)),
+    }
 
 
 def leaping_fish():

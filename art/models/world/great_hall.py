@@ -5,6 +5,7 @@ import numpy as np
 from kit import (
     arc,
     arch_outline,
+    circle_outline,
     heart_outline,
     join,
     lathe,
@@ -48,6 +49,7 @@ def great_hall():
     eye = scene.view("Hall", (0, 0, 1.1), 12, 5.45)
     _upper_hall(scene)
     _front_above(scene)
+    _porch(scene)
     before_step = lambda x, y: y < FRONT - 0.75
     scene.upright(upright.meadow_before(scene, eye, 1.2, 2.8, z=-layout.HALL.origin[2], seed=3, keep=before_step))
     scene.spot("PrincessHall", 0, -0.35)
@@ -202,6 +204,43 @@ def _front_above(scene):
                 shade_of = ("#3FA39A", "#7CCFC3", "#5BBDB2")[(i + row) % 3]
                 tiles.append(tile.paint(shade_of).rotate(x=slope).move(*spot))
     scene.upright(scene.beyond_picture(tiles))
+
+
+def _porch(scene):
+    """What an upright window sees over the opening, in place of the roof beyond it, as over the tower rooms: the
+    ceiling of a porch before the hall, beamed and painted as the hall's own, under a roof of tiles with a scalloped
+    edge. It lies far above the picture of a wide one."""
+    # Under the eaves of the roof, which reach over the front wall a little lower than its top.
+    depth, half, low = 2.0, HALF_WIDTH + 0.35, HEIGHT - 0.1
+    front, middle = FRONT - depth, FRONT - depth / 2
+    ceiling = rectangle(2 * half, depth).rotate(x=90).move(0, middle, low).gradient("#FFF3DC", "#FFE6C4")
+    beam = rounded_box(2 * half, 0.07, 0.05, 0.02).move(z=low - 0.025)
+    along = np.linspace(front + 0.1, FRONT - 0.1, 4)
+    beams = join(beam.move(y=y) for y in along).gradient("#E9B86A", "gold")
+    # Between the beams a painted lattice, a star or a dot in each of its cells.
+    across, rows = np.arange(-half + 0.15, half, 0.3), np.linspace(front + 0.1, FRONT - 0.1, 10)
+    # Outlines in the plane of a decal, laid flat facing down: its up is the hall's depth, towards the viewer.
+    lattice = join(
+        [slab([(x - 0.012, -front), (x + 0.012, -front), (x + 0.012, -FRONT), (x - 0.012, -FRONT)]) for x in across]
+        + [slab([(-half, -y - 0.01), (half, -y - 0.01), (half, -y + 0.01), (-half, -y + 0.01)]) for y in rows]
+    ).rotate(x=90).move(z=low - 0.004).paint("#E9B86A")
+    star, dot = slab(star_outline(0.07)).rotate(x=90), slab(circle_outline(0.035, 6)).rotate(x=90)
+    painted = join(
+        (star if (i + j) % 2 else dot).paint(("rose", "teal", "lilac")[(i + 2 * j) % 3]).move(x + 0.15, (a + b) / 2,
+                                                                                               low - 0.006)
+        for i, x in enumerate(across[:-1])
+        for j, (a, b) in enumerate(zip(rows, rows[1:]))
+    )
+    roof = rounded_box(2 * half + 0.1, depth + 0.1, 0.04, 0.015).move(0, middle - 0.05, low + 0.025)
+    edge = masonry.scallops(2 * half + 0.1, 26, 0.16, ("rose", "cream"), 3).move(0, front - 0.1, low + 0.03)
+    scene.upright(
+        ceiling,
+        beams,
+        lattice,
+        painted,
+        roof.gradient(shade("teal", -0.15), shade("teal", 0.14)),
+        edge.two_sided(),
+    )
 
 
 def _windows_and_door(scene):

@@ -37,7 +37,7 @@ def pond_terrace():
     scene.upright(
         upright.sky_lanterns(eye, 50, 5),
         upright.stars(eye, 600, 6),
-        upright.birds(eye, 5, 7, "#4B4A8C"),
+        upright.birds(eye, 5, 7, "#4B4A8C", beyond=upright.BEHIND_THE_CASTLE),
         upright.clouds(eye, 20, 8, ("#E7A9D2", "#FFC2B0")),
         glow=True,
     )

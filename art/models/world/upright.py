@@ -56,16 +56,21 @@ def balloons(eye, count, seed):
     return join(parts)
 
 
-def birds(eye, count, seed, colour="#6A6FA8", distances=(9, 20), **spread):
-    """Little birds, wings up or down; `spread` as for scatter."""
+def birds(eye, count, seed, colour="#6A6FA8", distances=(9, 20), beyond=1, **spread):
+    """Little birds, wings up or down; `spread` as for scatter. Each is `beyond` times as far and as big, which looks
+    the same from the eye, so that a room's birds fly behind the castle instead of over its walls."""
     random = Random(seed)
     parts = []
-    for spot in scatter(eye, count, seed + 1, distances, **spread):
+    for bearing, height, distance in scatter(eye, count, seed + 1, distances, **spread):
         lift = random.choice((0.09, -0.04))
         wing = [(0, 0), (0.16, lift + 0.05), (0.3, lift), (0.16, lift + 0.015), (0.02, -0.03)]
         bird = join(slab(wing), slab([(-x, z) for x, z in wing])).paint(colour)
-        parts.append(place(bird.rotate(y=random.uniform(-15, 15)), eye, *spot))
+        parts.append(place(bird.rotate(y=random.uniform(-15, 15)).scale(beyond), eye, bearing, height, distance * beyond))
     return join(parts)
+
+
+# How much further than drawn a room's birds fly: the castle stands at most 30 m from a room's eye, the sky 140 m.
+BEHIND_THE_CASTLE = 4.5
 
 
 def clouds(eye, count, seed, colours=("#E3DCF5", "#FFFFFF")):
@@ -103,6 +108,11 @@ def kites(eye, seed):
 
 def sky_lanterns(eye, count, seed, **spread):
     """Paper lanterns rising into the evening, each with its glow. Unlit."""
+    return join(each_sky_lantern(eye, count, seed, **spread))
+
+
+def each_sky_lantern(eye, count, seed, **spread):
+    """The same, one shape to a lantern."""
     random = Random(seed)
     parts = []
     for spot in scatter(eye, count, seed, (8, 18), **spread):
@@ -113,7 +123,7 @@ def sky_lanterns(eye, count, seed, **spread):
             slab(circle_outline(0.05, 6)).paint("#FFF8E0").move(0, -0.01, 0.07),
         )
         parts.append(place(lantern, eye, *spot))
-    return join(parts)
+    return parts
 
 
 def stars(eye, count, seed, colour="#FFF6C9", **spread):

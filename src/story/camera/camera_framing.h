@@ -22,6 +22,12 @@ class Camera;
 class CameraFraming {
  public:
   static constexpr float MADE_ASPECT = 16.0f / 9;
+  // Where the corner buttons and the phase dots lie, in the units of the widgets: above, for the buttons, and below,
+  // for the dots.
+  static constexpr float TOP_UNITS = 150;
+  static constexpr float BOTTOM_UNITS = 80;
+  static constexpr float CORNER_UNITS = 150;  // wide, at each side of the top
+  static constexpr float DOTS_UNITS = 300;    // wide, in the middle of the bottom
 
   // What must be seen, as tangents of the angles from the camera's axis: x to the right, y up.
   struct Sight {
@@ -89,10 +95,6 @@ class CameraFraming {
   // below for the phase dots, in the units of the widgets. Where the whole is too high for that, only the things that
   // lie in the width of the buttons' corners or of the dots keep clear of them, and the rest keeps EDGE_UNITS.
   static constexpr float SIDE_MARGIN = 0.03f;
-  static constexpr float TOP_UNITS = 150;
-  static constexpr float BOTTOM_UNITS = 80;
-  static constexpr float CORNER_UNITS = 150;  // wide, at each side of the top
-  static constexpr float DOTS_UNITS = 300;    // wide, in the middle of the bottom
   static constexpr float EDGE_UNITS = 24;
   // How far the thought bubble reaches beside and above the head, in the units of the widgets.
   static constexpr Vector2 BUBBLE_REACH{240, 270};

@@ -62,6 +62,8 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   // Whether the story is in that phase, with that position in use.
   bool IsAtPosition(Phase phase, int index);
   float RingProgress() const { return _orbitalRingProgress; }
+  // Inside the area of the phase's current position, on the way into its view or there.
+  bool IsInPhaseArea() const { return _isInPhaseArea; }
   float _pDiffFromPhaseCenter();
   const PlanarTracker& _pInputTracker() const { return _planarTrcker; }
   void SetCameraCullingMaskForPhase(Camera& camera, Phase phase) const;

@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 #include "../story_test.h"
 #include "platform/base/error.h"
+#include "platform/content/scene_load.h"
 #include "platform/engine/application.h"
 #include "platform/host/host.h"
 #include "platform/time/clock.h"
@@ -359,6 +360,84 @@ TEST_F(CameraTest, WhatOnlyANarrowWindowSeesComesAndGoesWithTheShapeOfTheWindow)
     Step();
     EXPECT_EQ(IsShown("Room/Ceiling"), isShown) << width << "x" << height;
   }
+}
+
+// The front's own scenery is for the ring: a room's view shows the room's scenery alone.
+TEST_F(CameraTest, TheFrontsSceneryShowsOnlyFromTheRingAndARoomsAlsoInItsView) {
+  StartStory(R"([{"name": "Room", "components": {"NarrowWindowScenery": {"objects": ["Ceiling"]}},
+      "children": [{"name": "Ceiling"}]},
+    {"name": "Front", "components": {"NarrowWindowScenery": {"objects": ["Sky"], "isSeenFromTheRing": true}},
+      "children": [{"name": "Sky"}]}])");
+  Engine::Current().SetSize(720, 1280);
+  Step();
+  EXPECT_TRUE(IsShown("Room/Ceiling"));
+  EXPECT_FALSE(IsShown("Front/Sky"));
+  GoToFront();
+  Step(2);
+  EXPECT_TRUE(IsShown("Room/Ceiling"));
+  EXPECT_TRUE(IsShown("Front/Sky"));
+  Engine::Current().SetSize(1280, 720);
+  Step();
+  EXPECT_FALSE(IsShown("Front/Sky"));
+}
+
+// A piece of scenery is drawn by its two ends; each shows only while it is whole in the window, or a cloud at least
+// half of it, and clear of the corner buttons and the phase dots, wherever it is, and never in a wide window.
+TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) {
+  const auto piece = [](std::string_view name) {
+    return Format(R"({{"name": "{}", "children": [{{"name": "A", "components": {{"MeshRenderer": {{}}}}}},
+      {{"name": "B", "components": {{"MeshRenderer": {{}}}}}}]}})",
+                  name);
+  };
+  StartStory(Format(R"([{{"name": "Front", "components": {{"NarrowWindowScenery": {{"objects": ["Sky"],
+      "pieces": ["Sky/Pieces"], "halfPieces": ["Sky/Clouds"], "isSeenFromTheRing": true}}}},
+    "children": [{{"name": "Sky", "children": [{{"name": "Pieces", "children": [{}, {}, {}, {}, {}]}},
+      {{"name": "Clouds", "children": [{}, {}, {}]}}]}}]}}])",
+                    piece("Whole"), piece("Cut"), piece("OnTheDots"), piece("ByAButton"), piece("Beside"),
+                    piece("HalfCloud"), piece("Sliver"), piece("CloudByAButton")));
+  // Where each piece's ends lie, in shares of the window from its bottom left.
+  const std::tuple<std::string_view, Vector2, Vector2, bool> pieces[] = {
+      {"Whole", {0.3f, 0.4f}, {0.7f, 0.6f}, true},          {"Cut", {0.85f, 0.5f}, {1.05f, 0.55f}, false},
+      {"OnTheDots", {0.45f, 0.01f}, {0.55f, 0.03f}, false}, {"ByAButton", {0.9f, 0.97f}, {0.95f, 0.99f}, false},
+      {"Beside", {1.1f, 0.5f}, {1.2f, 0.6f}, false},        {"HalfCloud", {0.4f, 0.9f}, {0.6f, 1.05f}, true},
+      {"Sliver", {0.4f, 0.97f}, {0.6f, 1.2f}, false},       {"CloudByAButton", {0.02f, 0.9f}, {0.1f, 1.02f}, false}};
+  for (const auto& [width, height] : {std::pair(720, 1280), std::pair(1024, 768), std::pair(1280, 800)}) {
+    Engine::Current().SetSize(width, height);
+    GoToFront();
+    Step(2);
+    const Camera& camera = *CastleCamera()._castleCamera;
+    for (const auto& [name, from, to, isShown] : pieces) {
+      Object(Format("{}/A", name)).SetPosition(camera.ViewportToWorldPoint({from, 10}));
+      Object(Format("{}/B", name)).SetPosition(camera.ViewportToWorldPoint({to, 10}));
+    }
+    Step();
+    for (const auto& [name, from, to, isShown] : pieces) {
+      EXPECT_EQ(IsShown(name), isShown) << name << " at " << width << "x" << height;
+    }
+  }
+  Engine::Current().SetSize(1280, 720);
+  Step();
+  EXPECT_FALSE(IsShown("Front/Sky"));
+}
+
+// The shipped game upright: the splash screen, before the story starts, shows the front's sky and sea by day alone,
+// and the stable's view none of them, such as the sun in its corner.
+TEST_F(CameraTest, TheShippedFrontShowsTheDayAloneBeforeTheStoryAndNothingInARoomsView) {
+  options.contentFolder.clear();
+  Restart();
+  Engine::Current().SetSize(1080, 2340);
+  ASSERT_TRUE(SceneLoad::Now("startup", LoadMode::SINGLE));
+  ASSERT_TRUE(StepUntil([] { return Location() == "Splash"; }, 5));
+  StepFor(1);
+  EXPECT_TRUE(IsShown("Front/FrontDay/AboveDay"));
+  EXPECT_FALSE(Object("Front/FrontEvening").IsActiveSelf());
+
+  PressButton("Play");
+  GoToPhase(Phase::PHASE_3);
+  ASSERT_TRUE(CastleCamera().IsInPhaseArea());
+  EXPECT_TRUE(IsShown("Stable/Upright"));
+  EXPECT_FALSE(Object("Front/FrontDay/AboveDay").IsActiveSelf());
+  EXPECT_FALSE(Object("Front/FrontDay/BelowDay").IsActiveSelf());
 }
 
 TEST_F(CameraTest, AFingerOnAnObjectDoesNotMoveIt) {

@@ -128,6 +128,15 @@ TEST_F(PhaseManagerTest, ACameraTriggerTurnsThePageOnceAndASwitchFollowsThePhase
   EXPECT_TRUE(IsShown("Night") && !IsShown("Day"));
 }
 
+// The splash screen shows the castle before the story starts: by day alone, not by day and at evening at once.
+TEST_F(PhaseManagerTest, ASwitchShowsTheOtherObjectAloneBeforeTheFirstPhase) {
+  LoadStory(R"([{"name": "Day"}, {"name": "Evening"},
+    {"name": "Sky", "components": {"PhaseSwitch": {"phase": "PHASE_5", "during": "/Evening", "otherwise": "/Day"}}}])");
+  ASSERT_EQ(Phases()._pCurrentGamePhase(), Phase::ANY);
+  EXPECT_TRUE(IsShown("Day"));
+  EXPECT_FALSE(IsShown("Evening"));
+}
+
 TEST_F(PhaseManagerTest, TheDebugPageGoesToAnyPhaseAndHyperModeComesBackAsItWas) {
   StartStory();
   OpenDebugMenu();
