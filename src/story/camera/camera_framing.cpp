@@ -20,8 +20,11 @@ CameraFraming::Sight CameraFraming::Sight::Lerp(const Sight& from, const Sight& 
   Sight between;
   between.least = Math::Lerp(from.least, to.least, t);
   between.most = Math::Lerp(from.most, to.most, t);
-  const std::optional<Vector2> thinker = from.thinker ? from.thinker : to.thinker;
-  if (thinker) between.thinker = Math::Lerp(from.thinker.value_or(*thinker), to.thinker.value_or(*thinker), t);
+  const std::optional<Thinker> thinker = from.thinker ? from.thinker : to.thinker;
+  if (thinker) {
+    const Thinker &start = from.thinker.value_or(*thinker), &end = to.thinker.value_or(*thinker);
+    between.thinker = {Math::Lerp(start.least, end.least, t), Math::Lerp(start.most, end.most, t)};
+  }
   between.isThoughtLeft = to.thinker ? to.isThoughtLeft : from.isThoughtLeft;
   between.floorShare = Math::Lerp(from.floorShare, to.floorShare, t);
   between.things = to.things.empty() ? from.things : to.things;
@@ -31,6 +34,10 @@ CameraFraming::Sight CameraFraming::Sight::Lerp(const Sight& from, const Sight& 
 void CameraFraming::Sight::Add(Vector2 tangent) {
   least = glm::min(least, tangent);
   most = glm::max(most, tangent);
+}
+
+void CameraFraming::Sight::AddThinker(Vector2 head) {
+  thinker = thinker ? Thinker{glm::min(thinker->least, head), glm::max(thinker->most, head)} : Thinker{head, head};
 }
 
 void CameraFraming::Sight::Add(const Sight& other) {
@@ -138,7 +145,8 @@ CameraFraming::Picture CameraFraming::Fit(float aspect, const Sight& sight) cons
   for (int round = 0; round < ROUNDS; ++round) {
     const float perUnit = 2 * picture.halfWidth / aspect / WidgetRoot::ScreenSize().y;
     const Vector2 reach = BUBBLE_REACH * Vector2(sight.isThoughtLeft ? -1 : 1, 1) * perUnit;
-    const std::array bubble{*sight.thinker, *sight.thinker + reach};
+    const Sight::Thinker& head = *sight.thinker;
+    const std::array bubble{head.least, head.most, head.least + reach, head.most + reach};
     picture = FitBox(aspect, sight, bubble);
   }
   return picture;

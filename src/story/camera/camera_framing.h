@@ -45,8 +45,13 @@ class CameraFraming {
       Vector2 least, most;
     };
     std::vector<Thing> things;
-    // The head over which the thought bubble shows, and whether the bubble grows to the left of it.
-    std::optional<Vector2> thinker;
+    // Where the head over which the thought bubble shows has been, and whether the bubble grows to the left of it. A
+    // head that moves by itself, as a sleeper's breathes, grows it like any other thing: the picture must not follow.
+    struct Thinker {
+      Vector2 least, most;
+    };
+    void AddThinker(Vector2 head);
+    std::optional<Thinker> thinker;
     bool isThoughtLeft = false;
     // From 0 to 1: how firmly the bottom of the made picture stays at the bottom, towards which a room's floor
     // reaches before it ends. At 0 the picture is centred on the sight, as the castle is in the sea.

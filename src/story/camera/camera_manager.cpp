@@ -283,7 +283,7 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
   if (!head || !isInRoom(*head)) return _viewSight;
   const std::optional<Vector2> thinker = CameraFraming::TangentOf(view.Position(), view.Rotation(), head->Position());
   if (!thinker || std::abs(thinker->x) > made.x) return _viewSight;
-  _viewSight.thinker = thinker;
+  _viewSight.AddThinker(*thinker);
   addPlace(*head);
   return _viewSight;
 }
