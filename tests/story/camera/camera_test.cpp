@@ -387,6 +387,22 @@ TEST_F(CameraTest, APictureHoldsStillWhileNothingLeavesIt) {
   EXPECT_GT(ScreenPoint("Sleeper/Head").x, 0);
 }
 
+// Upright, the bubble over a head at the right reaches past it, and the picture makes room for it there. Once the
+// bubble goes over to a head at the left, whose bubble reaches less far than the first head lies, the picture gives up
+// that room: both heads stay in it, as far from either side.
+TEST_F(CameraTest, ABubbleThatGoesOverToAnotherHeadLeavesTheRoomOfTheFirst) {
+  StartStory(R"([{"name": "Left", "position": [-3, 0, 0]}, {"name": "Right", "position": [3, 0, 0]}])");
+  constexpr float WIDTH = 1080;
+  Engine::Current().SetSize(static_cast<int>(WIDTH), 2340);
+  Overlay().Bubble().SetTargetOverride(Object("Right"));
+  StepFor(1);
+  EXPECT_LT(ScreenPoint("Right").x, WIDTH / 2);
+  Overlay().Bubble().SetTargetOverride(Object("Left"));
+  StepFor(1);
+  EXPECT_GT(ScreenPoint("Left").x, 0);
+  EXPECT_NEAR(ScreenPoint("Left").x, WIDTH - ScreenPoint("Right").x, 0.02f * WIDTH);
+}
+
 TEST_F(CameraTest, WhatOnlyANarrowWindowSeesComesAndGoesWithTheShapeOfTheWindow) {
   StartStory(R"([{"name": "Room", "components": {"NarrowWindowScenery": {"objects": ["Ceiling"]}},
     "children": [{"name": "Ceiling"}]}])");
