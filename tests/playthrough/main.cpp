@@ -31,6 +31,15 @@
 
 namespace {
 
+// The rates at which the player can judge what it sees. Below the least, a frame outlasts what its eyes and its hand
+// measure: a tap takes seconds, in which a wish can be met and followed by another of its kind unseen; a brush stroke
+// falls within a frame of the game's time, too short to count; and a camera that still glides into a view looks still
+// from one frame to the next. Below 3 every frame is also a stall, which the game's clock cuts short. It refuses such
+// a rate at once rather than give false verdicts.
+constexpr int LEAST_FRAMES_PER_SECOND = 5;
+constexpr int MOST_FRAMES_PER_SECOND = 1000;
+constexpr int EXIT_REFUSED = 2;
+
 struct CommandLine {
   EngineOptions engine;
   int rounds = 1;
@@ -303,7 +312,9 @@ int main(int argc, char** argv) try {
   CLI::App parser("Plays Wishing Day from its splash screen, as a child would");
   DescribeRunOptions(parser, line.engine);
   parser.add_option("--rounds", line.rounds, "Rounds of all five phases to play")->check(CLI::NonNegativeNumber);
-  parser.add_option("--fps", line.framesPerSecond, "Frames a second on the manual clock")->check(CLI::Range(1, 1000));
+  parser.add_option(
+      "--fps", line.framesPerSecond,
+      fmt::format("Frames a second on the manual clock, {} to {}", LEAST_FRAMES_PER_SECOND, MOST_FRAMES_PER_SECOND));
   parser.add_option("--shots", line.shots, "Renders, and keeps a picture of every sight there")->type_name("DIR");
   parser.add_option("--monkey", line.monkeySeconds, "Plays that many seconds as a toddler would before the rounds")
       ->type_name("SECONDS")
@@ -323,6 +334,11 @@ int main(int argc, char** argv) try {
   parser.add_flag("--tell-stickers", line.isTellingStickers,
                   "Tells on standard error the stickers found at the start, and each one once it is stored");
   CLI11_PARSE(parser, argc, argv);
+  if (line.framesPerSecond < LEAST_FRAMES_PER_SECOND || line.framesPerSecond > MOST_FRAMES_PER_SECOND) {
+    std::fprintf(stderr, "Error: the player cannot judge a game at %d frames a second; it plays at %d to %d\n",
+                 line.framesPerSecond, LEAST_FRAMES_PER_SECOND, MOST_FRAMES_PER_SECOND);
+    return EXIT_REFUSED;
+  }
 
   std::optional<TemporaryFolder> data;
   if (line.engine.dataFolder.empty()) line.engine.dataFolder = data.emplace().Path();

@@ -20,8 +20,11 @@ CameraFraming::Sight CameraFraming::Sight::Lerp(const Sight& from, const Sight& 
   Sight between;
   between.least = Math::Lerp(from.least, to.least, t);
   between.most = Math::Lerp(from.most, to.most, t);
-  const std::optional<Vector2> thinker = from.thinker ? from.thinker : to.thinker;
-  if (thinker) between.thinker = Math::Lerp(from.thinker.value_or(*thinker), to.thinker.value_or(*thinker), t);
+  const std::optional<Thinker> thinker = from.thinker ? from.thinker : to.thinker;
+  if (thinker) {
+    const Thinker &start = from.thinker.value_or(*thinker), &end = to.thinker.value_or(*thinker);
+    between.thinker = {Math::Lerp(start.least, end.least, t), Math::Lerp(start.most, end.most, t)};
+  }
   between.isThoughtLeft = to.thinker ? to.isThoughtLeft : from.isThoughtLeft;
   between.floorShare = Math::Lerp(from.floorShare, to.floorShare, t);
   between.things = to.things.empty() ? from.things : to.things;
@@ -31,6 +34,10 @@ CameraFraming::Sight CameraFraming::Sight::Lerp(const Sight& from, const Sight& 
 void CameraFraming::Sight::Add(Vector2 tangent) {
   least = glm::min(least, tangent);
   most = glm::max(most, tangent);
+}
+
+void CameraFraming::Sight::AddThinker(Vector2 head) {
+  thinker = thinker ? Thinker{glm::min(thinker->least, head), glm::max(thinker->most, head)} : Thinker{head, head};
 }
 
 void CameraFraming::Sight::Add(const Sight& other) {
@@ -136,12 +143,36 @@ CameraFraming::Picture CameraFraming::Fit(float aspect, const Sight& sight) cons
   if (sight.IsEmpty() || !sight.thinker) return picture;
   constexpr int ROUNDS = 3;
   for (int round = 0; round < ROUNDS; ++round) {
-    const float perUnit = 2 * picture.halfWidth / aspect / WidgetRoot::ScreenSize().y;
-    const Vector2 reach = BUBBLE_REACH * Vector2(sight.isThoughtLeft ? -1 : 1, 1) * perUnit;
-    const std::array bubble{*sight.thinker, *sight.thinker + reach};
+    const Vector2 reach = BubbleReach(picture, aspect, sight.isThoughtLeft);
+    const Sight::Thinker& head = *sight.thinker;
+    const std::array bubble{head.least, head.most, head.least + reach, head.most + reach};
     picture = FitBox(aspect, sight, bubble);
   }
   return picture;
+}
+
+Vector2 CameraFraming::BubbleReach(const Picture& picture, float aspect, bool isThoughtLeft) {
+  const float perUnit = 2 * picture.halfWidth / aspect / WidgetRoot::ScreenSize().y;
+  return BUBBLE_REACH * Vector2(isThoughtLeft ? -1 : 1, 1) * perUnit;
+}
+
+// Within the edge of the picture, and out of the corners of the top and the middle of the bottom, as ClearHeights
+// keeps the things.
+bool CameraFraming::HasRoomForThought(Vector2 head, bool isThoughtLeft) const {
+  if (!_shown) return false;
+  const Picture& picture = *_shown;
+  const Vector2 half{picture.halfWidth, picture.halfWidth / _shownAspect};
+  const float perUnit = 2 * half.y / WidgetRoot::ScreenSize().y;
+  const Vector2 reach = BubbleReach(picture, _shownAspect, isThoughtLeft);
+  const Vector2 least = glm::min(head, head + reach), most = glm::max(head, head + reach);
+  const Vector2 edge(EDGE_UNITS * perUnit);
+  const Vector2 from = picture.middle - half, to = picture.middle + half;
+  if (glm::any(glm::lessThan(least, from + edge)) || glm::any(glm::greaterThan(most, to - edge))) return false;
+  const float corner = CORNER_UNITS * perUnit, dots = DOTS_UNITS / 2 * perUnit;
+  const bool isInCorner = most.y > to.y - TOP_UNITS * perUnit && (least.x < from.x + corner || most.x > to.x - corner);
+  const bool isOnDots = least.y < from.y + BOTTOM_UNITS * perUnit && least.x < picture.middle.x + dots &&
+                        most.x > picture.middle.x - dots;
+  return !isInCorner && !isOnDots;
 }
 
 // The least picture that holds the box with its margins, centred on it as far as the made width allows. An empty box

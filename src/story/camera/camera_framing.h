@@ -51,8 +51,12 @@ class CameraFraming {
       Vector2 least, most;
     };
     std::vector<Thing> things;
-    // The head over which the thought bubble shows, and whether the bubble grows to the left of it.
-    std::optional<Vector2> thinker;
+    // Where the head over which the thought bubble shows has been, and whether the bubble grows to the left of it.
+    struct Thinker {
+      Vector2 least, most;
+    };
+    void AddThinker(Vector2 head);
+    std::optional<Thinker> thinker;
     bool isThoughtLeft = false;
     // From 0 to 1: how firmly the bottom of the made picture stays at the bottom, towards which a room's floor
     // reaches before it ends. At 0 the picture is centred on the sight, as the castle is in the sea.
@@ -78,6 +82,11 @@ class CameraFraming {
   // units showed the whole height.
   Vector2 ShownPlace(const Camera& camera, Vector2 madePlace) const;
 
+  // Whether the picture shown has room for the thought bubble over that head, as it has for the things: inside it, and
+  // clear of the corner buttons and the phase dots. A head that moves by itself, as a sleeper's breathes, need not move
+  // the picture while it has.
+  bool HasRoomForThought(Vector2 head, bool isThoughtLeft) const;
+
   // Sets the camera's field of view and lens shift for the sight. A change of the sight eases in; a new shape of
   // window, a pause or a Cut takes effect at once.
   void Frame(Camera& camera, const Sight& sight);
@@ -99,6 +108,8 @@ class CameraFraming {
   // How far the thought bubble reaches beside and above the head, in the units of the widgets.
   static constexpr Vector2 BUBBLE_REACH{240, 270};
 
+  // The bubble's reach from the head, in a picture of that half width.
+  static Vector2 BubbleReach(const Picture& picture, float aspect, bool isThoughtLeft);
   Picture Fit(float aspect, const Sight& sight) const;
   // The sight, and also those points: the corners of the thought bubble.
   Picture FitBox(float aspect, const Sight& sight, std::span<const Vector2> also = {}) const;

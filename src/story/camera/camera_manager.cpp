@@ -283,7 +283,12 @@ const CameraFraming::Sight& CameraManager::ViewSight(const CameraPhase& phase) {
   if (!head || !isInRoom(*head)) return _viewSight;
   const std::optional<Vector2> thinker = CameraFraming::TangentOf(view.Position(), view.Rotation(), head->Position());
   if (!thinker || std::abs(thinker->x) > made.x) return _viewSight;
-  _viewSight.thinker = thinker;
+  // The picture keeps still while the bubble has room in it, and grows only once the head would take it out. The
+  // bubble that goes over to another head, as from one horse to the other, leaves the first.
+  if (std::exchange(_thinkerHead, head) != head) _viewSight.thinker.reset();
+  if (!_viewSight.thinker || !_framing.HasRoomForThought(*thinker, bubble->IsReversed())) {
+    _viewSight.AddThinker(*thinker);
+  }
   addPlace(*head);
   return _viewSight;
 }

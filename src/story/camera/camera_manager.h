@@ -161,6 +161,7 @@ class CameraManager : public VeltoMonoSingleton<CameraManager> {
   CameraFraming::Sight _viewSight;
   // The phase, the position and the wish that it is of.
   std::tuple<Phase, int, ThoughtBubbleContents> _viewSightOf{Phase::ANY, -1, ThoughtBubbleContents::NONE};
+  Handle<SceneObject> _thinkerHead;  // over which the bubble of the sight shows
 
   VELTO_REFLECT(CameraManager, VeltoMonoSingleton, _castleCamera, _cullingMasks, _orbitRing, _castleCenterPoint,
                 _castle, _frontRooms, _cameraPhases, _transitionCamera, _camTransition, _camTransitionDream, _sleepZZZs)

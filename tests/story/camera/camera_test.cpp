@@ -351,6 +351,59 @@ TEST_F(CameraTest, UprightTheFrontShowsTheCastleAsWideAsItCanAndTheRoomOfThePhas
   }
 }
 
+// A princess asleep in the view, whose head rises and falls by a twentieth of a metre every three seconds, high above a
+// toy low in the middle: together, with room for the bubble over her head, too high for the made picture of a window
+// between upright and 16:9. Once her head has risen and fallen, the picture holds still while she breathes on, as
+// nothing leaves it; when she gets up and walks off to the side, it follows her.
+TEST_F(CameraTest, APictureHoldsStillWhileNothingLeavesIt) {
+  StartStory(R"([{"name": "Toy", "position": [-1, -4.6, 0], "components": {"SphereCollider": {"radius": 0.8},
+    "InteractionTrigger": {"interactiveInPhases": ["PHASE_1"], "isStoryObject": true}}},
+    {"name": "Sleeper", "position": [2, 3, 0], "components": {"Princess": {"doIgnoreOutfitAndWig": true,
+      "hairAttachmentPoint": "Head"}, "Animator": {"clips": [{"name": "Breathe", "loops": true, "tracks": [
+        ["Head", "position", [[0, [0, 0, 0]], [1.5, [0.01, 0.05, 0]], [3, [0, 0, 0]]]]]}]}},
+     "children": [{"name": "Head", "layer": "Phase1"}]}])");
+  const Camera& camera = *CastleCamera()._castleCamera;
+  for (const auto& [width, height] : {std::pair(2989, 2372), std::pair(1080, 2340)}) {
+    Engine::Current().SetSize(width, height);
+    StepFor(3.5);
+    float least = camera.FieldOfView(), most = least;
+    Vector2 shift = camera.LensShift(), leastShift = shift, mostShift = shift;
+    for (double time = 0; time < 6; time += Time::Delta()) {
+      Step();
+      least = std::min(least, camera.FieldOfView());
+      most = std::max(most, camera.FieldOfView());
+      leastShift = glm::min(leastShift, camera.LensShift());
+      mostShift = glm::max(mostShift, camera.LensShift());
+    }
+    const std::string shape = Format("{}x{}", width, height);
+    EXPECT_LT(most - least, 1e-4f) << shape << ": from " << least << " to " << most << " degrees";
+    EXPECT_THAT(mostShift, IsNear(leastShift, 1e-5f)) << shape;
+  }
+
+  // Up, and off to the side where the picture had no room for her and the bubble.
+  const float shown = camera.FieldOfView();
+  Object("Sleeper").SetPosition({-7, 3.5f, 0});
+  StepFor(2);
+  EXPECT_GT(camera.FieldOfView(), shown + 1);
+  EXPECT_GT(ScreenPoint("Sleeper/Head").x, 0);
+}
+
+// Upright, the bubble over a head at the right reaches past it, and the picture makes room for it there. Once the
+// bubble goes over to a head at the left, whose bubble reaches less far than the first head lies, the picture gives up
+// that room: both heads stay in it, as far from either side.
+TEST_F(CameraTest, ABubbleThatGoesOverToAnotherHeadLeavesTheRoomOfTheFirst) {
+  StartStory(R"([{"name": "Left", "position": [-3, 0, 0]}, {"name": "Right", "position": [3, 0, 0]}])");
+  constexpr float WIDTH = 1080;
+  Engine::Current().SetSize(static_cast<int>(WIDTH), 2340);
+  Overlay().Bubble().SetTargetOverride(Object("Right"));
+  StepFor(1);
+  EXPECT_LT(ScreenPoint("Right").x, WIDTH / 2);
+  Overlay().Bubble().SetTargetOverride(Object("Left"));
+  StepFor(1);
+  EXPECT_GT(ScreenPoint("Left").x, 0);
+  EXPECT_NEAR(ScreenPoint("Left").x, WIDTH - ScreenPoint("Right").x, 0.02f * WIDTH);
+}
+
 TEST_F(CameraTest, WhatOnlyANarrowWindowSeesComesAndGoesWithTheShapeOfTheWindow) {
   StartStory(R"([{"name": "Room", "components": {"NarrowWindowScenery": {"objects": ["Ceiling"]}},
     "children": [{"name": "Ceiling"}]}])");
