@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 #include "platform/content/content_bundle.h"
 #include "platform/net/transfer.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
@@ -108,6 +109,7 @@ void DownloadRequest::ClearDownload() {
   _transfer = _headerTransfer = nullptr;
   _bundle = nullptr;
   _refusal = _storeProblem = std::nullopt;
+  _isWaitingForCache = false;
   hasTriedStreamingAssets = false;
   _hasEncounteredFatalError = false;
   _hasPreprocessed = false;
@@ -178,6 +180,9 @@ void DownloadRequest::Update() {
   }
   if (_headerTransfer) {
     updateLocalHeaderDownload();
+  } else if (_isWaitingForCache) {
+    _cacheWaitTimer += Time::RealDelta();
+    Store();
   } else if (_currentStatus == DownloadStatus::DOWNLOADING) {
     PollTransfer();
   }
@@ -196,7 +201,9 @@ void DownloadRequest::PollTransfer() {
   } else if (_transfer->IsDone()) {
     _refusal = WhyNotToTake();
     _refusal ? RetryOrFail(Format("Error [{}]", *_refusal)) : Complete();
-  } else if (_fetchTimer > Deadline()) {
+  } else if (_fetchTimer > Deadline() || (hasTimedOut && _transfer->IsBusy())) {
+    // Waiting again would wait on the same process.
+    if (_transfer->IsBusy()) return FailBusy();
     Log(Format("Gave up at the deadline, after [{}] seconds.", Deadline()));
     _transfer = nullptr;  // which says nothing more than that it timed out
     Fail();
@@ -242,10 +249,28 @@ void DownloadRequest::Complete() {
   _hasBeenDownloaded = true;
   Log("Download complete.");
   processResponseHeaders(*_transfer);
-  _hasEncounteredFatalError = !cacheDownload(_transfer->Bytes()) || !cacheHeaderInfo();
+  _cacheWaitTimer = 0;
+  Store();
+}
+
+// While another process holds the cache's folder, the copy is stored in a later frame, for as long as the time-out
+// allows; after that the body is taken without it, since a busy cache is no fault that a caller could mend.
+void DownloadRequest::Store() {
+  _isWaitingForCache = false;
+  const bool isStored = cacheDownload(_transfer->Bytes()) && cacheHeaderInfo();
+  if (_isWaitingForCache) return;
+  _hasEncounteredFatalError = !isStored;
   if (_hasEncounteredFatalError) return Fail(DownloadStatus::ERROR);
   _currentStatus = DownloadStatus::SUCCEEDED;
   postProcessResponse();
+}
+
+// The cache is read in no frame but this request's own, so a reader that could not read it could only wait again.
+void DownloadRequest::FailBusy() {
+  _storeProblem = Format("The cache is busy: {} could not be read within [{}] seconds: {}", localFilePath,
+                         _requestTimeout, Files::BUSY);
+  Log(*_storeProblem);
+  Fail();
 }
 
 void DownloadRequest::Fail(DownloadStatus status) {

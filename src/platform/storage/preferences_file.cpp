@@ -13,9 +13,10 @@
 
 namespace {
 
-// How long to wait for another copy of the game. Loading can afford to; a frame cannot.
+// How long to wait for another copy of the game, which may be stopped in the middle of its commit for as long as anyone
+// likes. Loading can afford to; a frame cannot wait at all, and commits again later.
 constexpr int LOAD_PATIENCE_MS = 5000;
-constexpr int COMMIT_PATIENCE_MS = 100;
+constexpr int COMMIT_PATIENCE_MS = 0;
 
 struct DatabaseError : Error {
   explicit DatabaseError(int status) : Error(sqlite3_errstr(status)), code(status) {}
