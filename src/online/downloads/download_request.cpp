@@ -11,7 +11,6 @@
 #include "platform/base/log.h"
 #include "platform/content/content_bundle.h"
 #include "platform/net/transfer.h"
-#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
@@ -151,6 +150,7 @@ void DownloadRequest::StartTransfer(DownloadLocation location, TransferRequest r
   _headerTransfer = nullptr;
   _bundle = nullptr;
   _refusal = _storeProblem = std::nullopt;
+  _isWaitingForCache = false;
   _transfer = Transfer::Start(std::move(request));
   BeginWatching();
 }
@@ -202,7 +202,6 @@ void DownloadRequest::PollTransfer() {
     _refusal = WhyNotToTake();
     _refusal ? RetryOrFail(Format("Error [{}]", *_refusal)) : Complete();
   } else if (_fetchTimer > Deadline() || (hasTimedOut && _transfer->IsBusy())) {
-    // Waiting again would wait on the same process.
     if (_transfer->IsBusy()) return FailBusy();
     Log(Format("Gave up at the deadline, after [{}] seconds.", Deadline()));
     _transfer = nullptr;  // which says nothing more than that it timed out
@@ -265,10 +264,10 @@ void DownloadRequest::Store() {
   postProcessResponse();
 }
 
-// The cache is read in no frame but this request's own, so a reader that could not read it could only wait again.
+// A retry would only wait for the same process again.
 void DownloadRequest::FailBusy() {
-  _storeProblem = Format("The cache is busy: {} could not be read within [{}] seconds: {}", localFilePath,
-                         _requestTimeout, Files::BUSY);
+  _storeProblem = Format(
+      "The cache is busy: another process held the folder of {} for as long as the request could wait", localFilePath);
   Log(*_storeProblem);
   Fail();
 }

@@ -69,7 +69,7 @@ bool DownloadRequest::cacheDownload(std::string_view bytes) {
 // Whether to go on without storing the copy, as it does once the time-out has run out; until then the store is tried
 // again in later frames.
 bool DownloadRequest::WaitForCache() {
-  _isWaitingForCache = _requestTimeout < 0 || _cacheWaitTimer <= _requestTimeout;
+  _isWaitingForCache = (_requestTimeout < 0 || _cacheWaitTimer <= _requestTimeout) && _fetchTimer <= Deadline();
   if (!_isWaitingForCache) {
     Log::Warning(Format("DownloadRequest: the cache is busy, so {} was not stored: {}", localFilePath, Files::BUSY));
   }

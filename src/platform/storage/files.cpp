@@ -155,11 +155,12 @@ std::optional<std::string> HalfMovedMark(const std::string& path) {
 // none, and wrote each in the blink of its own frame.
 void ClearTemporaries(const std::string& path) {
   for (const std::string_view rest : NamesAfter(path)) {
-    if (!rest.ends_with(".tmp") || !IsWriter(rest.substr(0, rest.size() - 4))) continue;
+    const std::string_view writer = rest.substr(0, rest.size() - std::min<size_t>(rest.size(), 4));
+    if (!rest.ends_with(".tmp") || writer.empty() || !IsWriter(writer)) continue;
     const std::string temporary = path + std::string(rest);
     const Descriptor file(open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat opened {
-    }, named{};
+    struct stat opened {};
+    struct stat named {};
     // Its writer may have moved it into place meanwhile, and made another under the same name: only the one locked here
     // goes.
     if (file && Take(file, LOCK_EX) && fstat(file.Get(), &opened) == 0 && lstat(temporary.c_str(), &named) == 0 &&
@@ -290,9 +291,7 @@ bool Write(const std::string& path, std::string_view bytes, std::string* problem
     // Another write may have found it before it was locked, and taken it for one left behind. A file system without
     // locks leaves it unlocked, as an earlier build did.
     struct stat facts {};
-    const bool isLocked = Take(file, LOCK_EX);
-    if (!isLocked && errno != EWOULDBLOCK) break;
-    if (isLocked && fstat(file.Get(), &facts) == 0 && facts.st_nlink > 0) break;
+    if (Take(file, LOCK_EX) ? fstat(file.Get(), &facts) != 0 || facts.st_nlink > 0 : errno != EWOULDBLOCK) break;
   }
   if (WriteAll(file, bytes) && fsync(file.Get()) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   const int error = errno;

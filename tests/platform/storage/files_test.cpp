@@ -218,7 +218,7 @@ TEST(FilesTest, WhileAnotherHoldsTheFoldersLockNoCallWaitsForIt) {
 // A plain write that was killed left its temporary; a live writer holds its own locked.
 TEST(FilesTest, AWriteRemovesTheTemporariesOfWritersThatAreGone) {
   TemporaryFolder folder;
-  const std::vector<std::string> others = {"a.txt.41-x.tmp", "b.txt.41-0.tmp", "a.txt.41-0.tmp~", "a.txt"};
+  const std::vector<std::string> others = {"a.txt.41-x.tmp", "b.txt.41-0.tmp", "a.txt.41-0.tmp~", "a.txt.tmp", "a.txt"};
   for (const std::string& name : others) folder.Write(name, "not a temporary of a.txt");
   folder.Write("a.txt.41-0.tmp", "gone");
   folder.Write("a.txt.42-3.tmp", "gone too");
@@ -229,8 +229,8 @@ TEST(FilesTest, AWriteRemovesTheTemporariesOfWritersThatAreGone) {
   ASSERT_TRUE(Files::Write(folder / "a.txt", "new"));
   std::vector<std::string> left;
   for (const auto& file : std::filesystem::directory_iterator(folder.Path())) left.push_back(file.path().filename());
-  EXPECT_THAT(left,
-              UnorderedElementsAre("a.txt.41-x.tmp", "b.txt.41-0.tmp", "a.txt.41-0.tmp~", "a.txt", "a.txt.43-0.tmp"));
+  EXPECT_THAT(left, UnorderedElementsAre("a.txt.41-x.tmp", "b.txt.41-0.tmp", "a.txt.41-0.tmp~", "a.txt.tmp", "a.txt",
+                                         "a.txt.43-0.tmp"));
   EXPECT_EQ(Files::Read(folder / "a.txt"), "new");
   close(live);
 }

@@ -211,14 +211,15 @@ TEST(MergeCountTest, AppliesThisRunsChangeToWhatTheFileHolds) {
   }
 }
 
-// The other copy may be stopped in the middle of its commit, for as long as anyone likes, so a frame never waits for
-// it.
+// The other copy may be stopped in the middle of its commit, for as long as anyone likes, and a frame never waits for a
+// copy that is.
 TEST_F(PreferencesTest, WhileAnotherCopyCommitsAFrameGoesOnQuietlyAndWarnsOnlyWhenThatLasts) {
   Preferences::SetInt("stickers", 1);
   Step();
   {
-    const OtherCopyCommitting other(path);
+    OtherCopyCommitting other(path);
     ASSERT_TRUE(other.IsHolding());
+    other.Stop();
     Preferences::SetInt("stickers", 2);
     const auto started = std::chrono::steady_clock::now();
     Step();
