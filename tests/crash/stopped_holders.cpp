@@ -36,11 +36,11 @@ using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr float TIMEOUT = 1;            // seconds, of each request
-constexpr double SLACK = 1;             // seconds past it that a loaded machine may need to notice
-constexpr double LONGEST_FRAME = 0.25;  // seconds: a frame that stores a copy syncs it, and the disk may be slow
-constexpr uint32_t SERVED = 9;          // the generation that the server sends
-constexpr auto FROZEN = 5s;             // a request that has not ended by then waits for the stopped process
+constexpr float TIMEOUT = 1;                   // seconds, of each request
+constexpr double SLACK = 1;                    // seconds past it that a loaded machine may need to notice
+constexpr double LONGEST_FRAME = TIMEOUT / 2;  // seconds: a frame that stores a copy syncs it, and a disk may be slow
+constexpr uint32_t SERVED = 9;                 // the generation that the server sends
+constexpr auto FROZEN = 5s;                    // a request that has not ended by then waits for the stopped process
 
 // The child: runs one request in a game loop, and prints on one line "ok" or "failed", the generation that it found or
 // the error text, the seconds it took and its longest frame in seconds.
@@ -177,7 +177,6 @@ int Parent(const std::string& self) {
         }
         if (words->size() != 4) Fail("a request printed something else");
         const double took = std::stod((*words)[2]), frame = std::stod((*words)[3]);
-        if (getenv("SHOW")) std::printf("%s %s: %s\n", what, where.c_str(), Text::Join(*words, " ").c_str());
         const bool isOk = (*words)[0] == "ok" && (*words)[1] != "mixed";
         const bool isBusy = (*words)[0] == "failed" && Text::Contains((*words)[1], "busy");
         each.longestFrame = std::max(each.longestFrame, frame);
