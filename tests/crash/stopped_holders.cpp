@@ -1,10 +1,10 @@
 // stopped_holders: stops a process that stores a downloaded copy and its header file, one that reads them, and one that
-// finishes what a writer left, after each of their calls in turn, locks included, and leaves it stopped while two
-// requests of other processes, each in its own game loop, use the same copy: one reads it from the cache, one fetches
-// it from a server on this machine and stores it. Each must end within its time-out, with the copy, or failed because
-// the cache is busy, or with the copy that it could not store, and no frame of theirs may wait for the stopped process.
-// Then the stopped one is let end, and the folder must hold one whole pair. Prints how long the requests took at the
-// points where the cache was busy, and their longest frame.
+// finishes the pair that a killed writer left marked whole, after each of their calls in turn, locks included, and
+// leaves it stopped while two requests of other processes, each in its own game loop, use the same copy: one reads it
+// from the cache, one fetches it from a server on this machine and stores it. Each must end within its time-out, with
+// the copy, or failed because the cache is busy, or with the copy that it could not store, and no frame of theirs may
+// wait for the stopped process. Then the stopped one is let end, and the folder must hold one whole pair. Prints how
+// long the requests took at the points where the cache was busy, and their longest frame.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,6 +152,7 @@ int Parent(const std::string& self) {
       fs::create_directories(folder);
       fs::create_directories(data + ".content");
       StoreCopy(data, 1);
+      if (holder == "--finish") LeaveMarkedCopy(data, 2);
 
       TracedChild held({self, holder, data}, data);
       bool isStopped = false;

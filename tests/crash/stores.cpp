@@ -73,6 +73,13 @@ bool StoreCopy(const std::string& folder, uint32_t generation) {
   return false;
 }
 
+void LeaveMarkedCopy(const std::string& folder, uint32_t generation) {
+  const std::string path = Format("{}/{}.41-7", folder, ASSET);
+  if (!Files::Write(path + ".new~", CopyOf(generation)) || !Files::Write(path + ".other~", HeadersOf(generation))) {
+    Fail("cannot leave the pieces of a copy");
+  }
+}
+
 uint32_t LoadCopy(const std::string& folder) {
   const std::string path = folder + "/" + ASSET, headerPath = DownloadCache::HeaderPathFor(path);
   if (!Files::FinishPair(path, headerPath)) Fail("cannot finish the copy");

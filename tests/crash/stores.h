@@ -24,6 +24,8 @@ constexpr char ASSET[] = "castle.json";
 std::string CopyOf(uint32_t generation);
 // False while another process holds the folder's lock.
 bool StoreCopy(const std::string& folder, uint32_t generation);
+// The pieces of that generation, marked whole, as a writer killed before its moves leaves them.
+void LeaveMarkedCopy(const std::string& folder, uint32_t generation);
 // The generation that a reader finds, once it has finished what a kill cut short; 0 for none. Fails unless the copy
 // is the one that its header file names.
 uint32_t LoadCopy(const std::string& folder);
