@@ -4,7 +4,7 @@
 // that the reader found a whole pair, and that the folder holds one whole pair, of one writer or the other, and no
 // pieces beside it. So every order of two writers and a reader, to within one call, is tried.
 //
-// The held writer may hold the folder's lock, which the others then wait for; they are let wait, and end once it has.
+// The held writer may hold the folder's lock. The others must not wait for it: they find the folder busy, and end.
 
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -48,23 +48,28 @@ bool IsWaitingForLock(pid_t child) {
   return file >> call && call == SYS_flock;
 }
 
-// Its wait status once it has ended, or none while it waits for a lock.
-std::optional<int> EndUnlessWaiting(pid_t child) {
+constexpr int BUSY = 3;  // the exit status of a child that found the folder busy
+
+// Its wait status once it has ended. It must not wait for a lock.
+int End(pid_t child) {
   for (auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;) {
     int status = 0;
     if (waitpid(child, &status, WNOHANG) == child) return status;
-    if (IsWaitingForLock(child)) return std::nullopt;
+    if (IsWaitingForLock(child)) Fail("a child waits for a lock");
     std::this_thread::sleep_for(1ms);
   }
-  Fail("a child neither ended nor waited for a lock");
+  Fail("a child did not end");
 }
 
 bool HasEndedWell(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+bool HasEndedWellOrBusy(int status) {
+  return HasEndedWell(status) || (WIFEXITED(status) && WEXITSTATUS(status) == BUSY);
+}
 
 int Parent(const std::string& self) {
   const fs::path folder = fs::weakly_canonical(fs::temp_directory_path()) / Format("held_writes.{}", getpid());
   const std::string data = folder.string();
-  int holds = 0, waits = 0, heldWon = 0;
+  int holds = 0, busy = 0, heldWon = 0;
   for (int holdAt = 1;; ++holdAt) {
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -80,16 +85,13 @@ int Parent(const std::string& self) {
     }
     ++holds;
     const pid_t writer = Start({self, "--store", data, "3"}), reader = Start({self, "--read", data});
-    std::optional<int> wrote = EndUnlessWaiting(writer), read = EndUnlessWaiting(reader);
-    waits += !wrote || !read;
+    const int wrote = End(writer), read = End(reader);
+    busy += !HasEndedWell(wrote) || !HasEndedWell(read);
     if (!HasEndedWell(held.RunToEnd())) Fail(Format("the held store failed, held at its call {}", holdAt));
-    for (auto [child, status] : {std::pair{writer, &wrote}, std::pair{reader, &read}}) {
-      if (!*status && waitpid(child, &status->emplace(), 0) != child) Fail("lost a child");
-    }
-    if (!HasEndedWell(*wrote)) Fail(Format("the other store failed, with the first held at its call {}", holdAt));
-    if (!HasEndedWell(*read)) Fail(Format("the reader failed, with the store held at its call {}", holdAt));
+    if (!HasEndedWellOrBusy(wrote)) Fail(Format("the other store failed, with the first held at its call {}", holdAt));
+    if (!HasEndedWellOrBusy(read)) Fail(Format("the reader failed, with the store held at its call {}", holdAt));
 
-    const uint32_t found = ReadCopy(data);
+    const uint32_t found = ReadCopy(data).value_or(0);
     if (found != 2 && found != 3) Fail(Format("found the copy {}, with the store held at its call {}", found, holdAt));
     heldWon += found == 2;
     for (const auto& file : fs::directory_iterator(folder)) {
@@ -98,9 +100,9 @@ int Parent(const std::string& self) {
   }
   fs::remove_all(folder);
   std::printf(
-      "held a store before each of its %d storing calls: the others waited for its lock %d times, and its pair "
+      "held a store before each of its %d storing calls: the others found the folder busy %d times, and its pair "
       "was the one in place after %d\n",
-      holds, waits, heldWon);
+      holds, busy, heldWon);
   return 0;
 }
 
@@ -110,9 +112,9 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 3 && arguments[0] == "--store") {
-      StoreCopy(arguments[1], static_cast<uint32_t>(std::stoul(arguments[2])));
+      if (!StoreCopy(arguments[1], static_cast<uint32_t>(std::stoul(arguments[2])))) return BUSY;
     } else if (arguments.size() == 2 && arguments[0] == "--read") {
-      ReadCopy(arguments[1]);
+      if (!ReadCopy(arguments[1])) return BUSY;
     } else if (arguments.empty()) {
       return Parent(argv[0]);
     } else {

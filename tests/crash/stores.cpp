@@ -63,12 +63,20 @@ std::string CopyOf(uint32_t generation) {
   return bytes;
 }
 
-void StoreCopy(const std::string& folder, uint32_t generation) {
+bool StoreCopy(const std::string& folder, uint32_t generation) {
   const std::string path = folder + "/" + ASSET;
   std::string problem;
-  if (!Files::WritePair(path, CopyOf(generation), DownloadCache::HeaderPathFor(path), HeadersOf(generation),
-                        &problem)) {
-    Fail("cannot store the copy: " + problem);
+  if (Files::WritePair(path, CopyOf(generation), DownloadCache::HeaderPathFor(path), HeadersOf(generation), &problem)) {
+    return true;
+  }
+  if (problem != Files::BUSY) Fail("cannot store the copy: " + problem);
+  return false;
+}
+
+void LeaveMarkedCopy(const std::string& folder, uint32_t generation) {
+  const std::string path = Format("{}/{}.41-7", folder, ASSET);
+  if (!Files::Write(path + ".new~", CopyOf(generation)) || !Files::Write(path + ".other~", HeadersOf(generation))) {
+    Fail("cannot leave the pieces of a copy");
   }
 }
 
@@ -78,9 +86,10 @@ uint32_t LoadCopy(const std::string& folder) {
   return GenerationOf(Files::Read(path), Files::Read(headerPath));
 }
 
-uint32_t ReadCopy(const std::string& folder) {
+std::optional<uint32_t> ReadCopy(const std::string& folder) {
   const std::string path = folder + "/" + ASSET;
   const Files::Pair pair = Files::ReadPair(path, DownloadCache::HeaderPathFor(path));
+  if (pair.isBusy) return std::nullopt;
   return GenerationOf(pair.bytes, pair.otherBytes);
 }
 
@@ -115,7 +124,7 @@ std::string PathAt(pid_t child, uint64_t address, int64_t folderFd) {
 // The calls that may store, which the child stops at.
 constexpr std::array STORING_CALLS = {
     SYS_write,     SYS_pwrite64,  SYS_writev,   SYS_pwritev,  SYS_pwritev2,  SYS_fsync,    SYS_fdatasync,
-    SYS_ftruncate, SYS_fallocate, SYS_openat,   SYS_renameat, SYS_renameat2, SYS_unlinkat,
+    SYS_ftruncate, SYS_fallocate, SYS_openat,   SYS_renameat, SYS_renameat2, SYS_unlinkat, SYS_flock,
 #ifdef SYS_open
     SYS_open,      SYS_creat,     SYS_truncate, SYS_rename,   SYS_unlink,
 #endif
@@ -154,6 +163,7 @@ std::optional<Call> StoringCall(pid_t child, const __ptrace_syscall_info& info, 
     case SYS_renameat:
     case SYS_renameat2: return byPath(RENAME, args[1], static_cast<int64_t>(args[0]));
     case SYS_unlinkat: return byPath(DELETE, args[1], static_cast<int64_t>(args[0]));
+    case SYS_flock: return byFd(LOCK);
 #ifdef SYS_open
     case SYS_open: return opening(args[0], AT_FDCWD, args[1]);
     case SYS_creat: return opening(args[0], AT_FDCWD, O_CREAT | O_TRUNC);

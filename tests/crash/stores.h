@@ -1,7 +1,7 @@
 #pragma once
 
 // What the crash tests share: a downloaded copy and its header file, stored and checked as a child process does it, and
-// the tracing of such a child, which stops it at every call that changes a file in its data folder.
+// the tracing of such a child, which stops it at every call that changes a file in its data folder or locks one.
 
 #include <sys/types.h>
 
@@ -13,23 +13,26 @@
 
 [[noreturn]] void Fail(const std::string& problem);
 
-// Calls that change what is on the disk, by what they do.
-enum Call { WRITE, SYNC, TRUNCATE, CREATE, RENAME, DELETE, CALLS };
-constexpr std::array<const char*, CALLS> CALL_NAMES = {"writes",    "syncs",   "truncations",
-                                                       "creations", "renames", "deletions"};
+// Calls that change what is on the disk, by what they do, and those that lock a file, which others may then want.
+enum Call { WRITE, SYNC, TRUNCATE, CREATE, RENAME, DELETE, LOCK, CALLS };
+constexpr std::array<const char*, CALLS> CALL_NAMES = {"writes",  "syncs",     "truncations", "creations",
+                                                       "renames", "deletions", "locks"};
 
 // The copy, in the data folder `folder`. Each generation has a length and bytes of its own, which its header file
 // names.
 constexpr char ASSET[] = "castle.json";
 std::string CopyOf(uint32_t generation);
-void StoreCopy(const std::string& folder, uint32_t generation);
+// False while another process holds the folder's lock.
+bool StoreCopy(const std::string& folder, uint32_t generation);
+// The pieces of that generation, marked whole, as a writer killed before its moves leaves them.
+void LeaveMarkedCopy(const std::string& folder, uint32_t generation);
 // The generation that a reader finds, once it has finished what a kill cut short; 0 for none. Fails unless the copy
 // is the one that its header file names.
 uint32_t LoadCopy(const std::string& folder);
-// As a request reads it, as one pair, with nothing finished first.
-uint32_t ReadCopy(const std::string& folder);
+// As a request reads it, as one pair, with nothing finished first. None while another process holds the folder's lock.
+std::optional<uint32_t> ReadCopy(const std::string& folder);
 
-// This program, run as a child that is stopped before each call that stores in `folder`.
+// This program, run as a child that is stopped before each call that stores in `folder`, or locks a file there.
 class TracedChild {
  public:
   TracedChild(const std::vector<std::string>& arguments, std::string folder);

@@ -1,6 +1,7 @@
 #include "support/other_copy.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +33,14 @@ OtherCopyCommitting::OtherCopyCommitting(const std::string& path) {
   close(release[0]);
 }
 
+void OtherCopyCommitting::Stop() {
+  kill(_child, SIGSTOP);
+  int status = 0;
+  _isStopped = waitpid(_child, &status, WUNTRACED) == _child && WIFSTOPPED(status);
+}
+
 OtherCopyCommitting::~OtherCopyCommitting() {
+  if (_isStopped) kill(_child, SIGCONT);
   close(_release);
   waitpid(_child, nullptr, 0);
 }

@@ -14,9 +14,12 @@ class OtherCopyCommitting {
   ~OtherCopyCommitting();
 
   bool IsHolding() const { return _isHolding; }
+  // Stops it with SIGSTOP, as a debugger or a suspended terminal would, until this goes.
+  void Stop();
 
  private:
   pid_t _child;
   int _release;
   bool _isHolding = false;
+  bool _isStopped = false;
 };

@@ -108,6 +108,7 @@ void DownloadRequest::ClearDownload() {
   _transfer = _headerTransfer = nullptr;
   _bundle = nullptr;
   _refusal = _storeProblem = std::nullopt;
+  _isWaitingForCache = false;
   hasTriedStreamingAssets = false;
   _hasEncounteredFatalError = false;
   _hasPreprocessed = false;
@@ -153,6 +154,7 @@ void DownloadRequest::StartTransfer(DownloadLocation location, TransferRequest r
   _headerTransfer = nullptr;
   _bundle = nullptr;
   _refusal = _storeProblem = std::nullopt;
+  _isWaitingForCache = false;
   _transfer = Transfer::Start(std::move(request));
   BeginWatching();
 }
@@ -182,6 +184,9 @@ void DownloadRequest::Update() {
   }
   if (_headerTransfer) {
     updateLocalHeaderDownload();
+  } else if (_isWaitingForCache) {
+    _cacheWaitTimer += Time::RealDelta();
+    Store();
   } else if (_currentStatus == DownloadStatus::DOWNLOADING) {
     PollTransfer();
   }
@@ -200,7 +205,8 @@ void DownloadRequest::PollTransfer() {
   } else if (_transfer->IsDone()) {
     _refusal = WhyNotToTake();
     _refusal ? RetryOrFail(Format("Error [{}]", *_refusal)) : Complete();
-  } else if (_fetchTimer > Deadline()) {
+  } else if (_fetchTimer > Deadline() || (hasTimedOut && _transfer->IsBusy())) {
+    if (_transfer->IsBusy()) return FailBusy();
     Log(Format("Gave up at the deadline, after [{}] seconds.", Deadline()));
     _transfer = nullptr;  // which says nothing more than that it timed out
     Fail();
@@ -246,10 +252,28 @@ void DownloadRequest::Complete() {
   _hasBeenDownloaded = true;
   Log("Download complete.");
   processResponseHeaders(*_transfer);
-  _hasEncounteredFatalError = !cacheDownload(_transfer->Bytes()) || !cacheHeaderInfo();
+  _cacheWaitTimer = 0;
+  Store();
+}
+
+// While another process holds the cache's folder, the copy is stored in a later frame, for as long as the time-out
+// allows; after that the body is taken without it, since a busy cache is no fault that a caller could mend.
+void DownloadRequest::Store() {
+  _isWaitingForCache = false;
+  const bool isStored = cacheDownload(_transfer->Bytes()) && cacheHeaderInfo();
+  if (_isWaitingForCache) return;
+  _hasEncounteredFatalError = !isStored;
   if (_hasEncounteredFatalError) return Fail(DownloadStatus::ERROR);
   _currentStatus = DownloadStatus::SUCCEEDED;
   postProcessResponse();
+}
+
+// A retry would only wait for the same process again.
+void DownloadRequest::FailBusy() {
+  _storeProblem = Format(
+      "The cache is busy: another process held the folder of {} for as long as the request could wait", localFilePath);
+  Log(*_storeProblem);
+  Fail();
 }
 
 void DownloadRequest::Fail(DownloadStatus status) {

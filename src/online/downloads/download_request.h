@@ -165,11 +165,14 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   std::optional<std::string> WhyNotToTake() const;
   void RetryOrFail(std::string_view reason);
   void Complete();
+  void Store();
+  void FailBusy();
   void Fail(DownloadStatus status = DownloadStatus::FAILED);
 
   // These are in download_request_caching.cpp.
   void processResponseHeaders(const Transfer& transfer);
   bool cacheDownload(std::string_view bytes);
+  bool WaitForCache();
   bool cacheHeaderInfo();
   std::string HeaderText() const;
   // A copy and header file that a kill left half replaced are both made new, or both left old.
@@ -204,7 +207,9 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   std::shared_ptr<Transfer> _headerTransfer;
   mutable std::shared_ptr<const ContentBundle> _bundle;  // the body, once it has been unpacked
   std::optional<std::string> _refusal;       // why the reply of the finished transfer, or the address, was not taken
-  std::optional<std::string> _storeProblem;  // why the cache could not be written
+  std::optional<std::string> _storeProblem;  // why the cache could not be written, or read
+  bool _isWaitingForCache = false;           // to store the body, while another process holds the cache
+  float _cacheWaitTimer = 0;                 // real seconds
   size_t _lastBytes = 0;                     // received, when last seen
   float _timeoutTimer = 0;
   float _fetchTimer = 0;  // real seconds since `download`

@@ -61,10 +61,21 @@ bool DownloadRequest::cacheDownload(std::string_view bytes) {
   std::string problem;
   _persistantHeaderInfoFilePath = DownloadCache::HeaderFileOf(localFilePath).path;
   Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
-  return Files::WritePair(localFilePath, bytes, _persistantHeaderInfoFilePath, HeaderText(), &problem) ||
-         FailToStore(Format("Cannot write the file {} and its header file {}: {}", localFilePath,
+  if (Files::WritePair(localFilePath, bytes, _persistantHeaderInfoFilePath, HeaderText(), &problem)) return true;
+  if (problem == Files::BUSY) return WaitForCache();
+  return FailToStore(Format("Cannot write the file {} and its header file {}: {}", localFilePath,
                             _persistantHeaderInfoFilePath, problem),
                      CopyFailure());
+}
+
+// Whether to go on without storing the copy, as it does once the time-out has run out; until then the store is tried
+// again in later frames.
+bool DownloadRequest::WaitForCache() {
+  _isWaitingForCache = (_requestTimeout < 0 || _cacheWaitTimer <= _requestTimeout) && _fetchTimer <= Deadline();
+  if (!_isWaitingForCache) {
+    Log::Warning(Format("DownloadRequest: the cache is busy, so {} was not stored: {}", localFilePath, Files::BUSY));
+  }
+  return !_isWaitingForCache;
 }
 
 // A copy that is kept took its header file along. Without one, the headers are not kept: beside the copy stored

@@ -46,6 +46,9 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
   try {
     Log::OnEntry().Add(_options.onLog);
     RegisterPlatformTypes();
+    // A file past the process's size limit is a write that fails, with its reason, as on a full disk: the system
+    // would kill the game for it instead.
+    std::signal(SIGXFSZ, SIG_IGN);
     Folders::Choose(_options.dataFolder, _options.contentFolder);
     Random::Seed(_options.seed ? *_options.seed : std::random_device()());
     if (_options.hasManualClock) Clock::Current().SetManualDate(DateTime::UtcNow());

@@ -129,7 +129,10 @@ void Transfer::SetLimits(TransferLimits limits) { transfers->limits = limits; }
 
 void Transfer::AdvanceAll() {
   for (const auto& waiting : std::exchange(transfers->waiting, {})) {
-    if (const auto transfer = waiting.lock()) transfer->Begin();
+    if (const auto transfer = waiting.lock()) {
+      transfer->Begin();
+      if (transfer->_isBusy) transfers->waiting.push_back(transfer);
+    }
   }
   if (const std::shared_ptr<RemoteClient> client = transfers->client) client->Advance();
 }
@@ -154,6 +157,8 @@ void Transfer::ReadLocal(const std::string& path) {
   }
   Files::Pair pair = _request.pairedPath.empty() ? Files::Pair{Files::Read(path), std::nullopt}
                                                  : Files::ReadPair(path, _request.pairedPath);
+  _isBusy = pair.isBusy;
+  if (_isBusy) return;
   if (!pair.bytes) return Finish("Cannot read the file " + path);
   _body = std::move(*pair.bytes);
   _pairedBytes = std::move(pair.otherBytes);

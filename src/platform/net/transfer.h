@@ -72,6 +72,9 @@ class Transfer {
   // is in no content coding. Otherwise what came instead, in words that say so, or the problem. A reply without a
   // body, such as a 204, is whole, but it is not the resource.
   std::optional<std::string> WhyNotToKeep() const;
+  // Whether a local file and its paired one cannot be read yet, since another process holds their folder's lock: they
+  // are tried again at each step, with no progress meanwhile, until the owner gives up.
+  bool IsBusy() const { return _isBusy; }
   // Whether the problem is that the reply came too slowly, or not at all.
   bool HasTimedOut() const { return _hasTimedOut; }
   // Every byte of head and body that has arrived so far, each as it arrives, before its line of a head is whole:
@@ -126,5 +129,6 @@ class Transfer {
   std::optional<std::string> _refusal;  // why this side aborted, which says more than the back end would
   std::optional<std::string> _problem;
   bool _hasTimedOut = false;
+  bool _isBusy = false;
   bool _isDone = false;
 };

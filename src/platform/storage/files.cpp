@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "platform/text/text.h"
 
@@ -33,7 +34,7 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
 }
 
 bool Fail(std::string* problem, int error) {
-  if (problem) *problem = std::strerror(error);
+  if (problem) *problem = error == EWOULDBLOCK ? BUSY : std::strerror(error);
   return false;
 }
 
@@ -57,10 +58,21 @@ class Descriptor {
 };
 
 // Advisory locks are held by an open file, so two writers in one process exclude each other as two processes do, and
-// the system lets go of them when their holder dies, however it dies.
+// the system lets go of them when their holder dies, however it dies. Never waits: its holder may be stopped.
+// EWOULDBLOCK while another holds it.
 bool Take(const Descriptor& file, int operation) {
-  while (flock(file.Get(), operation) != 0) {
+  while (flock(file.Get(), operation | LOCK_NB) != 0) {
     if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// All of them, or the error.
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
   }
   return true;
 }
@@ -71,7 +83,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 // The moves of pairs, and the finishing and the reading of them, are made under the lock of the first file's folder.
-// Waits for it; none when the folder cannot be opened.
+// None when the folder cannot be opened, or while another holds its lock (EWOULDBLOCK).
 std::optional<Descriptor> LockFolder(const std::string& path, int operation) {
   Descriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder || !Take(folder, operation)) return std::nullopt;
@@ -100,16 +112,23 @@ bool IsWriter(std::string_view writer) {
          isNumber(writer.substr(dash + 1));
 }
 
-// The writers whose pieces of the pair of `path` lie beside it.
-std::set<std::string> WritersOf(const std::string& path) {
+// The names of the files beside `path` whose names go on from its own.
+std::vector<std::string> NamesAfter(const std::string& path) {
   const std::string name = std::filesystem::path(path).filename().string();
-  std::set<std::string> writers;
+  std::vector<std::string> rests;
   std::error_code problem;
   for (auto entry = std::filesystem::directory_iterator(FolderOf(path), problem);
        !problem && entry != std::filesystem::directory_iterator(); entry.increment(problem)) {
     const std::string file = entry->path().filename().string();
-    if (!file.starts_with(name)) continue;
-    const std::string_view rest = std::string_view(file).substr(name.size());
+    if (file.size() > name.size() && file.starts_with(name)) rests.push_back(file.substr(name.size()));
+  }
+  return rests;
+}
+
+// The writers whose pieces of the pair of `path` lie beside it.
+std::set<std::string> WritersOf(const std::string& path) {
+  std::set<std::string> writers;
+  for (const std::string_view rest : NamesAfter(path)) {
     for (const std::string_view ending : {".other.new~", ".other~", ".new~"}) {
       if (!rest.ends_with(ending)) continue;
       if (const std::string_view writer = rest.substr(0, rest.size() - ending.size()); IsWriter(writer)) {
@@ -121,12 +140,34 @@ std::set<std::string> WritersOf(const std::string& path) {
   return writers;
 }
 
-// A writer that can no longer move its first piece into place left the pair half moved.
-bool IsHalfMoved(const std::string& path) {
-  return std::ranges::any_of(WritersOf(path), [&](const std::string& writer) {
-    const Pieces pieces = PiecesOf(path, writer);
-    return !Exists(pieces.first) && Exists(pieces.mark);
-  });
+// A writer that can no longer move its first piece into place left the pair half moved: the other file it marked
+// whole, which belongs with the first file now in place. There is at most one, since no pair is moved in before it is
+// finished.
+std::optional<std::string> HalfMovedMark(const std::string& path) {
+  for (const std::string& writer : WritersOf(path)) {
+    Pieces pieces = PiecesOf(path, writer);
+    if (!Exists(pieces.first) && Exists(pieces.mark)) return std::move(pieces.mark);
+  }
+  return std::nullopt;
+}
+
+// What plain writes of `path` that are gone left: temporaries that no writer holds locked. An earlier build locked
+// none, and wrote each in the blink of its own frame.
+void ClearTemporaries(const std::string& path) {
+  for (const std::string_view rest : NamesAfter(path)) {
+    const std::string_view writer = rest.substr(0, rest.size() - std::min<size_t>(rest.size(), 4));
+    if (!rest.ends_with(".tmp") || writer.empty() || !IsWriter(writer)) continue;
+    const std::string temporary = path + std::string(rest);
+    const Descriptor file(open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat opened {};
+    struct stat named {};
+    // Its writer may have moved it into place meanwhile, and made another under the same name: only the one locked here
+    // goes.
+    if (file && Take(file, LOCK_EX) && fstat(file.Get(), &opened) == 0 && lstat(temporary.c_str(), &named) == 0 &&
+        opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
+      unlink(temporary.c_str());
+    }
+  }
 }
 
 // Under the folder's lock, what writers that are gone left: a pair marked whole is moved into place, and the pieces of
@@ -137,7 +178,7 @@ int FinishLeft(const std::string& path, const std::string& otherPath) {
   for (const std::string& writer : WritersOf(path)) {
     const Pieces pieces = PiecesOf(path, writer);
     const Descriptor first(open(pieces.first.c_str(), O_RDONLY | O_CLOEXEC));
-    if (first && !Take(first, LOCK_EX | LOCK_NB)) continue;
+    if (first && !Take(first, LOCK_EX)) continue;
     if (Exists(pieces.mark)) {
       // After a kill between the two moves, the first is in place already.
       if ((first && std::rename(pieces.first.c_str(), path.c_str()) != 0) ||
@@ -159,9 +200,10 @@ class Replacement {
   Replacement(const std::string& path, const std::string& otherPath) : _path(path), _otherPath(otherPath) {}
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
+  // Needs no lock of the folder, which another may hold for ever: while the first piece is there and locked, no one
+  // takes the others for a half moved pair, or for one to finish.
   ~Replacement() {
     if (!_first || _hasMovedFirst) return;
-    const std::optional<Descriptor> folder = LockFolder(_path, LOCK_EX);
     unlink(_pieces.mark.c_str());
     unlink(_pieces.other.c_str());
     unlink(_pieces.first.c_str());  // last, while it is still locked
@@ -179,17 +221,12 @@ class Replacement {
       _first = Descriptor(open(_pieces.first.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
       if (_first || errno != EEXIST) break;
     }
-    return (_first && Take(_first, LOCK_EX | LOCK_NB)) || Failed();
+    return (_first && Take(_first, LOCK_EX)) || Failed();
   }
 
   // Writes and syncs both, and marks them whole.
   bool Write(std::string_view bytes, std::string_view otherBytes) {
-    for (std::string_view left = bytes; !left.empty();) {
-      const ssize_t written = ::write(_first.Get(), left.data(), left.size());
-      if (written < 0 && errno != EINTR) return Failed();
-      if (written > 0) left.remove_prefix(written);
-    }
-    return (fsync(_first.Get()) == 0 && WriteAndSync(_pieces.other, otherBytes) &&
+    return (WriteAll(_first, bytes) && fsync(_first.Get()) == 0 && WriteAndSync(_pieces.other, otherBytes) &&
             std::rename(_pieces.other.c_str(), _pieces.mark.c_str()) == 0) ||
            Failed();
   }
@@ -242,8 +279,21 @@ std::optional<std::string> Read(const std::string& path) {
 
 bool Write(const std::string& path, std::string_view bytes, std::string* problem) {
   if (HasNul(path)) return Fail(problem, EINVAL);
-  const std::string temporary = Format("{}.{}-{}.tmp", path, getpid(), nextWriter++);
-  if (WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  ClearTemporaries(path);
+  std::string temporary;
+  Descriptor file;
+  for (;;) {
+    // The name of a process that is gone may come again with its number.
+    temporary = Format("{}.{}-{}.tmp", path, getpid(), nextWriter++);
+    file = Descriptor(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!file && errno == EEXIST) continue;
+    if (!file) return Fail(problem, errno);
+    // Another write may have found it before it was locked, and taken it for one left behind. A file system without
+    // locks leaves it unlocked, as an earlier build did.
+    struct stat facts {};
+    if (Take(file, LOCK_EX) ? fstat(file.Get(), &facts) != 0 || facts.st_nlink > 0 : errno != EWOULDBLOCK) break;
+  }
+  if (WriteAll(file, bytes) && fsync(file.Get()) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   const int error = errno;
   unlink(temporary.c_str());
   return Fail(problem, error);
@@ -260,7 +310,7 @@ bool WritePair(const std::string& path, std::string_view bytes, const std::strin
 bool FinishPair(const std::string& path, const std::string& otherPath) {
   if (HasNul(path) || HasNul(otherPath)) return false;
   const std::optional<Descriptor> folder = LockFolder(path, LOCK_EX);
-  if (!folder) return errno == ENOENT;  // then there is nothing to finish
+  if (!folder) return errno == ENOENT;  // then there is nothing to finish, unless it is busy
   const int error = FinishLeft(path, otherPath);
   errno = error;
   return error == 0;
@@ -271,7 +321,11 @@ Pair ReadPair(const std::string& path, const std::string& otherPath) {
   for (bool hasFinished = false;; hasFinished = true) {
     {
       const std::optional<Descriptor> folder = LockFolder(path, LOCK_SH);
-      if (hasFinished || !IsHalfMoved(path)) return {Read(path), Read(otherPath)};
+      if (!folder && errno == EWOULDBLOCK) return {std::nullopt, std::nullopt, true};
+      const std::optional<std::string> mark = HalfMovedMark(path);
+      if (!mark) return {Read(path), Read(otherPath)};
+      // Where the writer's second move cannot be made, its other file is read where it waits.
+      if (hasFinished) return {Read(path), Read(*mark)};
     }
     FinishPair(path, otherPath);
   }

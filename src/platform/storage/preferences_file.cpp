@@ -2,18 +2,25 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
+#include "platform/text/format.h"
+#include "platform/text/text.h"
 
 namespace {
 
-// How long to wait for another copy of the game. Loading can afford to; a frame cannot.
+// How long to wait for another copy of the game in the middle of its commit. Loading can afford to; a frame cannot.
 constexpr int LOAD_PATIENCE_MS = 5000;
 constexpr int COMMIT_PATIENCE_MS = 100;
 
@@ -26,6 +33,27 @@ struct DatabaseError : Error {
   int code;
 };
 
+// Whether a process that holds a lock on the file is stopped, by a signal or a debugger, as the system's table of
+// locks and of processes says: it may stay so for as long as anyone likes.
+bool IsHeldByAStoppedProcess(const std::string& path) {
+  struct stat facts {};
+  const std::optional<std::string> locks = Files::Read("/proc/locks");
+  if (stat(path.c_str(), &facts) != 0 || !locks) return false;
+  const std::string file = Format("{:02x}:{:02x}:{}", major(facts.st_dev), minor(facts.st_dev), facts.st_ino);
+  for (const std::string& line : Text::Split(*locks, '\n')) {
+    const std::vector<std::string> words = Text::Split(line, ' ');
+    const auto at = std::ranges::find(words, file);
+    // A line that starts with "->" is a process that waits for the lock, not one that holds it.
+    if (at == words.end() || at == words.begin() || Text::Contains(line, "->")) continue;
+    const std::optional<std::string> process = Files::Read(Format("/proc/{}/stat", *(at - 1)));
+    // Its state follows its name, which may hold anything, in brackets.
+    const size_t name = process ? process->rfind(')') : std::string::npos;
+    const char state = name != std::string::npos && name + 2 < process->size() ? (*process)[name + 2] : 'R';
+    if (state == 'T' || state == 't') return true;
+  }
+  return false;
+}
+
 int Check(int status) {
   if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) throw DatabaseError(status);
   return status;
@@ -36,12 +64,14 @@ class Database {
  public:
   using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-  Database(const std::string& path, int patienceMs) {
+  // Waits for another copy of the game up to `patienceMs`, unless that copy is stopped.
+  Database(const std::string& path, int patienceMs) : _path(path) {
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(path.c_str(), &opened);
     _connection.reset(opened);
     Check(status);
-    sqlite3_busy_timeout(opened, patienceMs);
+    _giveUpAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMs);
+    sqlite3_busy_handler(opened, &Database::Wait, this);
   }
 
   void Run(const char* sql) { Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
@@ -53,6 +83,15 @@ class Database {
   }
 
  private:
+  static int Wait(void* self, int) {
+    const auto& database = *static_cast<const Database*>(self);
+    if (std::chrono::steady_clock::now() >= database._giveUpAt || IsHeldByAStoppedProcess(database._path)) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+  }
+
+  std::string _path;
+  std::chrono::steady_clock::time_point _giveUpAt;
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
 };
 

@@ -1,5 +1,9 @@
 #include "online/downloads/download_request.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -835,6 +839,33 @@ TEST(DownloadCacheTest, TheLastDirectiveThatSaysAnythingDecides) {
     const std::string nines(digits, '9');
     EXPECT_EQ(DownloadCache::LifetimeFrom("max-age=" + nines), std::min(std::stod(nines), 2147483647.0)) << nines;
   }
+}
+
+// Another process holds the cache's folder, and may be stopped for ever. No frame waits for it: a read fails once its
+// time-out has passed, saying why, and a store gives the body to its owner without keeping it.
+TEST_F(DownloadRequestTest, WhileAnotherProcessHoldsTheCacheARequestWaitsOnlyItsTimeOut) {
+  Serve("first", "max-age=30");
+  EXPECT_EQ(Fetch(Make("/a.txt")), "first");
+  Serve("second", "max-age=30");
+  const int other = open(data.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(other, LOCK_EX), 0);
+  const ScopeExit release([&] { close(other); });
+
+  const auto reader = Make("/a.txt");
+  reader->_requestTimeout = 0.5f;
+  const float started = Time::RealNow();
+  reader->download();
+  ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }, 5));
+  EXPECT_NEAR(Time::RealNow() - started, 0.5f, 0.05f);
+  EXPECT_EQ(std::exchange(outcomes, {}), std::vector<std::string>{"failed"});
+  EXPECT_THAT(reader->_pErrorString().value_or(""), HasSubstr("The cache is busy"));
+
+  const auto storer = Make<DownloadRequest_RemoteWCaching>("/a.txt");
+  storer->_requestTimeout = 0.5f;
+  EXPECT_EQ(Fetch(storer), "second");
+  EXPECT_EQ(storer->_pCurrentStatus(), SUCCEEDED);
+  EXPECT_THAT(TakeWarnings(), OneWith("the cache is busy"));
+  EXPECT_EQ(Files::Read(data / "a.txt"), "first");
 }
 
 }  // namespace

@@ -1,16 +1,69 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <future>
 
+#include "platform/text/format.h"
 #include "support/run_test.h"
 
 using namespace testing;
+using namespace std::chrono_literals;
 
 namespace {
+
+// Runs `work` in a child process, where it may change the process as it likes, and answers what it wrote to `out`, or
+// none unless the child ended by itself.
+std::optional<std::string> InChild(const std::function<void(int out)>& work) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    work(pipeEnds[1]);
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string text;
+  char block[4096];
+  for (ssize_t count; (count = read(pipeEnds[0], block, sizeof block)) > 0;) text.append(block, count);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return std::nullopt;
+  return text;
+}
+
+void Tell(int out, std::string_view text) {
+  [[maybe_unused]] const bool told = write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+// From now on, in this process, nothing in any folder can be renamed or removed, as in a folder that is read-only, or
+// another user's. Unlike access rights, this binds root too.
+void ForbidChanges() {
+  std::vector<sock_filter> filter = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+  for (const long call : {SYS_renameat, SYS_renameat2, SYS_unlinkat, SYS_rename, SYS_unlink}) {
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(call), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EROFS));
+  }
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    _exit(126);
+  }
+}
 
 // The folder holds a.txt and its header file, and the pieces of a new pair that another writer left beside them.
 struct Leftover {
@@ -111,6 +164,97 @@ TEST(FilesTest, APairThatCannotBeWrittenLeavesTheOldOne) {
   EXPECT_EQ(problem, std::strerror(EISDIR));
   EXPECT_EQ(Files::Read(header), "old header");
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 2);
+}
+
+// A writer killed between its two moves left the new copy beside the old header file, in a folder that cannot be
+// written, so that no one can finish the pair: a reader takes the header file that the writer marked whole.
+TEST(FilesTest, APairLeftHalfMovedWhereItCannotBeFinishedIsReadAsItsWriterMarkedIt) {
+  TemporaryFolder folder;
+  const std::string copy = folder / "a.txt", header = folder / "a_headerInfo.txt";
+  folder.Write("a.txt", "new copy");
+  folder.Write("a_headerInfo.txt", "old header");
+  folder.Write("a.txt.41-7.other~", "new header");
+  const std::optional<std::string> read = InChild([&](int out) {
+    ForbidChanges();
+    const Files::Pair pair = Files::ReadPair(copy, header);
+    Tell(out, pair.bytes.value_or("none") + "|" + pair.otherBytes.value_or("none"));
+  });
+  EXPECT_EQ(read, "new copy|new header");
+
+  // Once the folder can be written, the pair is finished as it was marked.
+  ASSERT_TRUE(Files::FinishPair(copy, header));
+  EXPECT_EQ(Files::Read(header), "new header");
+  EXPECT_FALSE(Files::Exists(folder / "a.txt.41-7.other~"));
+}
+
+// Another process holds the folder's lock, and may be stopped for ever: each call fails at once, and changes nothing.
+TEST(FilesTest, WhileAnotherHoldsTheFoldersLockNoCallWaitsForIt) {
+  TemporaryFolder folder;
+  const std::string copy = folder / "a.txt", header = folder / "a_headerInfo.txt";
+  ASSERT_TRUE(Files::WritePair(copy, "old copy", header, "old header"));
+  for (const int lock : {LOCK_EX, LOCK_SH}) {
+    const int other = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, lock), 0);
+    std::string problem;
+    // On a thread, so that a call that waits shows as one, and ends once the lock is let go.
+    auto writing =
+        std::async(std::launch::async, [&] { return Files::WritePair(copy, "new", header, "new", &problem); });
+    auto reading = std::async(std::launch::async, [&] { return Files::ReadPair(copy, header); });
+    const bool haveEnded =
+        writing.wait_for(2s) == std::future_status::ready && reading.wait_for(2s) == std::future_status::ready;
+    close(other);
+    ASSERT_TRUE(haveEnded) << "a call waited for the other's lock";
+    EXPECT_FALSE(writing.get());
+    EXPECT_EQ(problem, Files::BUSY);
+    const Files::Pair pair = reading.get();
+    EXPECT_EQ(pair.isBusy, lock == LOCK_EX);
+    EXPECT_EQ(pair.bytes, lock == LOCK_EX ? std::nullopt : std::optional<std::string>("old copy"));
+    EXPECT_EQ(Files::Read(copy), "old copy");
+    EXPECT_EQ(Files::Read(header), "old header");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 2);
+  }
+}
+
+// A plain write that was killed left its temporary; a live writer holds its own locked.
+TEST(FilesTest, AWriteRemovesTheTemporariesOfWritersThatAreGone) {
+  TemporaryFolder folder;
+  const std::vector<std::string> others = {"a.txt.41-x.tmp", "b.txt.41-0.tmp", "a.txt.41-0.tmp~", "a.txt.tmp", "a.txt"};
+  for (const std::string& name : others) folder.Write(name, "not a temporary of a.txt");
+  folder.Write("a.txt.41-0.tmp", "gone");
+  folder.Write("a.txt.42-3.tmp", "gone too");
+  folder.Write("a.txt.43-0.tmp", "at work");
+  const int live = open((folder / "a.txt.43-0.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+  ASSERT_TRUE(Files::Write(folder / "a.txt", "new"));
+  std::vector<std::string> left;
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) left.push_back(file.path().filename());
+  EXPECT_THAT(left, UnorderedElementsAre("a.txt.41-x.tmp", "b.txt.41-0.tmp", "a.txt.41-0.tmp~", "a.txt.tmp", "a.txt",
+                                         "a.txt.43-0.tmp"));
+  EXPECT_EQ(Files::Read(folder / "a.txt"), "new");
+  close(live);
+}
+
+class FileSizeLimitTest : public RunTest {};
+
+// Past the process's limit on the size of a file, a write fails with the system's reason, as on a full disk, and the
+// game goes on.
+TEST_F(FileSizeLimitTest, AWritePastItFailsWithItsReasonAndLeavesTheOldFiles) {
+  const std::string copy = data / "a.txt", header = data / "a_headerInfo.txt";
+  ASSERT_TRUE(Files::WritePair(copy, "old copy", header, "old header"));
+  const std::optional<std::string> problems = InChild([&](int out) {
+    const rlimit limit{1000, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string large(4000, 'x');
+    std::string pairProblem, problem;
+    const bool hasWritten = Files::WritePair(copy, large, header, "new header", &pairProblem) ||
+                            Files::Write(data / "b.txt", large, &problem);
+    Tell(out, hasWritten ? "written" : pairProblem + "|" + problem);
+  });
+  EXPECT_EQ(problems, Format("{0}|{0}", std::strerror(EFBIG)));
+  EXPECT_EQ(Files::Read(copy), "old copy");
+  EXPECT_EQ(Files::Read(header), "old header");
+  EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(data.Path())), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/storage/files.h"
@@ -292,13 +293,20 @@ TEST(MergeCountTest, AppliesThisRunsChangeToWhatTheFileHolds) {
   }
 }
 
-TEST_F(PreferencesTest, WhileAnotherCopyCommitsAFrameWaitsQuietlyAndWarnsOnlyWhenThatLasts) {
+// The other copy may be stopped in the middle of its commit, for as long as anyone likes, and a frame never waits for a
+// copy that is.
+TEST_F(PreferencesTest, WhileAnotherCopyCommitsAFrameGoesOnQuietlyAndWarnsOnlyWhenThatLasts) {
   Preferences::SetInt("stickers", 1);
   Step();
   {
-    const OtherCopyCommitting other(path);
+    OtherCopyCommitting other(path);
     ASSERT_TRUE(other.IsHolding());
+    other.Stop();
     Preferences::SetInt("stickers", 2);
+    const auto started = std::chrono::steady_clock::now();
+    Step();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(50));
+    EXPECT_TRUE(Preferences::HasUnsavedChanges());
     StepFor(2);
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
     EXPECT_TRUE(Preferences::HasUnsavedChanges());
