@@ -56,41 +56,39 @@ const std::array INDEX_PLACES = {
     IndexPlace{{"skins", ANY, "inverseBindMatrices"}, "accessors", "accessor"},
 };
 
-// Where the parser reads a number of a sparse accessor into an int, and would take one out of its range for another.
-const std::array<std::vector<std::string_view>, 3> SPARSE_NUMBERS = {{
-    {"accessors", ANY, "sparse", "count"},
-    {"accessors", ANY, "sparse", ANY, "byteOffset"},
-    {"accessors", ANY, "sparse", "indices", "componentType"},
-}};
-
-// Where the format wants an integer that is not negative, the item of the list at the top that holds it, and the item
-// of a list within that one. The parser would drop an optional one written with a decimal point or an exponent, as 36.0
-// is, and take a negative one for its default, for none or for a huge size, all in silence, and build the model from
-// the wrong bytes.
+// Where the format wants an integer that is not negative, the item of the list at the top that holds it, the most that
+// the parser keeps of it, and the item of a list within that one. The parser would drop an optional one written with a
+// decimal point or an exponent, as 36.0 is, take a negative one for its default, for none or for a huge size, and one
+// over what it keeps for another, as a mode of 4294967300 for 4, all in silence, and build the model from the wrong
+// bytes.
 struct IntegerPlace {
   std::vector<std::string_view> pattern;
-  std::string_view what, inner = "";
+  std::string_view what;
+  uint64_t most;
+  std::string_view inner = "";
 };
 
+constexpr uint64_t IN_AN_INT = std::numeric_limits<int>::max(), IN_A_SIZE = std::numeric_limits<size_t>::max();
+
 const std::array INTEGER_PLACES = {
-    IntegerPlace{{"accessors", ANY, "byteOffset"}, "accessor"},
-    IntegerPlace{{"accessors", ANY, "componentType"}, "accessor"},
-    IntegerPlace{{"accessors", ANY, "count"}, "accessor"},
-    IntegerPlace{{"accessors", ANY, "sparse", "count"}, "accessor"},
-    IntegerPlace{{"accessors", ANY, "sparse", ANY, "byteOffset"}, "accessor"},
-    IntegerPlace{{"accessors", ANY, "sparse", "indices", "componentType"}, "accessor"},
-    IntegerPlace{{"bufferViews", ANY, "byteOffset"}, "buffer view"},
-    IntegerPlace{{"bufferViews", ANY, "byteLength"}, "buffer view"},
-    IntegerPlace{{"bufferViews", ANY, "byteStride"}, "buffer view"},
-    IntegerPlace{{"bufferViews", ANY, "target"}, "buffer view"},
-    IntegerPlace{{"buffers", ANY, "byteLength"}, "buffer"},
-    IntegerPlace{{"meshes", ANY, "primitives", ANY, "mode"}, "mesh", "primitive"},
-    IntegerPlace{{"materials", ANY, ANY, "texCoord"}, "material"},
-    IntegerPlace{{"materials", ANY, "pbrMetallicRoughness", ANY, "texCoord"}, "material"},
-    IntegerPlace{{"samplers", ANY, "magFilter"}, "sampler"},
-    IntegerPlace{{"samplers", ANY, "minFilter"}, "sampler"},
-    IntegerPlace{{"samplers", ANY, "wrapS"}, "sampler"},
-    IntegerPlace{{"samplers", ANY, "wrapT"}, "sampler"},
+    IntegerPlace{{"accessors", ANY, "byteOffset"}, "accessor", IN_A_SIZE},
+    IntegerPlace{{"accessors", ANY, "componentType"}, "accessor", IN_AN_INT},
+    IntegerPlace{{"accessors", ANY, "count"}, "accessor", IN_A_SIZE},
+    IntegerPlace{{"accessors", ANY, "sparse", "count"}, "accessor", IN_AN_INT},
+    IntegerPlace{{"accessors", ANY, "sparse", ANY, "byteOffset"}, "accessor", IN_AN_INT},
+    IntegerPlace{{"accessors", ANY, "sparse", "indices", "componentType"}, "accessor", IN_AN_INT},
+    IntegerPlace{{"bufferViews", ANY, "byteOffset"}, "buffer view", IN_A_SIZE},
+    IntegerPlace{{"bufferViews", ANY, "byteLength"}, "buffer view", IN_A_SIZE},
+    IntegerPlace{{"bufferViews", ANY, "byteStride"}, "buffer view", IN_A_SIZE},
+    IntegerPlace{{"bufferViews", ANY, "target"}, "buffer view", IN_AN_INT},
+    IntegerPlace{{"buffers", ANY, "byteLength"}, "buffer", IN_A_SIZE},
+    IntegerPlace{{"meshes", ANY, "primitives", ANY, "mode"}, "mesh", IN_AN_INT, "primitive"},
+    IntegerPlace{{"materials", ANY, ANY, "texCoord"}, "material", IN_AN_INT},
+    IntegerPlace{{"materials", ANY, "pbrMetallicRoughness", ANY, "texCoord"}, "material", IN_AN_INT},
+    IntegerPlace{{"samplers", ANY, "magFilter"}, "sampler", IN_AN_INT},
+    IntegerPlace{{"samplers", ANY, "minFilter"}, "sampler", IN_AN_INT},
+    IntegerPlace{{"samplers", ANY, "wrapS"}, "sampler", IN_AN_INT},
+    IntegerPlace{{"samplers", ANY, "wrapT"}, "sampler", IN_AN_INT},
 };
 
 // Where the format wants a node's matrix of 16 numbers, or its parts, which it may not have as well. The parser would
@@ -150,14 +148,15 @@ class Counter {
   bool binary(const nlohmann::json::binary_t&) { return Value(Shape::OTHER); }
   bool number_integer(int64_t number) {
     if (number < 0 && PlaceOfIndex()) Refuse(Format("{}", number));
-    if (number < std::numeric_limits<int>::min()) CheckSparseNumber(number);
     if (number < 0) CheckInteger(Format("{}", number), "is negative");
     return number < 0 ? Value(Shape::NUMBER) : number_unsigned(number);
   }
   bool number_unsigned(uint64_t number) {
     Value(Shape::NUMBER);
     CheckStride(static_cast<double>(number), Format("{}", number));
-    if (number > std::numeric_limits<int>::max()) CheckSparseNumber(number);
+    if (const IntegerPlace* place = PlaceOfInteger(); place && number > place->most) {
+      RefuseInteger(*place, Format("{}", number), "is too large");
+    }
     if (const IndexPlace* place = PlaceOfIndex()) {
       std::optional<uint64_t>& largest = place->list.empty() ? _ownSampler : _largestIndex[place->list];
       largest = std::max(largest.value_or(0), number);
@@ -168,7 +167,8 @@ class Counter {
     if (PlaceOfIndex()) Refuse(written);
     if (number < 0) CheckInteger(written, "is negative");
     CheckStride(number, written);
-    CheckInteger(written, "is not an integer");
+    // An integer comes here only where it is too large for 64 bits.
+    CheckInteger(written, written.find_first_of(".eE") == std::string::npos ? "is too large" : "is not an integer");
     return Value(Shape::NUMBER);
   }
 
@@ -241,24 +241,23 @@ class Counter {
     return nullptr;
   }
 
-  // Of a number out of the range of an int.
-  void CheckSparseNumber(auto number) const {
-    for (const auto& place : SPARSE_NUMBERS) {
-      if (!Matches(_path, place)) continue;
-      const Path what(_path.begin() + 3, _path.end());
-      throw Error(Format("accessor {}'s sparse {} {} is out of range", _counts[1] - 1, Text::Join(what, " "), number));
+  const IntegerPlace* PlaceOfInteger() const {
+    for (const IntegerPlace& place : INTEGER_PLACES) {
+      if (Matches(_path, place.pattern)) return &place;
     }
+    return nullptr;
   }
 
   // Of a number where the format wants an integer that is not negative: `fault` says what is wrong with it.
   void CheckInteger(std::string_view number, std::string_view fault) const {
-    for (const IntegerPlace& place : INTEGER_PLACES) {
-      if (!Matches(_path, place.pattern)) continue;
-      std::string owner = Format("{} {}", place.what, _counts[1] - 1);
-      if (!place.inner.empty()) owner += Format(" {} {}", place.inner, _counts[3] - 1);
-      const Path what(_path.begin() + (place.inner.empty() ? 2 : 4), _path.end());
-      throw Error(Format("{}'s {} {} {}", owner, Text::Join(what, " "), number, fault));
-    }
+    if (const IntegerPlace* place = PlaceOfInteger()) RefuseInteger(*place, number, fault);
+  }
+
+  [[noreturn]] void RefuseInteger(const IntegerPlace& place, std::string_view number, std::string_view fault) const {
+    std::string owner = Format("{} {}", place.what, _counts[1] - 1);
+    if (!place.inner.empty()) owner += Format(" {} {}", place.inner, _counts[3] - 1);
+    const Path what(_path.begin() + (place.inner.empty() ? 2 : 4), _path.end());
+    throw Error(Format("{}'s {} {} {}", owner, Text::Join(what, " "), number, fault));
   }
 
   // Of a buffer view's stride that is not a multiple of 4 from 4 to 252. The parser would call 256 no multiple of 4,

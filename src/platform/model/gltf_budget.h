@@ -26,9 +26,9 @@ constexpr size_t ITEMS_IN_A_LIST = 10'000;  // in any other list of the descript
 
 // Raises an Error for a description over the budget, too deeply nested, with an index that is no whole number in range
 // of the list that it points into, or with what the parser would read wrong in silence: a size, place or other integer
-// that is negative or written with a decimal point, or a node's matrix or parts that are not lists of as many numbers
-// as the format wants, or both. A buffer view's stride that the format forbids is named too, which the parser would
-// name wrong or take for none.
+// that is negative, too large for the parser or written with a decimal point, or a node's matrix or parts that are not
+// lists of as many numbers as the format wants, or both. A buffer view's stride that the format forbids is named too,
+// which the parser would name wrong or take for none.
 void Check(std::string_view json);
 
 }  // namespace GltfBudget

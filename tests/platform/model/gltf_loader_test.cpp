@@ -325,10 +325,10 @@ TEST_F(GltfLoaderTest, AModelOverItsBudgetIsRefusedBeforeItIsMade) {
   EXPECT_EQ(World::Current().ObjectCount(), 0u);
 }
 
-// The parser would take a negative optional integer, or one written with a decimal point, for its default, and build
-// the model from the wrong bytes.
-TEST_F(GltfLoaderTest, AnIntegerThatIsNegativeOrWrittenWithAPointIsNamed) {
-  const std::string samplers = R"("samplers": [{"magFilter": 9729, "wrapS": 33071}], "buffers")";
+// The parser would take a negative optional integer, or one written with a decimal point, for its default, and one
+// too large for the int that it keeps it in for another, and build the model from the wrong bytes.
+TEST_F(GltfLoaderTest, AnIntegerThatIsNegativeTooLargeOrWrittenWithAPointIsNamed) {
+  const std::string samplers = R"("samplers": [{"magFilter": 9729, "minFilter": 9987, "wrapS": 33071}], "buffers")";
   const struct {
     std::string sound, hostile, complaint;
   } cases[] = {
@@ -355,6 +355,22 @@ TEST_F(GltfLoaderTest, AnIntegerThatIsNegativeOrWrittenWithAPointIsNamed) {
        "material 0's pbrMetallicRoughness baseColorTexture texCoord 0.0 is not an integer"},
       {R"("buffers")", Text::Replace(samplers, "33071", "33071.0"), "sampler 0's wrapS 33071.0 is not an integer"},
       {R"("buffers")", Text::Replace(samplers, "9729", "-1"), "sampler 0's magFilter -1 is negative"},
+      // 2^32 more than a triangle list, a clamp, a filter, a component type or a target: read as that
+      {R"({"attributes": {"POSITION": 0}})", R"({"attributes": {"POSITION": 0}, "mode": 4294967300})",
+       "mesh 0 primitive 1's mode 4294967300 is too large"},
+      {R"("buffers")", Text::Replace(samplers, "33071", "4295000367"), "sampler 0's wrapS 4295000367 is too large"},
+      {R"("buffers")", Text::Replace(samplers, "9987", "4294977283"), "sampler 0's minFilter 4294977283 is too large"},
+      {R"("baseColorFactor")", R"("baseColorTexture": {"index": 0, "texCoord": 4294967296}, "baseColorFactor")",
+       "material 0's pbrMetallicRoughness baseColorTexture texCoord 4294967296 is too large"},
+      {R"({"buffer": 0, "byteLength": 76})", R"({"buffer": 0, "byteLength": 76, "target": 4295002258})",
+       "buffer view 0's target 4295002258 is too large"},
+      {R"("componentType": 5126, "type": "VEC3", "count": 3})",
+       R"("componentType": 4294972422, "type": "VEC3", "count": 3})",
+       "accessor 0's componentType 4294972422 is too large"},
+      // Past 64 bits the parser takes an integer for a fraction; within them, a size is read whole.
+      {R"("byteOffset": 36,)", R"("byteOffset": 18446744073709551652,)",
+       "accessor 1's byteOffset 18446744073709551652 is too large"},
+      {R"("byteOffset": 36,)", R"("byteOffset": 4294967332,)", "accessor 1 does not fit its buffer view"},
   };
   int number = 0;
   for (const auto& [sound, hostile, complaint] : cases) {
@@ -589,9 +605,9 @@ TEST_F(GltfLoaderTest, ABrokenSparseAccessorIsNamed) {
        "accessor 2's sparse indices do not increase"},
       {R"({"count": 3,)", R"({"count": 15,)", "accessor 2 has 15 sparse values for its 14 elements"},
       {R"({"count": 3,)", R"({"count": 0,)", "accessor 2 has 0 sparse values"},
-      {R"({"count": 3,)", R"({"count": 4294967299,)", "accessor 2's sparse count 4294967299 is out of range"},
+      {R"({"count": 3,)", R"({"count": 4294967299,)", "accessor 2's sparse count 4294967299 is too large"},
       {R"("byteOffset": 240,)", R"("byteOffset": -4294967056,)",
-       "accessor 2's sparse indices byteOffset -4294967056 is out of range"},
+       "accessor 2's sparse indices byteOffset -4294967056 is negative"},
       {R"("byteOffset": 240,)", R"("byteOffset": 284,)", "accessor 2's sparse indices do not fit their buffer view"},
       {R"("byteOffset": 248})", R"("byteOffset": -4})", "accessor 2's sparse values byteOffset -4 is negative"},
       {R"({"count": 3,)", R"({"count": -3,)", "accessor 2's sparse count -3 is negative"},
