@@ -116,10 +116,15 @@ Routine SceneLoader::LoadLevel(AttemptPtr attempt, std::shared_ptr<const Content
   const auto load = SceneLoad::Start(name, attempt->isAdditive ? LoadMode::ADDITIVE : LoadMode::SINGLE);
   levelLoader = load;
   if (bundle) {
-    Resources::Mount(bundle);
-    const ScopeExit unmount([&] { Resources::Unmount(bundle); });
-    co_await load;
-    co_await EndOfFrame{};  // what the scene loads on its first frame may be in the bundle too
+    {
+      Resources::Mount(bundle);
+      const ScopeExit unmount([&] { Resources::Unmount(bundle); });
+      co_await load;
+      co_await EndOfFrame{};  // what the scene loads on its first frame may be in the bundle too
+    }
+    // A bundle of the level downloaded anew may hold newer templates and models under the same names, so none of this
+    // one's is served from memory again, and what no component names goes now.
+    Resources::Forget(*bundle);
   } else {
     co_await load;
   }

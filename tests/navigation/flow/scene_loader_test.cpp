@@ -3,6 +3,7 @@
 #include "core/services/facades.h"
 #include "platform/content/content_bundle.h"
 #include "platform/content/scene_load.h"
+#include "platform/scene/world.h"
 #include "support/make_zip.h"
 #include "support/run_test.h"
 
@@ -104,6 +105,26 @@ TEST_F(SceneLoaderTest, BundlesComeFromFiles) {
   EXPECT_THAT(Outcomes(), ElementsAre("far True"));
   EXPECT_TRUE(Scene::FindObject("far"));
   EXPECT_FALSE(SceneLoad::Exists("far"));
+}
+
+TEST_F(SceneLoaderTest, ANewerBundleOfALevelIsReadAfresh) {
+  const auto bundleWith = [](std::string_view child) {
+    return MakeZip({{"scenes/far.json", R"({"objects": [{"name": "Kit", "template": "kit"}]})"},
+                    {"templates/kit.json", Format(R"({{"children": [{{"name": "{}"}}]}})", child)}});
+  };
+  loader.assetbundle = loader.forceLoadIfAlreadyLoaded = true;
+  const size_t objectsBefore = World::Current().ObjectCount();
+  for (const std::string_view child : {"Old", "New", "Old"}) {
+    data.Write("Android/far.assetbundle", bundleWith(child));
+    Attempt("far");
+    EXPECT_THAT(Outcomes(), ElementsAre("far True"));
+    const Handle<SceneObject> kit = Scene::FindObject("Kit");
+    ASSERT_TRUE(kit);
+    ASSERT_THAT(kit->Children(), testing::SizeIs(1));
+    EXPECT_EQ(kit->Children()[0]->Name(), child);
+  }
+  // The scene's copies are its own: no template of an earlier bundle stays behind.
+  EXPECT_EQ(World::Current().ObjectCount(), objectsBefore + 2);
 }
 
 TEST_F(SceneLoaderTest, ADownloadFailsOnlyWhenItsFallbacksHave) {
