@@ -63,7 +63,8 @@ int Request(const std::string& kind, const std::string& url, const std::string& 
   const Stopwatch::time_point started = Stopwatch::now();
   request->download();
   Seconds longest{0};
-  for (Stopwatch::time_point last = started; !isDone;) {
+  Stopwatch::time_point last = started;
+  while (!isDone) {
     const Stopwatch::time_point frame = Stopwatch::now();
     engine.Step(Seconds(frame - std::exchange(last, frame)).count());
     longest = std::max<Seconds>(longest, Stopwatch::now() - frame);
