@@ -20,6 +20,8 @@ class Scene:
     def __init__(self, name, stage):
         self.name, self.stage = name, stage
         self.layers = {"Shell": [], "Furniture": [], "Glow": [], "Shadows": [], "Upright": [], "UprightGlow": []}
+        # What only a narrow window sees and reads only whole, such as a balloon: {holder: {name: (shape, glow)}}.
+        self.pieces = {}
         self.spots, self.views, self.eyes = {}, {}, {}
 
     def shell(self, *shapes):
@@ -36,6 +38,17 @@ class Scene:
         """What only a narrow window sees, above or below the picture of a wide one; the game hides it in a wide
         window, which would see it only from afar."""
         self.layers["UprightGlow" if glow else "Upright"].append(join(shapes))
+
+    def upright_pieces(self, name, shapes, glow=False, half=False):
+        """The same, each shape a piece of its own, named `name` and its number, which the game shows only while the
+        window shows all of it clear of the corner buttons and the phase dots (under `UprightPieces`), or at least
+        half of it, for a cloud (under `UprightClouds`)."""
+        group = self.pieces.setdefault("UprightClouds" if half else "UprightPieces", {})
+        group.update((f"{name}{index + 1}", (shape, glow)) for index, shape in enumerate(shapes))
+
+    def piece(self, shape):
+        """A piece in plan space."""
+        return without_underside(shape).transform(self.stage.matrix)
 
     def stand(self, shape, x, y, turn=0, shadow=None, layer="Furniture"):
         """Puts a piece on the floor, with a soft shadow of radius `shadow` (default: to fit)."""
