@@ -39,12 +39,14 @@ class Scene:
         window, which would see it only from afar."""
         self.layers["UprightGlow" if glow else "Upright"].append(join(shapes))
 
-    def upright_pieces(self, name, shapes, glow=False, half=False):
-        """The same, each shape a piece of its own, named `name` and its number, which the game shows only while the
-        window shows all of it clear of the corner buttons and the phase dots (under `UprightPieces`), or at least
-        half of it, for a cloud (under `UprightClouds`)."""
+    def upright_pieces(self, name, shapes, eye, together=1, reach=0, glow=False, half=False):
+        """The same, in pieces named `name` and their number, which the game shows only while the window shows all of
+        one clear of the corner buttons and the phase dots (under `UprightPieces`), or at least half of it, for clouds
+        (under `UprightClouds`). Each piece costs a draw, so it holds up to `together` of the shapes that lie within
+        `reach` degrees of each other as the eye sees them."""
         group = self.pieces.setdefault("UprightClouds" if half else "UprightPieces", {})
-        group.update((f"{name}{index + 1}", (shape, glow)) for index, shape in enumerate(shapes))
+        for index, shapes in enumerate(neighbours(shapes, eye, together, reach)):
+            group[f"{name}{index + 1}"] = (join(shapes), glow)
 
     def piece(self, shape):
         """A piece in plan space."""
@@ -99,6 +101,31 @@ class Scene:
         """One layer in plan space, without the faces that lie against the floor."""
         shape = join(self.layers[layer])
         return without_underside(shape).transform(self.stage.matrix) if self.layers[layer] else shape
+
+
+def neighbours(shapes, eye, size, reach):
+    """The shapes in groups of up to `size`, each of shapes that lie within `reach` degrees of each other as the eye sees
+    them: the closest two groups that may go together go together first, and a shape with none so near stays alone."""
+    directions = []
+    for shape in shapes:
+        low, high = shape.bounds()
+        offset = (low + high) / 2 - eye
+        directions.append(offset / np.linalg.norm(offset))
+    directions = np.array(directions)
+    apart = np.degrees(np.arccos(np.clip(directions @ directions.T, -1, 1)))
+    groups = [[index] for index in range(len(shapes))]
+    while True:
+        pairs = [
+            (apart[np.ix_(first, second)].max(), one, other)
+            for one, first in enumerate(groups)
+            for other, second in enumerate(groups[one + 1:], one + 1)
+            if len(first) + len(second) <= size
+        ]
+        closest = min(pairs, default=None)
+        if closest is None or closest[0] > reach:
+            return [[shapes[index] for index in group] for group in groups]
+        _, one, other = closest
+        groups[one] += groups.pop(other)
 
 
 def without_underside(shape):

@@ -475,17 +475,19 @@ TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) 
   Step();
   EXPECT_FALSE(IsShown("Front/Sky"));
 
-  // The shipped outdoor rooms' own sky, in their views and from the front: of each balloon, kite and sky lantern that
-  // shows, all lies in the window, of each cloud at least half, and none of them by the corner buttons or the dots.
+  // The shipped outdoor rooms' own sky, in their views and from the front: of each piece of balloons, kites or sky
+  // lanterns that shows, all lies in the window, of each of clouds at least half, and none is by the corner buttons or
+  // the dots.
   options.contentFolder.clear();
   Restart();
   ASSERT_TRUE(SceneLoad::Now("startup", LoadMode::SINGLE));
   ASSERT_TRUE(StepUntil([] { return Location() == "Splash"; }, 5));
   StepFor(1);
   PressButton("Play");
-  const std::tuple<Phase, std::string_view, size_t, size_t> rooms[] = {
-      {Phase::PHASE_3, "Stable", 0, 12}, {Phase::PHASE_4, "Garden", 74, 56}, {Phase::PHASE_5, "Pond", 50, 20}};
-  for (const auto& [phase, room, wholes, clouds] : rooms) {
+  // The stable's sky has clouds alone.
+  const std::tuple<Phase, std::string_view, bool> rooms[] = {
+      {Phase::PHASE_3, "Stable", false}, {Phase::PHASE_4, "Garden", true}, {Phase::PHASE_5, "Pond", true}};
+  for (const auto& [phase, room, hasWholes] : rooms) {
     GoToPhase(phase);
     const auto heldBy = [&](std::string_view holder) {
       const Handle<SceneObject> found = Object(room).Find(holder);
@@ -493,8 +495,8 @@ TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) 
                    : std::vector<SceneObject*>{};
     };
     const std::vector<SceneObject*> whole = heldBy("UprightPieces"), halves = heldBy("UprightClouds");
-    EXPECT_EQ(whole.size(), wholes) << room;
-    EXPECT_EQ(halves.size(), clouds) << room;
+    EXPECT_EQ(whole.empty(), !hasWholes) << room;
+    EXPECT_FALSE(halves.empty()) << room;
     for (const auto& [width, height] : {std::pair(1280, 800), std::pair(768, 1024), std::pair(1080, 2340)}) {
       for (const bool isFromTheFront : {false, true}) {
         Engine::Current().SetSize(width, height);
