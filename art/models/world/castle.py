@@ -41,13 +41,28 @@ def build():
 def _room(scene, solid):
     model = Model(f"room_{scene.name.lower()}")
     top = model.add(scene.name)
+    pieces = {
+        holder: {name: (scene.piece(shape), glow) for name, (shape, glow) in group.items()}
+        for holder, group in scene.pieces.items()
+    }
+    # The lit pieces and the rest of what a narrow window sees shade each other, as when they were one mesh.
+    lit = [shape for group in pieces.values() for shape, glow in group.values() if not glow]
+    upright = join(scene.shape("Upright"), lit)
     for layer, material in ROOM_LAYERS.items():
         if not scene.layers[layer]:
             continue
         shape = scene.shape(layer)
         if material is WHITE:
-            (shape,) = occlusion.bake([shape], solid + shape, reach=0.4, strength=0.55, ground=None, tone=SHADE)
+            near = upright if layer == "Upright" else shape
+            (shape,) = occlusion.bake([shape], solid + near, reach=0.4, strength=0.55, ground=None, tone=SHADE)
         top.add(layer, shape.transform(PLAN_TO_MODEL), material=material)
+    baked = iter(occlusion.bake(lit, solid + upright, reach=0.4, strength=0.55, ground=None, tone=SHADE) if lit else ())
+    for holder, group in pieces.items():
+        node = top.add(holder)
+        for name, (shape, glow) in group.items():
+            layer = "UprightGlow" if glow else "Upright"
+            shape = shape if glow else next(baked)
+            node.add(name).add(layer, shape.transform(PLAN_TO_MODEL), material=ROOM_LAYERS[layer])
     for name, view in scene.views.items():
         _add_view(top, name, view)
     for name, (point, bearing) in scene.spots.items():

@@ -47,8 +47,10 @@ def party_garden():
     scene.stand(_tea_table(), -3.35, 1.1)
 
     eye = scene.view("Garden", (0, 0, 1.12), 11, 5.8)
-    scene.upright(upright.balloons(eye, 72, 1), upright.kites(eye, 3))
-    scene.upright(upright.birds(eye, 100, 2, beyond=upright.BEHIND_THE_CASTLE), upright.clouds(eye, 56, 4), glow=True)
+    scene.upright_pieces("SkyBalloon", upright.balloons(eye, 72, 1), eye, together=3, reach=10)
+    scene.upright_pieces("Kite", upright.kites(eye, 3), eye)
+    scene.upright(upright.birds(eye, 100, 2, beyond=upright.BEHIND_THE_CASTLE), glow=True)
+    scene.upright_pieces("Cloud", upright.clouds(eye, 56, 4), eye, together=6, reach=14, glow=True, half=True)
     scene.upright(upright.meadow_before(scene, eye, 1.2, 3.4, seed=5))
     scene.spot("PrincessGarden", 0, -0.2)
     for index in range(3):

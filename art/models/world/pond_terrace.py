@@ -34,13 +34,11 @@ def pond_terrace():
     scene.furnish(plants.meadow([(-2.9, -1.1), (-3.2, -0.6), (3.5, -0.4), (3.1, -1.0)], 4))
 
     eye = scene.view("Pond", (0, 0, 1.08), 13, 6.2)
+    scene.upright_pieces("SkyLantern", upright.each_sky_lantern(eye, 50, 5), eye, together=3, reach=8, glow=True)
     scene.upright(
-        upright.sky_lanterns(eye, 50, 5),
-        upright.stars(eye, 600, 6),
-        upright.birds(eye, 5, 7, "#4B4A8C", beyond=upright.BEHIND_THE_CASTLE),
-        upright.clouds(eye, 20, 8, ("#E7A9D2", "#FFC2B0")),
-        glow=True,
+        upright.stars(eye, 600, 6), upright.birds(eye, 5, 7, "#4B4A8C", beyond=upright.BEHIND_THE_CASTLE), glow=True
     )
+    scene.upright_pieces("Cloud", upright.clouds(eye, 20, 8, ("#E7A9D2", "#FFC2B0")), eye, together=4, reach=12, glow=True, half=True)
     off_terrace = lambda x, y: np.hypot(x - TERRACE[0], y - TERRACE[1]) > TERRACE_RADIUS + 0.25
     scene.upright(upright.meadow_before(scene, eye, 1.2, 3.3, seed=9, keep=off_terrace))
     # On the same bearing as the first view: any difference in ring progress makes the swing much longer.

@@ -20,6 +20,8 @@ class Scene:
     def __init__(self, name, stage):
         self.name, self.stage = name, stage
         self.layers = {"Shell": [], "Furniture": [], "Glow": [], "Shadows": [], "Upright": [], "UprightGlow": []}
+        # What only a narrow window sees and reads only whole, such as a balloon: {holder: {name: (shape, glow)}}.
+        self.pieces = {}
         self.spots, self.views, self.eyes = {}, {}, {}
 
     def shell(self, *shapes):
@@ -36,6 +38,19 @@ class Scene:
         """What only a narrow window sees, above or below the picture of a wide one; the game hides it in a wide
         window, which would see it only from afar."""
         self.layers["UprightGlow" if glow else "Upright"].append(join(shapes))
+
+    def upright_pieces(self, name, shapes, eye, together=1, reach=0, glow=False, half=False):
+        """The same, in pieces named `name` and their number, which the game shows only while the window shows all of
+        one clear of the corner buttons and the phase dots (under `UprightPieces`), or at least half of it, for clouds
+        (under `UprightClouds`). Each piece costs a draw, so it holds up to `together` of the shapes that lie within
+        `reach` degrees of each other as the eye sees them."""
+        group = self.pieces.setdefault("UprightClouds" if half else "UprightPieces", {})
+        for index, shapes in enumerate(neighbours(shapes, eye, together, reach)):
+            group[f"{name}{index + 1}"] = (join(shapes), glow)
+
+    def piece(self, shape):
+        """A piece in plan space."""
+        return without_underside(shape).transform(self.stage.matrix)
 
     def stand(self, shape, x, y, turn=0, shadow=None, layer="Furniture"):
         """Puts a piece on the floor, with a soft shadow of radius `shadow` (default: to fit)."""
@@ -86,6 +101,31 @@ class Scene:
         """One layer in plan space, without the faces that lie against the floor."""
         shape = join(self.layers[layer])
         return without_underside(shape).transform(self.stage.matrix) if self.layers[layer] else shape
+
+
+def neighbours(shapes, eye, size, reach):
+    """The shapes in groups of up to `size`, each of shapes that lie within `reach` degrees of each other as the eye sees
+    them: the closest two groups that may go together go together first, and a shape with none so near stays alone."""
+    directions = []
+    for shape in shapes:
+        low, high = shape.bounds()
+        offset = (low + high) / 2 - eye
+        directions.append(offset / np.linalg.norm(offset))
+    directions = np.array(directions)
+    apart = np.degrees(np.arccos(np.clip(directions @ directions.T, -1, 1)))
+    groups = [[index] for index in range(len(shapes))]
+    while True:
+        pairs = [
+            (apart[np.ix_(first, second)].max(), one, other)
+            for one, first in enumerate(groups)
+            for other, second in enumerate(groups[one + 1:], one + 1)
+            if len(first) + len(second) <= size
+        ]
+        closest = min(pairs, default=None)
+        if closest is None or closest[0] > reach:
+            return [[shapes[index] for index in group] for group in groups]
+        _, one, other = closest
+        groups[one] += groups.pop(other)
 
 
 def without_underside(shape):

@@ -46,7 +46,8 @@ def stable_yard():
     )
 
     eye = scene.view("Stable", (0, 0, 1.08), 12, 5.7)
-    scene.upright(upright.birds(eye, 24, 9, beyond=upright.BEHIND_THE_CASTLE), upright.clouds(eye, 12, 10), glow=True)
+    scene.upright(upright.birds(eye, 24, 9, beyond=upright.BEHIND_THE_CASTLE), glow=True)
+    scene.upright_pieces("Cloud", upright.clouds(eye, 12, 10), eye, glow=True, half=True)
     off_yard = lambda x, y: (x / (YARD[0] + 0.2)) ** 2 + ((y - YARD[2]) / (YARD[1] + 0.2)) ** 2 > 1
     scene.upright(upright.meadow_before(scene, eye, 1.2, 3.2, seed=11, keep=off_yard))
     on_yard = lambda x, y: not off_yard(x, y)

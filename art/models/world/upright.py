@@ -41,7 +41,7 @@ def scatter(eye, count, seed, distances, reach=27, heights=(LOWEST, HIGHEST)):
 
 
 def balloons(eye, count, seed):
-    """A party's balloons, let go and drifting up."""
+    """A party's balloons, let go and drifting up, one shape to a balloon."""
     random = Random(seed)
     parts = []
     for index, spot in enumerate(scatter(eye, count, seed, (7, 16))):
@@ -53,7 +53,7 @@ def balloons(eye, count, seed):
             tube([(0, 0, 0), (sway, 0, -0.25), (-sway, 0, -0.5)], 0.008, 3, caps=False).paint("white"),
         )
         parts.append(place(balloon, eye, *spot))
-    return join(parts)
+    return parts
 
 
 def birds(eye, count, seed, colour="#6A6FA8", distances=(9, 20), beyond=1, **spread):
@@ -74,18 +74,16 @@ BEHIND_THE_CASTLE = 4.5
 
 
 def clouds(eye, count, seed, colours=("#E3DCF5", "#FFFFFF")):
-    """Small round clouds, nearer than the sky's own."""
+    """Small round clouds, nearer than the sky's own, one shape to a cloud."""
     random = Random(seed)
     puffs = [(-0.5, 0.3), (-0.15, 0.45), (0.25, 0.38), (0.55, 0.25)]
     outline = join(slab(arc(r, -20, 200, 9, (x, r * 0.3))).move(y=-0.01 * i) for i, (x, r) in enumerate(puffs))
     cloud = outline.gradient(*colours)
-    return join(
-        place(cloud.scale(random.uniform(1.4, 2.4)), eye, *spot) for spot in scatter(eye, count, seed + 2, (24, 34))
-    )
+    return [place(cloud.scale(random.uniform(1.4, 2.4)), eye, *spot) for spot in scatter(eye, count, seed + 2, (24, 34))]
 
 
 def kites(eye, seed):
-    """Two diamond kites with bows on their tails."""
+    """Two diamond kites with bows on their tails, one shape to a kite."""
     random = Random(seed)
     parts = []
     for index, spot in enumerate(((-14, 30, 13), (17, 24, 15))):
@@ -103,16 +101,11 @@ def kites(eye, seed):
         )
         kite = join(diamond, tube(tail, 0.008, 3, caps=False).paint("white"), bows)
         parts.append(place(kite.rotate(y=random.uniform(-20, 20)), eye, *spot))
-    return join(parts)
-
-
-def sky_lanterns(eye, count, seed, **spread):
-    """Paper lanterns rising into the evening, each with its glow. Unlit."""
-    return join(each_sky_lantern(eye, count, seed, **spread))
+    return parts
 
 
 def each_sky_lantern(eye, count, seed, **spread):
-    """The same, one shape to a lantern."""
+    """Paper lanterns rising into the evening, each with its glow, one shape to a lantern. Unlit."""
     random = Random(seed)
     parts = []
     for spot in scatter(eye, count, seed, (8, 18), **spread):

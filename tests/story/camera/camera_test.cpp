@@ -4,13 +4,16 @@
 #include "platform/content/scene_load.h"
 #include "platform/engine/application.h"
 #include "platform/host/host.h"
+#include "platform/render/renderer.h"
 #include "platform/time/clock.h"
 #include "platform/time/time.h"
+#include "platform/ui/widget_root.h"
 #include "story/camera/camera_orbital_ring.h"
 
 #include <functional>
 #include <optional>
 #include <random>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -471,6 +474,74 @@ TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) 
   Engine::Current().SetSize(1280, 720);
   Step();
   EXPECT_FALSE(IsShown("Front/Sky"));
+
+  // The shipped outdoor rooms' own sky, in their views and from the front: of each piece of balloons, kites or sky
+  // lanterns that shows, all lies in the window, of each of clouds at least half, and none is by the corner buttons or
+  // the dots.
+  options.contentFolder.clear();
+  Restart();
+  ASSERT_TRUE(SceneLoad::Now("startup", LoadMode::SINGLE));
+  ASSERT_TRUE(StepUntil([] { return Location() == "Splash"; }, 5));
+  StepFor(1);
+  PressButton("Play");
+  // The stable's sky has clouds alone.
+  const std::tuple<Phase, std::string_view, bool> rooms[] = {
+      {Phase::PHASE_3, "Stable", false}, {Phase::PHASE_4, "Garden", true}, {Phase::PHASE_5, "Pond", true}};
+  for (const auto& [phase, room, hasWholes] : rooms) {
+    GoToPhase(phase);
+    const auto heldBy = [&](std::string_view holder) {
+      const Handle<SceneObject> found = Object(room).Find(holder);
+      return found ? std::vector<SceneObject*>(found->Children().begin(), found->Children().end())
+                   : std::vector<SceneObject*>{};
+    };
+    const std::vector<SceneObject*> whole = heldBy("UprightPieces"), halves = heldBy("UprightClouds");
+    EXPECT_EQ(whole.empty(), !hasWholes) << room;
+    EXPECT_FALSE(halves.empty()) << room;
+    for (const auto& [width, height] : {std::pair(1280, 800), std::pair(768, 1024), std::pair(1080, 2340)}) {
+      for (const bool isFromTheFront : {false, true}) {
+        Engine::Current().SetSize(width, height);
+        if (isFromTheFront) {
+          CastleCamera().SetPositionToFrontOfCastle(phase);
+        } else {
+          GoToView();
+        }
+        Step(2);
+        const Camera& camera = *CastleCamera()._castleCamera;
+        const Vector2 units = WidgetRoot::ScreenSize();
+        const float buttons = 1 - CameraFraming::TOP_UNITS / units.y, corner = CameraFraming::CORNER_UNITS / units.x;
+        const float dots = CameraFraming::BOTTOM_UNITS / units.y, dotsReach = CameraFraming::DOTS_UNITS / 2 / units.x;
+        int shown = 0;
+        for (const auto& [pieces, mayBeCut] : {std::pair(&whole, 0.0f), std::pair(&halves, 0.5f)}) {
+          for (SceneObject* piece : *pieces) {
+            if (!piece->IsActive()) continue;
+            ++shown;
+            // In shares of the window, from its bottom left.
+            Vector2 least{1}, most{0};
+            for (const Handle<Renderer>& renderer : piece->GetComponentsInChildren<Renderer>()) {
+              const Vector3 low = renderer->WorldBounds().Min(), high = renderer->WorldBounds().Max();
+              for (int end = 0; end < 8; ++end) {
+                const Vector2 point(camera.WorldToViewportPoint(
+                    {end & 1 ? high.x : low.x, end & 2 ? high.y : low.y, end & 4 ? high.z : low.z}));
+                least = glm::min(least, point);
+                most = glm::max(most, point);
+              }
+            }
+            const std::string where =
+                Format("{}/{} at {}x{}{}", room, piece->Name(), width, height, isFromTheFront ? " from the front" : "");
+            const Vector2 cut = (most - least) * mayBeCut;
+            EXPECT_TRUE(least.x + cut.x >= 0 && least.y + cut.y >= 0 && most.x - cut.x <= 1 && most.y - cut.y <= 1)
+                << where << " is cut by the window's edge";
+            EXPECT_FALSE(most.y > buttons && (least.x < corner || most.x > 1 - corner)) << where << " is by a button";
+            EXPECT_FALSE(least.y < dots && least.x < 0.5f + dotsReach && most.x > 0.5f - dotsReach)
+                << where << " is on the dots";
+          }
+        }
+        if (height > 2 * width && !isFromTheFront) {
+          EXPECT_GT(shown, 0) << room << " has a bare sky";
+        }
+      }
+    }
+  }
 }
 
 // The shipped game upright: the splash screen, before the story starts, shows the front's sky and sea by day alone,
