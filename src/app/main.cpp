@@ -19,7 +19,9 @@ void DescribeOptions(CLI::App& parser, CommandLine& line) {
   parser.add_flag("--fullscreen", line.engine.isFullscreen, "Fill the screen");
   DescribeRunOptions(parser, line.engine);
   parser.add_option("--scene", line.scene, "The first scene")->type_name("NAME");
-  parser.add_option("--frames", line.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
+  AddWholeNumberOption(
+      parser, "--frames", [&line](uint64_t frames) { line.frames = static_cast<int>(frames); },
+      "Quit after this many frames");
   parser.add_flag("--headless", line.isHeadless, "No window, no sound, and a manual clock at 60 Hz");
   parser.add_flag("--editor", line.engine.isEditor, "Gizmos and the developer tools");
 }

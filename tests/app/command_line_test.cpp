@@ -39,6 +39,10 @@ TEST_F(CommandLineTest, MistakesGetAClearMessageAndAFailure) {
       {"--colour", "--colour"},
       {"--size 12", "--size"},
       {"--frames -1", "--frames"},
+      {"--headless --frames 0x10", "--frames: \"0x10\""},
+      {"--headless --frames 1 --seed 0x10", "--seed: \"0x10\""},
+      {"--headless --frames 1 --seed -1", "--seed: \"-1\""},
+      {"--headless --frames 1 --size +640x480", "--size"},
       {headless + "--scene nowhere", "scenes/nowhere.json: there is no such file"},
       {headless + "--scene broken", "scenes/broken.json: parse error at line 3"},
   };

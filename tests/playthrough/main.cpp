@@ -19,6 +19,7 @@
 #include "photographer.h"
 #include "platform/engine/application.h"
 #include "platform/storage/folders.h"
+#include "platform/text/text.h"
 #include "platform/time/clock.h"
 #include "platform/time/date_time.h"
 #include "play_record.h"
@@ -43,6 +44,7 @@ constexpr int EXIT_REFUSED = 2;
 struct CommandLine {
   EngineOptions engine;
   int rounds = 1;
+  std::string rateGiven = "60";  // frames a second, as the command line gives it
   int framesPerSecond = 60;
   std::string shots;
   std::string recordFile;
@@ -311,20 +313,25 @@ int main(int argc, char** argv) try {
   CommandLine line;
   CLI::App parser("Plays Wishing Day from its splash screen, as a child would");
   DescribeRunOptions(parser, line.engine);
-  parser.add_option("--rounds", line.rounds, "Rounds of all five phases to play")->check(CLI::NonNegativeNumber);
-  parser.add_option(
-      "--fps", line.framesPerSecond,
-      fmt::format("Frames a second on the manual clock, {} to {}", LEAST_FRAMES_PER_SECOND, MOST_FRAMES_PER_SECOND));
-  parser.add_option("--shots", line.shots, "Renders, and keeps a picture of every sight there")->type_name("DIR");
-  parser.add_option("--monkey", line.monkeySeconds, "Plays that many seconds as a toddler would before the rounds")
-      ->type_name("SECONDS")
-      ->check(CLI::NonNegativeNumber);
+  AddWholeNumberOption(
+      parser, "--rounds", [&line](uint64_t rounds) { line.rounds = static_cast<int>(rounds); },
+      "Rounds of all five phases to play");
   parser
-      .add_option("--monkey-ends-in", line.monkeyEndRoom,
-                  "Plays on after the monkey's time with the grown-up's hand until the story is in that room, 1 to 5, "
-                  "for the rounds to start there")
+      .add_option(
+          "--fps", line.rateGiven,
+          fmt::format("Frames a second on the manual clock, {} to {}", LEAST_FRAMES_PER_SECOND, MOST_FRAMES_PER_SECOND))
+      ->type_name("N");
+  parser.add_option("--shots", line.shots, "Renders, and keeps a picture of every sight there")->type_name("DIR");
+  AddWholeNumberOption(
+      parser, "--monkey", [&line](uint64_t seconds) { line.monkeySeconds = static_cast<double>(seconds); },
+      "Plays that many seconds as a toddler would before the rounds")
+      ->type_name("SECONDS");
+  AddWholeNumberOption(
+      parser, "--monkey-ends-in", [&line](uint64_t room) { line.monkeyEndRoom = static_cast<int>(room); },
+      "Plays on after the monkey's time with the grown-up's hand until the story is in that room, 1 to 5, for the "
+      "rounds to start there",
+      1, 5)
       ->type_name("ROOM")
-      ->check(CLI::Range(1, 5))
       ->needs("--monkey");
   parser
       .add_option("--record", line.recordFile,
@@ -334,11 +341,17 @@ int main(int argc, char** argv) try {
   parser.add_flag("--tell-stickers", line.isTellingStickers,
                   "Tells on standard error the stickers found at the start, and each one once it is stored");
   CLI11_PARSE(parser, argc, argv);
-  if (line.framesPerSecond < LEAST_FRAMES_PER_SECOND || line.framesPerSecond > MOST_FRAMES_PER_SECOND) {
-    std::fprintf(stderr, "Error: the player cannot judge a game at %d frames a second; it plays at %d to %d\n",
-                 line.framesPerSecond, LEAST_FRAMES_PER_SECOND, MOST_FRAMES_PER_SECOND);
+  // A rate is a count of frames in decimal digits, as the other counts are; what is none is named as it was given.
+  const std::optional<uint64_t> rate = Text::ParseDigits(line.rateGiven);
+  if (!rate || *rate < LEAST_FRAMES_PER_SECOND || *rate > MOST_FRAMES_PER_SECOND) {
+    const std::string given = rate ? fmt::format("{} frame{}", line.rateGiven, *rate == 1 ? "" : "s")
+                                   : fmt::format("{:?} frames", line.rateGiven);
+    std::fprintf(stderr,
+                 "Error: the player cannot judge a game at %s a second; it plays at %d to %d, in digits alone\n",
+                 given.c_str(), LEAST_FRAMES_PER_SECOND, MOST_FRAMES_PER_SECOND);
     return EXIT_REFUSED;
   }
+  line.framesPerSecond = static_cast<int>(*rate);
 
   std::optional<TemporaryFolder> data;
   if (line.engine.dataFolder.empty()) line.engine.dataFolder = data.emplace().Path();

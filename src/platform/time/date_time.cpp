@@ -36,6 +36,17 @@ int ZoneOffset(const std::string& zone) {
   return digits / 100 * 3600 + digits % 100 * 60;
 }
 
+// A clock that counts leap seconds shows 23:59:60 in a minute of 61 seconds, and a web date may say so. The ticks count
+// none, so such a second, whatever its fraction, is read as the last moment of its minute.
+std::optional<DateTime> FromReadCalendar(DateTime::Calendar calendar, double fraction = 0) {
+  constexpr int LEAP_SECOND = 60;
+  const bool isLeapSecond = calendar.second == LEAP_SECOND;
+  if (isLeapSecond) calendar.second = LEAP_SECOND - 1;
+  const std::optional<DateTime> time = DateTime::FromCalendar(calendar);
+  if (!time) return std::nullopt;
+  return isLeapSecond ? DateTime{time->ticks + DateTime::TICKS_PER_SECOND - 1} : time->AddSeconds(fraction);
+}
+
 // The form of the C library's asctime, which HTTP still lets a server send: "Sun Nov  6 08:49:37 1994", in UTC.
 std::optional<DateTime> ParseAsctime(const std::string& lowered) {
   static const std::regex PATTERN(R"([a-z]{3} ([a-z]{3}) +(\d{1,2}) (\d\d):(\d\d):(\d\d) (\d{4}))");
@@ -43,8 +54,8 @@ std::optional<DateTime> ParseAsctime(const std::string& lowered) {
   std::smatch match;
   if (!std::regex_match(lowered, match, PATTERN)) return std::nullopt;
   const std::optional<DateTime> time =
-      DateTime::FromCalendar({Number(match[YEAR]), MonthNumber(match[MONTH]), Number(match[DAY]), Number(match[HOUR]),
-                              Number(match[MINUTE]), Number(match[SECOND])});
+      FromReadCalendar({Number(match[YEAR]), MonthNumber(match[MONTH]), Number(match[DAY]), Number(match[HOUR]),
+                        Number(match[MINUTE]), Number(match[SECOND])});
   return time ? std::optional(time->UtcToLocal()) : std::nullopt;
 }
 
@@ -111,9 +122,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     calendar.hour = calendar.hour % 12 + (match[HALF_DAY] == "pm" ? 12 : 0);
   }
 
-  std::optional<DateTime> time = FromCalendar(calendar);
+  const std::optional<DateTime> time = FromReadCalendar(calendar, Text::ParseDouble(match[FRACTION].str()).value_or(0));
   if (!time) return std::nullopt;
-  time = time->AddSeconds(Text::ParseDouble(match[FRACTION].str()).value_or(0));
   return match[ZONE].matched ? time->AddSeconds(-ZoneOffset(match[ZONE])).UtcToLocal() : time;
 }
 

@@ -26,7 +26,7 @@ struct DateTime {
   // without the time or its seconds, and the two older forms of a web date, "Saturday, 26-Dec-26 17:09:37 GMT" and
   // "Sat Dec 26 17:09:37 2026". A text that names its zone, or is in the last form, which is in UTC, is converted to
   // local time. A two-digit year is 1950 to 2049, except in a text that names its zone: there it is the one that is at
-  // most 50 years ahead of now.
+  // most 50 years ahead of now. A second of 60, a leap second, is the last moment of its minute.
   static std::optional<DateTime> Parse(std::string_view text);
 
   // These treat ticks outside 0 to MAX_TICKS as the nearer end, and stay within that range.

@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
 #include "platform/ui/widget_root.h"
+#include "story/camera/overlay_covers.h"
 
 namespace {
 
@@ -156,8 +157,7 @@ Vector2 CameraFraming::BubbleReach(const Picture& picture, float aspect, bool is
   return BUBBLE_REACH * Vector2(isThoughtLeft ? -1 : 1, 1) * perUnit;
 }
 
-// Within the edge of the picture, and out of the corners of the top and the middle of the bottom, as ClearHeights
-// keeps the things.
+// Within the edge of the picture, and clear of the corner buttons and the phase dots, as ClearHeights keeps the things.
 bool CameraFraming::HasRoomForThought(Vector2 head, bool isThoughtLeft) const {
   if (!_shown) return false;
   const Picture& picture = *_shown;
@@ -168,11 +168,7 @@ bool CameraFraming::HasRoomForThought(Vector2 head, bool isThoughtLeft) const {
   const Vector2 edge(EDGE_UNITS * perUnit);
   const Vector2 from = picture.middle - half, to = picture.middle + half;
   if (glm::any(glm::lessThan(least, from + edge)) || glm::any(glm::greaterThan(most, to - edge))) return false;
-  const float corner = CORNER_UNITS * perUnit, dots = DOTS_UNITS / 2 * perUnit;
-  const bool isInCorner = most.y > to.y - TOP_UNITS * perUnit && (least.x < from.x + corner || most.x > to.x - corner);
-  const bool isOnDots = least.y < from.y + BOTTOM_UNITS * perUnit && least.x < picture.middle.x + dots &&
-                        most.x > picture.middle.x - dots;
-  return !isInCorner && !isOnDots;
+  return OverlayCovers(picture.middle, half, Vector2(perUnit)).IsClear(least, most);
 }
 
 // The least picture that holds the box with its margins, centred on it as far as the made width allows. An empty box
@@ -189,7 +185,8 @@ CameraFraming::Picture CameraFraming::FitBox(float aspect, const Sight& sight, s
   const Vector2 least = glm::max(box.least, -made.x), most = glm::min(box.most, made.x);
   const Vector2 size = glm::max(most - least, 0.0f);
   const float screenUnits = WidgetRoot::ScreenSize().y;
-  const float top = TOP_UNITS / screenUnits, bottom = BOTTOM_UNITS / screenUnits;  // shares of the height
+  // Shares of the height.
+  const float top = OverlayCovers::TOP_UNITS / screenUnits, bottom = OverlayCovers::BOTTOM_UNITS / screenUnits;
 
   const float forWidth = size.x / 2 / (1 - 2 * SIDE_MARGIN);
   const float forHeight = aspect * size.y / 2 / std::max(1 - top - bottom, 0.5f);
@@ -220,18 +217,15 @@ std::pair<float, float> CameraFraming::ClearHeights(const Picture& picture, floa
                                                     const std::vector<Sight::Thing>& things) {
   const float halfHeight = picture.halfWidth / aspect;
   const float perUnit = 2 * halfHeight / WidgetRoot::ScreenSize().y;  // tangent
-  const float left = picture.middle.x - picture.halfWidth, right = picture.middle.x + picture.halfWidth;
-  const float edge = EDGE_UNITS * perUnit, corner = CORNER_UNITS * perUnit, dots = DOTS_UNITS / 2 * perUnit;
-  const auto isAcross = [](const Sight::Thing& thing, float from, float to) {
-    return thing.least.x < to && thing.most.x > from;
-  };
+  const float edge = EDGE_UNITS * perUnit;
+  const OverlayCovers covers(picture.middle, {picture.halfWidth, halfHeight}, Vector2(perUnit));
   float lowest = most - halfHeight + edge, highest = least + halfHeight - edge;
   for (const Sight::Thing& thing : things) {
-    if (isAcross(thing, left, left + corner) || isAcross(thing, right - corner, right)) {
-      lowest = std::max(lowest, thing.most.y - halfHeight + TOP_UNITS * perUnit);
+    if (covers.IsAcrossACorner(thing.least.x, thing.most.x)) {
+      lowest = std::max(lowest, thing.most.y - halfHeight + covers.ButtonsDepth());
     }
-    if (isAcross(thing, picture.middle.x - dots, picture.middle.x + dots)) {
-      highest = std::min(highest, thing.least.y + halfHeight - BOTTOM_UNITS * perUnit);
+    if (covers.IsAcrossTheDots(thing.least.x, thing.most.x)) {
+      highest = std::min(highest, thing.least.y + halfHeight - covers.DotsHeight());
     }
   }
   return {lowest, highest};

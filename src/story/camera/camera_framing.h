@@ -22,12 +22,6 @@ class Camera;
 class CameraFraming {
  public:
   static constexpr float MADE_ASPECT = 16.0f / 9;
-  // Where the corner buttons and the phase dots lie, in the units of the widgets: above, for the buttons, and below,
-  // for the dots.
-  static constexpr float TOP_UNITS = 150;
-  static constexpr float BOTTOM_UNITS = 80;
-  static constexpr float CORNER_UNITS = 150;  // wide, at each side of the top
-  static constexpr float DOTS_UNITS = 300;    // wide, in the middle of the bottom
 
   // What must be seen, as tangents of the angles from the camera's axis: x to the right, y up.
   struct Sight {

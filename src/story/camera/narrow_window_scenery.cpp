@@ -7,6 +7,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/widget_root.h"
 #include "story/camera/camera_manager.h"
+#include "story/camera/overlay_covers.h"
 
 void NarrowWindowScenery::Tick() {
   if (!CameraManager::_pExists()) return;
@@ -55,11 +56,5 @@ bool NarrowWindowScenery::IsClear(const Camera& camera, const Bounds& bounds, fl
   const Vector2 cut = (most - least) * mayBeCut;
   if (glm::any(glm::lessThan(least + cut, Vector2(0))) || glm::any(glm::greaterThan(most - cut, Vector2(1))))
     return false;
-  const Vector2 units = WidgetRoot::ScreenSize();
-  const auto isAcross = [&](float from, float to) { return least.x < to && most.x > from; };
-  const float corner = CameraFraming::CORNER_UNITS / units.x, dots = CameraFraming::DOTS_UNITS / 2 / units.x;
-  const bool isByButtons =
-      most.y > 1 - CameraFraming::TOP_UNITS / units.y && (isAcross(0, corner) || isAcross(1 - corner, 1));
-  const bool isByDots = least.y < CameraFraming::BOTTOM_UNITS / units.y && isAcross(0.5f - dots, 0.5f + dots);
-  return !isByButtons && !isByDots;
+  return OverlayCovers(Vector2(0.5f), Vector2(0.5f), 1.0f / WidgetRoot::ScreenSize()).IsClear(least, most);
 }

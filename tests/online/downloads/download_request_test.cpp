@@ -228,6 +228,16 @@ TEST_F(DownloadRequestTest, ACopyIsDatedByWhenItCame) {
   EXPECT_EQ(FetchFrom(raw), REMOTE) << "a clock put back does not make a copy fresh for as long";
 }
 
+// A Date on a leap second dates the copy as any other does: one of ten years ago is stale at once, in every form.
+TEST_F(DownloadRequestTest, ADateOnALeapSecondDatesTheCopy) {
+  for (const char* date :
+       {"Sat, 31 Dec 2016 23:59:60 GMT", "Saturday, 31-Dec-16 23:59:60 GMT", "Sat Dec 31 23:59:60 2016"}) {
+    const RawServer raw(WithBody(Format("Date: {}\r\nCache-Control: max-age=600\r\n", date)));
+    EXPECT_EQ(FetchFrom<DownloadRequest_RemoteWCaching>(raw), REMOTE);
+    EXPECT_EQ(FetchFrom(raw), REMOTE) << date;
+  }
+}
+
 // Their files do not say when the copy came, but the header file was written with it.
 TEST_F(DownloadRequestTest, ACopyOfEarlierBuildsIsDatedByItsHeaderFile) {
   const std::string future = "\t\"DATE\":\"Fri, 01 Jan 2037 00:00:00 GMT\",\r\n";

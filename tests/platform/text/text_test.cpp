@@ -92,6 +92,22 @@ TEST_F(DateTimeTest, ReadsEveryFormOfAWebDate) {
   }
 }
 
+// A web date may name a leap second, in any of its forms: it is the last moment of its minute, after second 59 and
+// before the next minute, whatever its fraction.
+TEST_F(DateTimeTest, ALeapSecondIsTheLastMomentOfItsMinute) {
+  const DateTime lastMoment{DateTime::FromCalendar({2017, 1, 1})->ticks - 1};
+  for (const char* text : {"Sat, 31 Dec 2016 23:59:60 GMT", "Saturday, 31-Dec-16 23:59:60 GMT",
+                           "Sat Dec 31 23:59:60 2016", "2016-12-31T23:59:60Z", "2016-12-31T23:59:60.5Z"}) {
+    EXPECT_EQ(DateTime::Parse(text), lastMoment.UtcToLocal()) << text;
+  }
+  EXPECT_EQ(DateTime::Parse("31/12/2016 23:59:60"), lastMoment);
+  EXPECT_EQ(DateTime::Parse("31/12/9999 23:59:60")->ticks, DateTime::MAX_TICKS);
+  for (const char* text : {"Sat, 31 Dec 2016 23:59:61 GMT", "Sat Dec 31 23:59:61 2016", "Sat, 31 Dec 2016 23:60:00 GMT",
+                           "Sat, 31 Dec 2016 24:00:60 GMT"}) {
+    EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
+  }
+}
+
 // A two-digit year of a web date is the coming one, unless that is more than 50 years ahead; a local text keeps the
 // century that it always had.
 TEST_F(DateTimeTest, ATwoDigitYearOfAWebDateIsTheNearestOne) {

@@ -9,6 +9,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/widget_root.h"
 #include "story/camera/camera_orbital_ring.h"
+#include "story/camera/overlay_covers.h"
 
 #include <functional>
 #include <optional>
@@ -322,6 +323,45 @@ TEST(CameraFramingTest, ABallIsSeenByItsOutline) {
   EXPECT_FALSE(CameraFraming::TangentsOf(Math::ZERO, Math::IDENTITY, {0, 0, 1}, 1.5f));
 }
 
+// A box is clear of the corner buttons and the phase dots unless it reaches into them, and its edges may meet theirs.
+// A picture 1000 units wide and 600 high, as the widgets count, has buttons 150 down from its top in corners 150 wide,
+// and dots 80 up from its bottom, 300 wide in the middle; the same picture off its middle and at a smaller scale, as
+// tangents are, gives the same answers.
+TEST(OverlayCoversTest, ABoxIsClearUnlessItReachesUnderAButtonOrOntoTheDots) {
+  struct Case {
+    Vector2 least, most;
+    bool isClear;
+    const char* where;
+  };
+  const Case cases[] = {
+      {{400, 200}, {600, 400}, true, "in the middle"},
+      {{400, 480}, {600, 600}, true, "at the top between the corners"},
+      {{100, 0}, {300, 60}, true, "at the bottom beside the dots"},
+      {{860, 460}, {900, 500}, false, "under the right buttons"},
+      {{100, 500}, {140, 550}, false, "under the left buttons"},
+      {{140, 300}, {860, 451}, false, "reaching up under both"},
+      {{480, 20}, {520, 60}, false, "on the dots"},
+      {{300, 40}, {351, 100}, false, "reaching onto the dots' left end"},
+      {{0, 0}, {1000, 600}, false, "the whole picture"},
+      {{100, 400}, {140, 450}, true, "its top at the buttons' bottom"},
+      {{150, 500}, {300, 550}, true, "its left at the left buttons' right"},
+      {{700, 500}, {850, 550}, true, "its right at the right buttons' left"},
+      {{480, 80}, {520, 120}, true, "its bottom at the dots' top"},
+      {{200, 20}, {350, 60}, true, "its right at the dots' left end"},
+      {{650, 20}, {800, 60}, true, "its left at the dots' right end"},
+  };
+  const Vector2 middle{500, 300};
+  const Vector2 shifted{-0.25f, 0.125f};
+  const float scale = 1.0f / 512;  // exact, so that the edges meet exactly
+  for (const Case& each : cases) {
+    EXPECT_EQ(OverlayCovers(middle, middle, Vector2(1)).IsClear(each.least, each.most), each.isClear) << each.where;
+    const OverlayCovers smaller(shifted, middle * scale, Vector2(scale));
+    EXPECT_EQ(smaller.IsClear(shifted + (each.least - middle) * scale, shifted + (each.most - middle) * scale),
+              each.isClear)
+        << each.where << ", off the middle and smaller";
+  }
+}
+
 // From the front an upright window shows the castle's parts as wide as it can, less its side margins, and cuts the
 // shore that lies round them: each part as it is, for the box round both would reach further at its corners; at a turn
 // of the phase the picture is at once the new phase's, with the room that it enters, and stays so.
@@ -507,9 +547,7 @@ TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) 
         }
         Step(2);
         const Camera& camera = *CastleCamera()._castleCamera;
-        const Vector2 units = WidgetRoot::ScreenSize();
-        const float buttons = 1 - CameraFraming::TOP_UNITS / units.y, corner = CameraFraming::CORNER_UNITS / units.x;
-        const float dots = CameraFraming::BOTTOM_UNITS / units.y, dotsReach = CameraFraming::DOTS_UNITS / 2 / units.x;
+        const OverlayCovers covers(Vector2(0.5f), Vector2(0.5f), 1.0f / WidgetRoot::ScreenSize());
         int shown = 0;
         for (const auto& [pieces, mayBeCut] : {std::pair(&whole, 0.0f), std::pair(&halves, 0.5f)}) {
           for (SceneObject* piece : *pieces) {
@@ -531,9 +569,7 @@ TEST_F(CameraTest, APieceOfSceneryShowsOnlyWholeAndClearOfTheButtonsAndTheDots) 
             const Vector2 cut = (most - least) * mayBeCut;
             EXPECT_TRUE(least.x + cut.x >= 0 && least.y + cut.y >= 0 && most.x - cut.x <= 1 && most.y - cut.y <= 1)
                 << where << " is cut by the window's edge";
-            EXPECT_FALSE(most.y > buttons && (least.x < corner || most.x > 1 - corner)) << where << " is by a button";
-            EXPECT_FALSE(least.y < dots && least.x < 0.5f + dotsReach && most.x > 0.5f - dotsReach)
-                << where << " is on the dots";
+            EXPECT_TRUE(covers.IsClear(least, most)) << where << " is by a button or on the dots";
           }
         }
         if (height > 2 * width && !isFromTheFront) {
