@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/model/gltf_budget.h"
+#include "platform/text/encoding.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -32,10 +33,31 @@ void CheckChunks(std::string_view bytes) {
   }
 }
 
-tinygltf::FsCallbacks NoFiles() {
-  return {.FileExists = [](const std::string&, void*) { return false; },
+constexpr std::string_view DATA_ADDRESS = "data:";
+// Those that the format allows a buffer's and a picture's data: address.
+const std::vector<std::string_view> BUFFER_MEDIA_TYPES = {"application/octet-stream", "application/gltf-buffer"};
+const std::vector<std::string_view> IMAGE_MEDIA_TYPES = {"image/png", "image/jpeg"};
+
+// RFC 2397: "data:[<mediatype>][;base64],<data>". The parser reads such an address itself only in base64, and only of
+// the media types that it knows; it takes any other for the name of a file.
+bool IsPercentEncoded(std::string_view address) {
+  const size_t comma = address.find(',');
+  return address.starts_with(DATA_ADDRESS) && comma != std::string_view::npos &&
+         !address.substr(0, comma).ends_with(";base64");
+}
+
+// The parser hands a percent-encoded data: address here decoded as a form would be, with a "+" for a space. The bytes
+// after its comma are as many as the address holds, which lets the parser go on, and DecodeDataAddresses reads them
+// again from the address as the file writes it.
+tinygltf::FsCallbacks NoFilesButDataAddresses() {
+  return {.FileExists = [](const std::string& path, void*) { return IsPercentEncoded(path); },
           .ExpandFilePath = [](const std::string& path, void*) { return path; },
-          .ReadWholeFile = [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; },
+          .ReadWholeFile =
+              [](std::vector<unsigned char>* bytes, std::string*, const std::string& path, void*) {
+                if (!IsPercentEncoded(path)) return false;
+                bytes->assign(path.begin() + path.find(',') + 1, path.end());
+                return true;
+              },
           .WriteWholeFile = nullptr,
           .user_data = nullptr};
 }
@@ -137,6 +159,28 @@ void CheckVersion(const tinygltf::Asset& asset) {
   if (major && *major != MAJOR) throw Error(Format("it is glTF {}, not {}.{}", asset.version, MAJOR, MINOR));
 }
 
+// `what` names the address's owner, and `mediaTypes` are those that the format allows it.
+std::string DecodeDataAddress(std::string_view address, std::string_view what,
+                              const std::vector<std::string_view>& mediaTypes) {
+  const size_t comma = address.find(',');
+  if (comma == std::string_view::npos) throw Error(Format("{}'s data: address has no comma", what));
+  const std::string_view header = address.substr(DATA_ADDRESS.size(), comma - DATA_ADDRESS.size());
+  const std::string mediaType = Text::ToLower(Text::Split(header, ';')[0]);
+  if (std::ranges::find(mediaTypes, mediaType) == mediaTypes.end()) {
+    throw Error(Format("{}'s data: address is of the media type \"{}\", not {}", what, mediaType,
+                       Either(mediaTypes, [](std::string_view type) { return std::string(type); })));
+  }
+  const std::string_view data = address.substr(comma + 1);
+  if (header.ends_with(";base64")) {
+    std::optional<std::string> bytes = Text::FromBase64(data);
+    if (!bytes) throw Error(Format("{}'s data: address is not in base64", what));
+    return std::move(*bytes);
+  }
+  std::optional<std::string> bytes = Text::FromPercentEncoding(data);
+  if (!bytes) throw Error(Format("{}'s data: address has a % without two hexadecimal digits after it", what));
+  return std::move(*bytes);
+}
+
 }  // namespace
 
 const std::vector<std::pair<int, bool>> GltfFile::FLOATS = {{TINYGLTF_COMPONENT_TYPE_FLOAT, false}};
@@ -155,7 +199,7 @@ const std::vector<std::pair<int, bool>> GltfFile::INDICES = {{TINYGLTF_COMPONENT
 GltfFile::GltfFile(std::string_view bytes) {
   CheckChunks(bytes);
   tinygltf::TinyGLTF parser;
-  parser.SetFsCallbacks(NoFiles());
+  parser.SetFsCallbacks(NoFilesButDataAddresses());
   parser.SetImageLoader(KeepImagePacked, nullptr);
   std::string problem, warning;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -165,6 +209,27 @@ GltfFile::GltfFile(std::string_view bytes) {
   CheckVersion(_document.asset);
   for (const std::string& extension : _document.extensionsRequired) {
     if (extension != UNLIT_EXTENSION) throw Error(Format("it needs the extension {}", extension));
+  }
+  DecodeDataAddresses();
+}
+
+// Of each data: address that the parser has left to NoFilesButDataAddresses. A buffer holds as many bytes as it took
+// from there, which it has checked against the buffer's byteLength, wherever the address is sound.
+void GltfFile::DecodeDataAddresses() {
+  const auto undecoded = [](const std::string& address) {
+    return address.starts_with(DATA_ADDRESS) && !tinygltf::IsDataURI(address);
+  };
+  for (size_t i = 0; i < _document.buffers.size(); ++i) {
+    tinygltf::Buffer& buffer = _document.buffers[i];
+    if (!undecoded(buffer.uri)) continue;
+    const std::string bytes = DecodeDataAddress(buffer.uri, Format("buffer {}", i), BUFFER_MEDIA_TYPES);
+    buffer.data.assign(bytes.begin(), bytes.end());
+  }
+  for (size_t i = 0; i < _document.images.size(); ++i) {
+    tinygltf::Image& image = _document.images[i];
+    if (!undecoded(image.uri)) continue;
+    const std::string bytes = DecodeDataAddress(image.uri, Format("image {}", i), IMAGE_MEDIA_TYPES);
+    image.image.assign(bytes.begin(), bytes.end());
   }
 }
 

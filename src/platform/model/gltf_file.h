@@ -71,6 +71,7 @@ class GltfFile {
   // Every accessor is read through this, which gives a list of what `readOne` makes of each element.
   template <class ReadOne>
   auto Read(int accessor, ReadOne readOne);
+  void DecodeDataAddresses();
   std::string_view BytesOfView(int view) const;
   Elements Locate(int accessor) const;
   Sparse LocateSparse(int accessor, const Elements& elements) const;

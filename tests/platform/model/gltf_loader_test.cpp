@@ -13,8 +13,10 @@
 #include "platform/base/scope_exit.h"
 #include "platform/model/gltf_budget.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "platform/storage/folders.h"
+#include "platform/text/encoding.h"
 #include "platform/text/text.h"
 #include "support/run_test.h"
 
@@ -186,6 +188,14 @@ TEST_F(GltfLoaderTest, AHostileFileIsNamedAndLeavesNothingBehind) {
       {R"([1, 2, 3])", R"([1, 2, 1e99])", "not finite"},
       {R"([{"byteLength")", Format(R"([{{"uri": "{}", "byteLength")", content / "secret.bin"), "secret.bin"},
       {R"("scenes")", textured + R"("uri": "/etc/hostname"}], "scenes")", "not inside the file"},
+      {R"([{"byteLength")", R"([{"uri": "data:text/plain,)" + std::string(76, 'a') + R"(", "byteLength")",
+       R"(buffer 0's data: address is of the media type "text/plain", not application/octet-stream or )"
+       "application/gltf-buffer"},
+      {R"([{"byteLength")",
+       R"([{"uri": "data:application/octet-stream,)" + std::string(75, 'a') + R"(%zz", "byteLength")",
+       "buffer 0's data: address has a % without two hexadecimal digits after it"},
+      {R"("scenes")", textured + R"("uri": "data:image/gif,GIF89a"}], "scenes")",
+       R"(image 0's data: address is of the media type "image/gif", not image/png or image/jpeg)"},
       {R"("scenes")", textured + R"("bufferView": 0}], "scenes")", "not a picture"},
       {R"("scenes")", R"("extras": )" + deep + R"(, "scenes")", "too deeply"},
       {R"("scenes")", R"("extensionsRequired": ["X_packed"], "scenes")", "X_packed"},
@@ -199,6 +209,35 @@ TEST_F(GltfLoaderTest, AHostileFileIsNamedAndLeavesNothingBehind) {
   }
   Step();
   EXPECT_EQ(World::Current().ObjectCount(), 0u);
+}
+
+// RFC 2397: in base64, or percent-encoded, where a "+" is itself and not a space as in a form.
+TEST_F(GltfLoaderTest, ABufferOrAPictureInADataAddressIsReadFromIt) {
+  PlantData data;
+  data.corners[3] = 2.671875f;  // 00 00 2B 40, with a "+"
+  const auto percentEncoded = [](std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes) {
+      text += std::isalnum(static_cast<unsigned char>(byte)) || byte == '+'
+                  ? std::string(1, byte)
+                  : Format("%{:02X}", static_cast<uint8_t>(byte));
+    }
+    return text;
+  };
+  const std::string picture = Format(R"("textures": [{{"source": 0}}], "images": [{{"uri": "data:image/png,{}"}}], )",
+                                     percentEncoded(PngClaiming(4, 2)));
+  for (const std::string& address : {"data:application/octet-stream;base64," + Text::ToBase64(BytesOf(data)),
+                                     "data:application/gltf-buffer," + percentEncoded(BytesOf(data))}) {
+    std::string json = Text::Replace(PLANT, R"([{"byteLength")", Format(R"([{{"uri": "{}", "byteLength")", address));
+    json = Text::Replace(json, R"("scenes")", picture + R"("scenes")");
+    const Resources::Model model = DecodeGltfModel(MakeGlb(json));  // whose BIN chunk holds the PlantData unchanged
+    EXPECT_EQ(MeshOf(*model.root, "Plant/Stem/Leaf").positions[1], Vector3(-2.671875f, 0, 0)) << address;
+    const auto texture = std::ranges::find_if(
+        model.assets, [](const auto& asset) { return std::dynamic_pointer_cast<Texture>(asset) != nullptr; });
+    ASSERT_NE(texture, model.assets.end());
+    EXPECT_EQ(std::dynamic_pointer_cast<Texture>(*texture)->Width(), 4);
+    model.root->DestroyNow();
+  }
 }
 
 TEST_F(GltfLoaderTest, EveryClipHasANameOfItsOwnAndPlays) {
