@@ -317,6 +317,22 @@ void GltfFile::CheckPacked(int index, std::string_view what) const {
   }
 }
 
+void GltfFile::CheckAligned(int view, size_t offset, int componentSize, int accessor, std::string_view list) const {
+  const auto what = [&] {
+    return list.empty() ? Format("accessor {}'s", accessor) : Format("accessor {}'s sparse {}", accessor, list);
+  };
+  if (offset % componentSize != 0) {
+    throw Error(
+        Format("{} byteOffset {} is not a multiple of {}, the size of a component", what(), offset, componentSize));
+  }
+  if (const size_t start = _document.bufferViews[view].byteOffset + offset; start % componentSize != 0) {
+    throw Error(
+        Format("{} byteOffset {} in buffer view {} is byte {} of its buffer, not a multiple of {}, the size of "
+               "a component",
+               what(), offset, view, start, componentSize));
+  }
+}
+
 GltfFile::Elements GltfFile::Locate(int index) const {
   const tinygltf::Accessor& accessor = At(_document.accessors, index, "accessor");
   const int width = tinygltf::GetNumComponentsInType(accessor.type);
@@ -334,8 +350,10 @@ GltfFile::Elements GltfFile::Locate(int index) const {
     throw Error(Format("accessor {}'s elements of {} bytes are longer than buffer view {}'s byteStride {}", index,
                        width * componentSize, accessor.bufferView, stride));
   }
-  return Lay(accessor.bufferView, accessor.byteOffset, accessor.count, stride, width, accessor.componentType,
-             Format("accessor {} does not fit its buffer view", index));
+  const Elements elements = Lay(accessor.bufferView, accessor.byteOffset, accessor.count, stride, width,
+                                accessor.componentType, Format("accessor {} does not fit its buffer view", index));
+  CheckAligned(accessor.bufferView, accessor.byteOffset, componentSize, index);
+  return elements;
 }
 
 GltfFile::Sparse GltfFile::LocateSparse(int index, const Elements& elements) const {

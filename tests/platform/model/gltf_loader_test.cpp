@@ -554,6 +554,9 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
   const std::string positions = R"({"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3})";
   const std::string onView1 = Text::Replace(positions, R"("bufferView": 0)", R"("bufferView": 1)");
   const std::string version = R"("version": "2.0")";
+  // Buffer view 2 starts at byte 6 of the buffer, in the middle of a float.
+  const std::string shifted = Text::Replace(plant, R"("byteStride": 4})",
+                                            R"("byteStride": 4}, {"buffer": 0, "byteOffset": 6, "byteLength": 64})");
   const struct {
     std::string_view model;
     std::string sound, hostile, complaint;
@@ -577,6 +580,16 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
       {plant, version, R"("minVersion": "3.0", "version": "3.0")", "it needs glTF 3.0"},
       {plant, version, R"("version": "2.0", "minVersion": "2")", "it needs glTF 2"},
       {plant, version, R"("version": "3.0")", "it is glTF 3.0, not 2.0"},
+      {plant, positions, Text::Replace(positions, R"("componentType")", R"("byteOffset": 2, "componentType")"),
+       "mesh 0 primitive 0's POSITION is accessor 0, at byteOffset 2 of its buffer view: a vertex attribute's must be "
+       "a multiple of 4"},
+      {shifted, positions, Text::Replace(positions, R"("bufferView": 0)", R"("bufferView": 2)"),
+       "accessor 0's byteOffset 0 in buffer view 2 is byte 6 of its buffer, not a multiple of 4, the size of a "
+       "component"},
+      {plant, R"("byteOffset": 36, "componentType": 5121)", R"("byteOffset": 41, "componentType": 5123)",
+       "accessor 1's byteOffset 41 is not a multiple of 2, the size of a component"},
+      {plant, R"("byteOffset": 8, "componentType": 5126)", R"("byteOffset": 10, "componentType": 5126)",
+       "accessor 2's byteOffset 10 is not a multiple of 4, the size of a component"},
       {plant, R"("Plant", "matrix")", R"("Plant", "children": [2], "matrix")",
        "node 2 has two parents, node 1 and node 3"},
       {unreached, R"("Plant", "matrix")", R"("Plant", "children": [2], "matrix")",
