@@ -310,7 +310,10 @@ void GltfFile::CheckKind(int index, const Kind& kind, std::string_view what) con
 
 void GltfFile::CheckPacked(int index, std::string_view what) const {
   const int view = At(_document.accessors, index, "accessor").bufferView;
-  if (view == -1) return;
+  if (view != -1) CheckPackedView(view, what);
+}
+
+void GltfFile::CheckPackedView(int view, std::string_view what) const {
   if (const size_t stride = At(_document.bufferViews, view, "buffer view").byteStride; stride != 0) {
     throw Error(Format("{} in buffer view {}, which has a byteStride of {}: only vertex attributes may have one", what,
                        view, stride));
@@ -366,11 +369,15 @@ GltfFile::Sparse GltfFile::LocateSparse(int index, const Elements& elements) con
       indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
     throw Error(Format("accessor {}'s sparse indices are numbers of type {}, which make no index", index, indexType));
   }
-  // Both lists are packed.
+  // Both lists are packed, in buffer views without a target, which GltfBudget checks as the file gives it.
   const auto lay = [&](std::string_view what, int view, int offset, int width, int componentType) {
-    const std::string fault = Format("accessor {}'s sparse {} do not fit their buffer view", index, what);
+    const std::string owner = Format("accessor {}'s sparse {}", index, what);
+    const std::string fault = owner + " do not fit their buffer view";
     if (offset < 0) throw Error(fault);
-    return Lay(view, offset, sparse.count, 0, width, componentType, fault);
+    CheckPackedView(view, owner + " are");
+    const Elements elements = Lay(view, offset, sparse.count, 0, width, componentType, fault);
+    CheckAligned(view, offset, elements.componentSize, index, what);
+    return elements;
   };
   return {lay("indices", sparse.indices.bufferView, sparse.indices.byteOffset, 1, indexType),
           lay("values", sparse.values.bufferView, sparse.values.byteOffset, elements.width, elements.componentType)};

@@ -72,6 +72,7 @@ class GltfFile {
   template <class ReadOne>
   auto Read(int accessor, ReadOne readOne);
   void DecodeDataAddresses();
+  void CheckPackedView(int view, std::string_view what) const;
   // The format aligns each component to its size, within its buffer view and within its buffer. `list` names the sparse
   // list, if the offset is of one.
   void CheckAligned(int view, size_t offset, int componentSize, int accessor, std::string_view list = "") const;

@@ -646,33 +646,60 @@ TEST_F(GltfLoaderTest, SparseValuesReplaceTheElementsAtTheirIndices) {
   model.DestroyNow();
 }
 
+// The format packs both lists of a sparse accessor, in buffer views for no use by the drawing, each component aligned
+// to its size.
 TEST_F(GltfLoaderTest, ABrokenSparseAccessorIsNamed) {
+  // Buffer view 1 is a copy of buffer view 0 with a stride, or a target.
+  const auto withView1 = [](std::string_view more) {
+    const std::string view1 = Format(R"({{"buffer": 0, "byteOffset": 76, "byteLength": 288, {}}})", more);
+    return Text::Replace(FAN, R"("byteLength": 288}])", R"("byteLength": 288}, )" + view1 + "]");
+  };
+  const std::string strided = withView1(R"("byteStride": 4)"), targeted = withView1(R"("target": 34963)");
+  const std::string strided12 = withView1(R"("byteStride": 12)");
+  const std::string indices = R"("indices": {"bufferView": 0, "byteOffset": 240)";
+  const std::string values = R"("values": {"bufferView": 0, "byteOffset": 248})";
   const struct {
+    std::string_view model;
     std::string sound, hostile, complaint;
   } cases[] = {
-      {R"("count": 14,)", R"("count": 12,)", "accessor 2 has sparse index 12, out of range of its 12 elements"},
-      {R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5121)",
+      {FAN, R"("count": 14,)", R"("count": 12,)", "accessor 2 has sparse index 12, out of range of its 12 elements"},
+      {FAN, R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5121)",
        "accessor 2's sparse indices do not increase"},
-      {R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 242, "componentType": 5123)",
+      {FAN, R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 242, "componentType": 5123)",
        "accessor 2's sparse indices do not increase"},
-      {R"({"count": 3,)", R"({"count": 15,)", "accessor 2 has 15 sparse values for its 14 elements"},
-      {R"({"count": 3,)", R"({"count": 0,)", "accessor 2 has 0 sparse values"},
-      {R"({"count": 3,)", R"({"count": 4294967299,)", "accessor 2's sparse count 4294967299 is too large"},
-      {R"("byteOffset": 240,)", R"("byteOffset": -4294967056,)",
+      {FAN, R"({"count": 3,)", R"({"count": 15,)", "accessor 2 has 15 sparse values for its 14 elements"},
+      {FAN, R"({"count": 3,)", R"({"count": 0,)", "accessor 2 has 0 sparse values"},
+      {FAN, R"({"count": 3,)", R"({"count": 4294967299,)", "accessor 2's sparse count 4294967299 is too large"},
+      {FAN, R"("byteOffset": 240,)", R"("byteOffset": -4294967056,)",
        "accessor 2's sparse indices byteOffset -4294967056 is negative"},
-      {R"("byteOffset": 240,)", R"("byteOffset": 284,)", "accessor 2's sparse indices do not fit their buffer view"},
-      {R"("byteOffset": 248})", R"("byteOffset": -4})", "accessor 2's sparse values byteOffset -4 is negative"},
-      {R"({"count": 3,)", R"({"count": -3,)", "accessor 2's sparse count -3 is negative"},
-      {R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5126)",
+      {FAN, R"("byteOffset": 240,)", R"("byteOffset": 284,)",
+       "accessor 2's sparse indices do not fit their buffer view"},
+      {FAN, R"("byteOffset": 248})", R"("byteOffset": -4})", "accessor 2's sparse values byteOffset -4 is negative"},
+      {FAN, R"({"count": 3,)", R"({"count": -3,)", "accessor 2's sparse count -3 is negative"},
+      {FAN, R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5126)",
        "accessor 2's sparse indices are numbers of type 5126"},
-      {R"("bufferView": 0, "byteOffset": 248})", R"("bufferView": 1, "byteOffset": 248})", "no buffer view 1"},
-      {R"({"componentType": 5126, "type": "VEC3", "count": 14)",
+      {FAN, R"("bufferView": 0, "byteOffset": 248})", R"("bufferView": 1, "byteOffset": 248})", "no buffer view 1"},
+      {FAN, R"({"componentType": 5126, "type": "VEC3", "count": 14)",
        R"({"componentType": 5126, "type": "VEC3", "count": 4294967295)", "too large"},
+      {strided, indices, Text::Replace(indices, R"("bufferView": 0)", R"("bufferView": 1)"),
+       "accessor 2's sparse indices are in buffer view 1, which has a byteStride of 4: only vertex attributes may have "
+       "one"},
+      {targeted, indices, Text::Replace(indices, R"("bufferView": 0)", R"("bufferView": 1)"),
+       "accessor 2's sparse indices are in buffer view 1, which has a target of 34963: sparse indices and values may "
+       "have none"},
+      {strided12, values, Text::Replace(values, R"("bufferView": 0)", R"("bufferView": 1)"),
+       "accessor 2's sparse values are in buffer view 1, which has a byteStride of 12"},
+      {FAN, R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 241, "componentType": 5123)",
+       "accessor 2's sparse indices byteOffset 241 is not a multiple of 2, the size of a component"},
+      {FAN, R"("byteOffset": 248})", R"("byteOffset": 250})",
+       "accessor 2's sparse values byteOffset 250 is not a multiple of 4, the size of a component"},
   };
   int number = 0;
-  for (const auto& [sound, hostile, complaint] : cases) {
+  for (const auto& [model, sound, hostile, complaint] : cases) {
     const std::string name = Format("sparse{}.glb", ++number);
-    content.Write("models/" + name, MakeGlb(Text::Replace(FAN, sound, hostile), BytesOf(FanData())));
+    const std::string json = Text::Replace(model, sound, hostile);
+    ASSERT_NE(json, model) << complaint;
+    content.Write("models/" + name, MakeGlb(json, BytesOf(FanData())));
     EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
     EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
   }
