@@ -142,16 +142,25 @@ std::string Either(const std::vector<Item>& items, Name name) {
   return list;
 }
 
-// A version is "<major>.<minor>". A file may name the least version that it needs, which this reader must know whole;
-// without one, later minor versions of the one it is written in keep what came before, and only the major must match.
+// "<major>.<minor>", as numbers: 2.10 is later than 2.9.
+std::optional<std::pair<uint64_t, uint64_t>> ParseVersion(std::string_view text) {
+  const std::vector<std::string> parts = Text::Split(text, '.');
+  const std::optional<uint64_t> major = Text::ParseDigits(parts[0]);
+  const std::optional<uint64_t> minor = parts.size() == 2 ? Text::ParseDigits(parts[1]) : std::nullopt;
+  if (!major || !minor) return std::nullopt;
+  return std::pair(*major, *minor);
+}
+
+// A file may name the least version that it needs, which this reader must know whole and which is no later than the
+// version that the file is written in; without one, later minor versions of that keep what came before, and only the
+// major must match.
 void CheckVersion(const tinygltf::Asset& asset) {
   constexpr uint64_t MAJOR = 2, MINOR = 0;
-  const std::vector<std::string> least = Text::Split(asset.minVersion, '.');
   if (!asset.minVersion.empty()) {
-    const std::optional<uint64_t> major = Text::ParseDigits(least[0]);
-    const std::optional<uint64_t> minor = least.size() == 2 ? Text::ParseDigits(least[1]) : std::nullopt;
-    if (!major || !minor || *major > MAJOR || (*major == MAJOR && *minor > MINOR)) {
-      throw Error(Format("it needs glTF {}", asset.minVersion));
+    const auto least = ParseVersion(asset.minVersion), version = ParseVersion(asset.version);
+    if (!least || *least > std::pair(MAJOR, MINOR)) throw Error(Format("it needs glTF {}", asset.minVersion));
+    if (version && *least > *version) {
+      throw Error(Format("its minVersion {} is later than its version {}", asset.minVersion, asset.version));
     }
     return;
   }
@@ -210,7 +219,18 @@ GltfFile::GltfFile(std::string_view bytes) {
   for (const std::string& extension : _document.extensionsRequired) {
     if (extension != UNLIT_EXTENSION) throw Error(Format("it needs the extension {}", extension));
   }
+  CheckBuffers();
   DecodeDataAddresses();
+}
+
+// The parser gives the BIN chunk to every buffer without an address.
+void GltfFile::CheckBuffers() const {
+  for (size_t i = 1; i < _document.buffers.size(); ++i) {
+    if (_document.buffers[i].uri.empty()) {
+      throw Error(
+          Format("buffer {} has no uri: only the first buffer of a glTF binary may stand for its BIN chunk", i));
+    }
+  }
 }
 
 // Of each data: address that the parser has left to NoFilesButDataAddresses. A buffer holds as many bytes as it took
@@ -277,6 +297,16 @@ std::vector<uint32_t> GltfFile::ReadIndices(int accessor) {
   return Read(accessor, [](const Elements& elements, size_t element) {
     return ReadIndex(elements.At(element, 0), elements.componentType);
   });
+}
+
+uint32_t GltfFile::ReadLargestIndex(int accessor) {
+  return std::ranges::max(Read(accessor, [](const Elements& elements, size_t element) {
+    uint32_t largest = 0;
+    for (int place = 0; place < elements.width; ++place) {
+      largest = std::max(largest, ReadIndex(elements.At(element, place), elements.componentType));
+    }
+    return largest;
+  }));
 }
 
 std::string_view GltfFile::ReadImage(int index) {

@@ -541,11 +541,13 @@ TEST_F(GltfLoaderTest, AnAccessorOfAKindThatItsUseForbidsIsNamed) {
   EXPECT_EQ(World::Current().ObjectCount(), 0u);
 }
 
-// What the format forbids of strides, versions, the hierarchy and the channels of a clip. The loader would read indices
-// and keys at a stride that they may not have, elements that overlap as if they did not, a stride of 0 as none, a later
-// version as if it were the one it knows, a child for a root, and the rest as if each node and part were moved from one
-// place only.
-TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIsNamed) {
+// What the format forbids of the layout of data, versions, the hierarchy, the samplers and channels of a clip, buffers
+// and skins. The loader would read indices and keys at a stride that they may not have, elements that overlap as if
+// they did not, a stride of 0 as none, components that are not aligned to their size, a later version as if it were the
+// one it knows, a child for a root, an interpolation that it does not know as a straight line, a second buffer without
+// an address from the BIN chunk, take a skin without joints or matrices, or with joints that its vertices do not name,
+// for a whole one, and the rest as if each node and part were moved from one place only.
+TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfLayoutsVersionsParentsClipsBuffersAndSkinsIsNamed) {
   const std::string plant = Text::Replace(PLANT, R"("bufferViews": [{"buffer": 0, "byteLength": 76}])",
                                           R"("bufferViews": [{"buffer": 0, "byteLength": 76},
                                                              {"buffer": 0, "byteLength": 76, "byteStride": 4}])");
@@ -557,6 +559,18 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
   // Buffer view 2 starts at byte 6 of the buffer, in the middle of a float.
   const std::string shifted = Text::Replace(plant, R"("byteStride": 4})",
                                             R"("byteStride": 4}, {"buffer": 0, "byteOffset": 6, "byteLength": 64})");
+  const std::string lastAccessor = R"("type": "VEC2", "count": 3}])";
+  const std::string oneKey =  // accessor 6 is a single time
+      Text::Replace(plant, lastAccessor, R"("type": "VEC2", "count": 3},
+          {"bufferView": 0, "byteOffset": 8, "componentType": 5126, "type": "SCALAR", "count": 1}])");
+  // The leaf is skinned to the stem and itself, and its joints, accessor 6, are zeros; accessor 7 is one matrix.
+  std::string skinned =
+      Text::Replace(plant, R"({"name": "Leaf", "mesh": 0})", R"({"name": "Leaf", "mesh": 0, "skin": 0})");
+  skinned = Text::Replace(skinned, R"("TEXCOORD_0": 5})", R"("TEXCOORD_0": 5, "JOINTS_0": 6})");
+  skinned = Text::Replace(skinned, R"("scenes")", R"("skins": [{"joints": [1, 2]}], "scenes")");
+  skinned = Text::Replace(skinned, lastAccessor, R"("type": "VEC2", "count": 3},
+      {"bufferView": 0, "byteOffset": 40, "componentType": 5121, "type": "VEC4", "count": 3},
+      {"bufferView": 0, "componentType": 5126, "type": "MAT4", "count": 1}])");
   const struct {
     std::string_view model;
     std::string sound, hostile, complaint;
@@ -580,6 +594,7 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
       {plant, version, R"("minVersion": "3.0", "version": "3.0")", "it needs glTF 3.0"},
       {plant, version, R"("version": "2.0", "minVersion": "2")", "it needs glTF 2"},
       {plant, version, R"("version": "3.0")", "it is glTF 3.0, not 2.0"},
+      {plant, version, R"("version": "1.0", "minVersion": "2.0")", "its minVersion 2.0 is later than its version 1.0"},
       {plant, positions, Text::Replace(positions, R"("componentType")", R"("byteOffset": 2, "componentType")"),
        "mesh 0 primitive 0's POSITION is accessor 0, at byteOffset 2 of its buffer view: a vertex attribute's must be "
        "a multiple of 4"},
@@ -590,6 +605,21 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
        "accessor 1's byteOffset 41 is not a multiple of 2, the size of a component"},
       {plant, R"("byteOffset": 8, "componentType": 5126)", R"("byteOffset": 10, "componentType": 5126)",
        "accessor 2's byteOffset 10 is not a multiple of 4, the size of a component"},
+      {plant, R"({"input": 2, "output": 3})", R"({"input": 2, "output": 3, "interpolation": "linear"})",
+       "animation 0 sampler 0's interpolation \"linear\" is not LINEAR, STEP or CUBICSPLINE"},
+      {plant, R"({"input": 2, "output": 4})", R"({"input": 2, "output": 4, "interpolation": "FOO"})",
+       "animation 0 sampler 1's interpolation \"FOO\" is not LINEAR, STEP or CUBICSPLINE"},
+      {oneKey, R"({"input": 2, "output": 3})", R"({"input": 6, "output": 0, "interpolation": "CUBICSPLINE"})",
+       "animation 0 sampler 0's CUBICSPLINE has fewer than 2 keyframes"},
+      {plant, R"("buffers": [{"byteLength": 76}])", R"("buffers": [{"byteLength": 76}, {"byteLength": 76}])",
+       "buffer 1 has no uri: only the first buffer of a glTF binary may stand for its BIN chunk"},
+      {skinned, R"("joints": [1, 2])", R"("joints": [])", "skin 0 has no joints"},
+      {skinned, R"("joints": [1, 2])", R"("joints": [1, 2], "inverseBindMatrices": 4)",
+       "skin 0's inverseBindMatrices are VEC4, not MAT4"},
+      {skinned, R"("joints": [1, 2])", R"("joints": [1, 2], "inverseBindMatrices": 7)",
+       "skin 0 has 2 joints, but 1 inverseBindMatrices"},
+      {skinned, R"("byteOffset": 40, "componentType": 5121)", R"("byteOffset": 36, "componentType": 5121)",
+       "mesh 0 primitive 0's JOINTS_0 names joint 200, but node 2's skin 0 has 2 joints"},
       {plant, R"("Plant", "matrix")", R"("Plant", "children": [2], "matrix")",
        "node 2 has two parents, node 1 and node 3"},
       {unreached, R"("Plant", "matrix")", R"("Plant", "children": [2], "matrix")",
@@ -612,10 +642,14 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
     EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
   }
 
-  // A stride as long as the element, an older or equal least version and a later minor version are read.
-  for (const std::string& allowed : {Text::Replace(strided, positions, onView1),
-                                     Text::Replace(plant, version, R"("version": "2.0", "minVersion": "2.0")"),
-                                     Text::Replace(plant, version, R"("version": "2.1", "minVersion": "1.0")")}) {
+  // A stride as long as the element, an older or equal least version, a later minor version, one later as a number
+  // though not as a text, a STEP and a whole skin are read.
+  for (const std::string& allowed :
+       {Text::Replace(strided, positions, onView1),
+        Text::Replace(plant, version, R"("version": "2.0", "minVersion": "2.0")"),
+        Text::Replace(plant, version, R"("version": "2.1", "minVersion": "1.0")"),
+        Text::Replace(plant, version, R"("version": "1.10", "minVersion": "1.9")"),
+        Text::Replace(plant, R"("output": 3})", R"("output": 3, "interpolation": "STEP"})"), skinned}) {
     SceneObject& model = *DecodeGltfModel(MakeGlb(allowed)).root;
     EXPECT_EQ(MeshOf(model, "Plant/Stem/Leaf").positions[1], Vector3(-1, 0, 0)) << allowed;
     model.DestroyNow();
