@@ -157,6 +157,7 @@ class Counter {
     if (const IntegerPlace* place = PlaceOfInteger(); place && number > place->most) {
       RefuseInteger(*place, Format("{}", number), "is too large");
     }
+    NoteSparseView(number);
     if (const IndexPlace* place = PlaceOfIndex()) {
       std::optional<uint64_t>& largest = place->list.empty() ? _ownSampler : _largestIndex[place->list];
       largest = std::max(largest.value_or(0), number);
@@ -175,6 +176,19 @@ class Counter {
   bool parse_error(size_t, const std::string&, const std::exception& error) {
     const std::string message = error.what();
     throw Error("its description is not JSON: " + message.substr(message.find("] ") + 2));
+  }
+
+  // Once the whole document is read. The parser drops a buffer view's target, or takes one from the view's use, and a
+  // sparse accessor's lists may be in none that has one.
+  void CheckSparseViews() const {
+    for (const auto& [accessor, list, view] : _sparseViews) {
+      if (view < _targets.size() && _targets[view]) {
+        throw Error(Format(
+            "accessor {}'s sparse {} are in buffer view {}, which has a target of {}: sparse indices and values may "
+            "have none",
+            accessor, list, view, *_targets[view]));
+      }
+    }
   }
 
   // Once the whole document is read.
@@ -291,6 +305,17 @@ class Counter {
     if (place) throw Error(Format("node {}'s {} is not a list of {} numbers", _counts[1] - 1, _path[2], place->length));
   }
 
+  // Of a buffer view's target, and of the buffer view of a sparse accessor's list.
+  void NoteSparseView(uint64_t number) {
+    if (Matches(_path, TARGET)) {
+      _targets.resize(std::max(_targets.size(), _counts[1]));
+      _targets[_counts[1] - 1] = number;
+    }
+    if (Matches(_path, SPARSE_VIEW) && (_path[3] == "indices" || _path[3] == "values")) {
+      _sparseViews.push_back({_counts[1] - 1, _path[3], number});
+    }
+  }
+
   // Of a key of a node.
   void NotePoseKey(const std::string& name) {
     if (name == "matrix") {
@@ -313,6 +338,8 @@ class Counter {
 
   static constexpr std::array<std::string_view, 3> NODE_KEYS = {"nodes", ANY, ANY};
   static constexpr std::array<std::string_view, 3> STRIDE = {"bufferViews", ANY, "byteStride"};
+  static constexpr std::array<std::string_view, 3> TARGET = {"bufferViews", ANY, "target"};
+  static constexpr std::array<std::string_view, 5> SPARSE_VIEW = {"accessors", ANY, "sparse", ANY, "bufferView"};
   static constexpr double LEAST_STRIDE = 4, MOST_STRIDE = 252;
   static constexpr std::array<std::string_view, 4> PRIMITIVES = {"meshes", ANY, "primitives", ANY};
   static constexpr std::array<std::string_view, 4> TRACKS = {"animations", ANY, "channels", ANY};
@@ -331,6 +358,13 @@ class Counter {
   } _poseKeys;                          // of the node in hand
   std::optional<uint64_t> _ownSampler;  // the largest index into the samplers of the clip in hand
   size_t _ownSamplers = 0;
+  std::vector<std::optional<uint64_t>> _targets;  // of each buffer view, as far as the last that has one
+  struct SparseView {
+    size_t accessor;
+    std::string list;  // "indices" or "values"
+    uint64_t view;
+  };
+  std::vector<SparseView> _sparseViews;
 };
 
 }  // namespace
@@ -340,4 +374,5 @@ void GltfBudget::Check(std::string_view json) {
   Counter counter;
   nlohmann::json::sax_parse(json, &counter, nlohmann::json::input_format_t::json, /*strict=*/true);
   counter.CheckIndices();
+  counter.CheckSparseViews();
 }

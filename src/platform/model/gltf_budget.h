@@ -28,7 +28,8 @@ constexpr size_t ITEMS_IN_A_LIST = 10'000;  // in any other list of the descript
 // of the list that it points into, or with what the parser would read wrong in silence: a size, place or other integer
 // that is negative, too large for the parser or written with a decimal point, or a node's matrix or parts that are not
 // lists of as many numbers as the format wants, or both. A buffer view's stride that the format forbids is named too,
-// which the parser would name wrong or take for none.
+// which the parser would name wrong or take for none, and a sparse accessor's list in a buffer view with a target,
+// which the parser would drop.
 void Check(std::string_view json);
 
 }  // namespace GltfBudget

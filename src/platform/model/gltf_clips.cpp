@@ -67,8 +67,9 @@ void CheckTarget(const GltfFile& file, size_t animation, const tinygltf::Animati
   }
 }
 
-void CheckKinds(const GltfFile& file, size_t animation, const tinygltf::Animation& source,
-                const tinygltf::AnimationChannel& channel) {
+// The kinds of its data, and its interpolation, of which a spline needs two keys for its ends at least.
+void CheckSampler(const GltfFile& file, size_t animation, const tinygltf::Animation& source,
+                  const tinygltf::AnimationChannel& channel) {
   const tinygltf::AnimationSampler& sampler = GltfFile::At(source.samplers, channel.sampler, "sampler");
   const std::string owner = Format("animation {} sampler {}'s", animation, channel.sampler);
   file.CheckKind(sampler.input, {{TINYGLTF_TYPE_SCALAR}, GltfFile::FLOATS}, owner + " input is");
@@ -78,6 +79,13 @@ void CheckKinds(const GltfFile& file, size_t animation, const tinygltf::Animatio
   file.CheckKind(sampler.output, output, owner + " output is");
   file.CheckPacked(sampler.input, owner + " input is");
   file.CheckPacked(sampler.output, owner + " output is");
+  const std::string& interpolation = sampler.interpolation;  // the parser's is LINEAR where the file has none
+  if (interpolation != "LINEAR" && interpolation != "STEP" && interpolation != "CUBICSPLINE") {
+    throw Error(Format("{} interpolation \"{}\" is not LINEAR, STEP or CUBICSPLINE", owner, interpolation));
+  }
+  if (interpolation == "CUBICSPLINE" && file->accessors[sampler.input].count < 2) {
+    throw Error(Format("{} CUBICSPLINE has fewer than 2 keyframes", owner));
+  }
 }
 
 }  // namespace
@@ -95,7 +103,7 @@ std::vector<std::shared_ptr<AnimationClip>> ReadGltfClips(GltfFile& file, std::s
       CheckTarget(file, clips.size() - 1, channel, moved);
       SceneObject* object = IsPose(channel.target_path) ? GltfFile::At(objects, channel.target_node, "node") : nullptr;
       if (!object) continue;
-      CheckKinds(file, clips.size() - 1, source, channel);
+      CheckSampler(file, clips.size() - 1, source, channel);
       const tinygltf::AnimationSampler& sampler = GltfFile::At(source.samplers, channel.sampler, "sampler");
       clip.tracks.emplace_back(ReadTrack(file, sampler, channel.target_path)).path = paths.Of(*object);
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/model/gltf_budget.h"
+#include "platform/text/encoding.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -32,10 +33,31 @@ void CheckChunks(std::string_view bytes) {
   }
 }
 
-tinygltf::FsCallbacks NoFiles() {
-  return {.FileExists = [](const std::string&, void*) { return false; },
+constexpr std::string_view DATA_ADDRESS = "data:";
+// Those that the format allows a buffer's and a picture's data: address.
+const std::vector<std::string_view> BUFFER_MEDIA_TYPES = {"application/octet-stream", "application/gltf-buffer"};
+const std::vector<std::string_view> IMAGE_MEDIA_TYPES = {"image/png", "image/jpeg"};
+
+// RFC 2397: "data:[<mediatype>][;base64],<data>". The parser reads such an address itself only in base64, and only of
+// the media types that it knows; it takes any other for the name of a file.
+bool IsPercentEncoded(std::string_view address) {
+  const size_t comma = address.find(',');
+  return address.starts_with(DATA_ADDRESS) && comma != std::string_view::npos &&
+         !address.substr(0, comma).ends_with(";base64");
+}
+
+// The parser hands a percent-encoded data: address here decoded as a form would be, with a "+" for a space. The bytes
+// after its comma are as many as the address holds, which lets the parser go on, and DecodeDataAddresses reads them
+// again from the address as the file writes it.
+tinygltf::FsCallbacks NoFilesButDataAddresses() {
+  return {.FileExists = [](const std::string& path, void*) { return IsPercentEncoded(path); },
           .ExpandFilePath = [](const std::string& path, void*) { return path; },
-          .ReadWholeFile = [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; },
+          .ReadWholeFile =
+              [](std::vector<unsigned char>* bytes, std::string*, const std::string& path, void*) {
+                if (!IsPercentEncoded(path)) return false;
+                bytes->assign(path.begin() + path.find(',') + 1, path.end());
+                return true;
+              },
           .WriteWholeFile = nullptr,
           .user_data = nullptr};
 }
@@ -120,21 +142,52 @@ std::string Either(const std::vector<Item>& items, Name name) {
   return list;
 }
 
-// A version is "<major>.<minor>". A file may name the least version that it needs, which this reader must know whole;
-// without one, later minor versions of the one it is written in keep what came before, and only the major must match.
+// "<major>.<minor>", as numbers: 2.10 is later than 2.9.
+std::optional<std::pair<uint64_t, uint64_t>> ParseVersion(std::string_view text) {
+  const std::vector<std::string> parts = Text::Split(text, '.');
+  const std::optional<uint64_t> major = Text::ParseDigits(parts[0]);
+  const std::optional<uint64_t> minor = parts.size() == 2 ? Text::ParseDigits(parts[1]) : std::nullopt;
+  if (!major || !minor) return std::nullopt;
+  return std::pair(*major, *minor);
+}
+
+// A file may name the least version that it needs, which this reader must know whole and which is no later than the
+// version that the file is written in; without one, later minor versions of that keep what came before, and only the
+// major must match.
 void CheckVersion(const tinygltf::Asset& asset) {
   constexpr uint64_t MAJOR = 2, MINOR = 0;
-  const std::vector<std::string> least = Text::Split(asset.minVersion, '.');
   if (!asset.minVersion.empty()) {
-    const std::optional<uint64_t> major = Text::ParseDigits(least[0]);
-    const std::optional<uint64_t> minor = least.size() == 2 ? Text::ParseDigits(least[1]) : std::nullopt;
-    if (!major || !minor || *major > MAJOR || (*major == MAJOR && *minor > MINOR)) {
-      throw Error(Format("it needs glTF {}", asset.minVersion));
+    const auto least = ParseVersion(asset.minVersion), version = ParseVersion(asset.version);
+    if (!least || *least > std::pair(MAJOR, MINOR)) throw Error(Format("it needs glTF {}", asset.minVersion));
+    if (version && *least > *version) {
+      throw Error(Format("its minVersion {} is later than its version {}", asset.minVersion, asset.version));
     }
     return;
   }
   const std::optional<uint64_t> major = Text::ParseDigits(Text::Split(asset.version, '.')[0]);
   if (major && *major != MAJOR) throw Error(Format("it is glTF {}, not {}.{}", asset.version, MAJOR, MINOR));
+}
+
+// `what` names the address's owner, and `mediaTypes` are those that the format allows it.
+std::string DecodeDataAddress(std::string_view address, std::string_view what,
+                              const std::vector<std::string_view>& mediaTypes) {
+  const size_t comma = address.find(',');
+  if (comma == std::string_view::npos) throw Error(Format("{}'s data: address has no comma", what));
+  const std::string_view header = address.substr(DATA_ADDRESS.size(), comma - DATA_ADDRESS.size());
+  const std::string mediaType = Text::ToLower(Text::Split(header, ';')[0]);
+  if (std::ranges::find(mediaTypes, mediaType) == mediaTypes.end()) {
+    throw Error(Format("{}'s data: address is of the media type \"{}\", not {}", what, mediaType,
+                       Either(mediaTypes, [](std::string_view type) { return std::string(type); })));
+  }
+  const std::string_view data = address.substr(comma + 1);
+  if (header.ends_with(";base64")) {
+    std::optional<std::string> bytes = Text::FromBase64(data);
+    if (!bytes) throw Error(Format("{}'s data: address is not in base64", what));
+    return std::move(*bytes);
+  }
+  std::optional<std::string> bytes = Text::FromPercentEncoding(data);
+  if (!bytes) throw Error(Format("{}'s data: address has a % without two hexadecimal digits after it", what));
+  return std::move(*bytes);
 }
 
 }  // namespace
@@ -155,7 +208,7 @@ const std::vector<std::pair<int, bool>> GltfFile::INDICES = {{TINYGLTF_COMPONENT
 GltfFile::GltfFile(std::string_view bytes) {
   CheckChunks(bytes);
   tinygltf::TinyGLTF parser;
-  parser.SetFsCallbacks(NoFiles());
+  parser.SetFsCallbacks(NoFilesButDataAddresses());
   parser.SetImageLoader(KeepImagePacked, nullptr);
   std::string problem, warning;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -165,6 +218,38 @@ GltfFile::GltfFile(std::string_view bytes) {
   CheckVersion(_document.asset);
   for (const std::string& extension : _document.extensionsRequired) {
     if (extension != UNLIT_EXTENSION) throw Error(Format("it needs the extension {}", extension));
+  }
+  CheckBuffers();
+  DecodeDataAddresses();
+}
+
+// The parser gives the BIN chunk to every buffer without an address.
+void GltfFile::CheckBuffers() const {
+  for (size_t i = 1; i < _document.buffers.size(); ++i) {
+    if (_document.buffers[i].uri.empty()) {
+      throw Error(
+          Format("buffer {} has no uri: only the first buffer of a glTF binary may stand for its BIN chunk", i));
+    }
+  }
+}
+
+// Of each data: address that the parser has left to NoFilesButDataAddresses. A buffer holds as many bytes as it took
+// from there, which it has checked against the buffer's byteLength, wherever the address is sound.
+void GltfFile::DecodeDataAddresses() {
+  const auto undecoded = [](const std::string& address) {
+    return address.starts_with(DATA_ADDRESS) && !tinygltf::IsDataURI(address);
+  };
+  for (size_t i = 0; i < _document.buffers.size(); ++i) {
+    tinygltf::Buffer& buffer = _document.buffers[i];
+    if (!undecoded(buffer.uri)) continue;
+    const std::string bytes = DecodeDataAddress(buffer.uri, Format("buffer {}", i), BUFFER_MEDIA_TYPES);
+    buffer.data.assign(bytes.begin(), bytes.end());
+  }
+  for (size_t i = 0; i < _document.images.size(); ++i) {
+    tinygltf::Image& image = _document.images[i];
+    if (!undecoded(image.uri)) continue;
+    const std::string bytes = DecodeDataAddress(image.uri, Format("image {}", i), IMAGE_MEDIA_TYPES);
+    image.image.assign(bytes.begin(), bytes.end());
   }
 }
 
@@ -214,6 +299,16 @@ std::vector<uint32_t> GltfFile::ReadIndices(int accessor) {
   });
 }
 
+uint32_t GltfFile::ReadLargestIndex(int accessor) {
+  return std::ranges::max(Read(accessor, [](const Elements& elements, size_t element) {
+    uint32_t largest = 0;
+    for (int place = 0; place < elements.width; ++place) {
+      largest = std::max(largest, ReadIndex(elements.At(element, place), elements.componentType));
+    }
+    return largest;
+  }));
+}
+
 std::string_view GltfFile::ReadImage(int index) {
   const tinygltf::Image& image = At(_document.images, index, "image");
   const std::string_view bytes = image.bufferView == -1 ? AsText(image.image) : BytesOfView(image.bufferView);
@@ -245,10 +340,29 @@ void GltfFile::CheckKind(int index, const Kind& kind, std::string_view what) con
 
 void GltfFile::CheckPacked(int index, std::string_view what) const {
   const int view = At(_document.accessors, index, "accessor").bufferView;
-  if (view == -1) return;
+  if (view != -1) CheckPackedView(view, what);
+}
+
+void GltfFile::CheckPackedView(int view, std::string_view what) const {
   if (const size_t stride = At(_document.bufferViews, view, "buffer view").byteStride; stride != 0) {
     throw Error(Format("{} in buffer view {}, which has a byteStride of {}: only vertex attributes may have one", what,
                        view, stride));
+  }
+}
+
+void GltfFile::CheckAligned(int view, size_t offset, int componentSize, int accessor, std::string_view list) const {
+  const auto what = [&] {
+    return list.empty() ? Format("accessor {}'s", accessor) : Format("accessor {}'s sparse {}", accessor, list);
+  };
+  if (offset % componentSize != 0) {
+    throw Error(
+        Format("{} byteOffset {} is not a multiple of {}, the size of a component", what(), offset, componentSize));
+  }
+  if (const size_t start = _document.bufferViews[view].byteOffset + offset; start % componentSize != 0) {
+    throw Error(
+        Format("{} byteOffset {} in buffer view {} is byte {} of its buffer, not a multiple of {}, the size of "
+               "a component",
+               what(), offset, view, start, componentSize));
   }
 }
 
@@ -269,8 +383,10 @@ GltfFile::Elements GltfFile::Locate(int index) const {
     throw Error(Format("accessor {}'s elements of {} bytes are longer than buffer view {}'s byteStride {}", index,
                        width * componentSize, accessor.bufferView, stride));
   }
-  return Lay(accessor.bufferView, accessor.byteOffset, accessor.count, stride, width, accessor.componentType,
-             Format("accessor {} does not fit its buffer view", index));
+  const Elements elements = Lay(accessor.bufferView, accessor.byteOffset, accessor.count, stride, width,
+                                accessor.componentType, Format("accessor {} does not fit its buffer view", index));
+  CheckAligned(accessor.bufferView, accessor.byteOffset, componentSize, index);
+  return elements;
 }
 
 GltfFile::Sparse GltfFile::LocateSparse(int index, const Elements& elements) const {
@@ -283,11 +399,15 @@ GltfFile::Sparse GltfFile::LocateSparse(int index, const Elements& elements) con
       indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
     throw Error(Format("accessor {}'s sparse indices are numbers of type {}, which make no index", index, indexType));
   }
-  // Both lists are packed.
+  // Both lists are packed, in buffer views without a target, which GltfBudget checks as the file gives it.
   const auto lay = [&](std::string_view what, int view, int offset, int width, int componentType) {
-    const std::string fault = Format("accessor {}'s sparse {} do not fit their buffer view", index, what);
+    const std::string owner = Format("accessor {}'s sparse {}", index, what);
+    const std::string fault = owner + " do not fit their buffer view";
     if (offset < 0) throw Error(fault);
-    return Lay(view, offset, sparse.count, 0, width, componentType, fault);
+    CheckPackedView(view, owner + " are");
+    const Elements elements = Lay(view, offset, sparse.count, 0, width, componentType, fault);
+    CheckAligned(view, offset, elements.componentSize, index, what);
+    return elements;
   };
   return {lay("indices", sparse.indices.bufferView, sparse.indices.byteOffset, 1, indexType),
           lay("values", sparse.values.bufferView, sparse.values.byteOffset, elements.width, elements.componentType)};

@@ -44,6 +44,8 @@ class GltfFile {
   // An accessor's elements, those of a sparse one with its values in place.
   std::vector<Vector4> ReadVectors(int accessor, Vector4 fallback = {});
   std::vector<uint32_t> ReadIndices(int accessor);
+  // The largest number in any place of any element of an accessor of unsigned integers, as a skin's joints are.
+  uint32_t ReadLargestIndex(int accessor);
   std::string_view ReadImage(int image);
   // Raises an Error that names the use of an accessor that is not of its kind. `what` names the use with its verb, as
   // "mesh 0 primitive 0's POSITION is".
@@ -71,6 +73,12 @@ class GltfFile {
   // Every accessor is read through this, which gives a list of what `readOne` makes of each element.
   template <class ReadOne>
   auto Read(int accessor, ReadOne readOne);
+  void CheckBuffers() const;
+  void DecodeDataAddresses();
+  void CheckPackedView(int view, std::string_view what) const;
+  // The format aligns each component to its size, within its buffer view and within its buffer. `list` names the sparse
+  // list, if the offset is of one.
+  void CheckAligned(int view, size_t offset, int componentSize, int accessor, std::string_view list = "") const;
   std::string_view BytesOfView(int view) const;
   Elements Locate(int accessor) const;
   Sparse LocateSparse(int accessor, const Elements& elements) const;

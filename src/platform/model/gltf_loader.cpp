@@ -119,6 +119,44 @@ void CheckRoots(const GltfFile& file, const std::vector<int>& parents) {
   }
 }
 
+// The loader draws no skins, but where a file has one it must be whole: with joints, an inverse bind matrix for each,
+// and every vertex's joints among them.
+void CheckSkins(GltfFile& file) {
+  for (size_t i = 0; i < file->skins.size(); ++i) {
+    const tinygltf::Skin& skin = file->skins[i];
+    if (skin.joints.empty()) throw Error(Format("skin {} has no joints", i));
+    if (skin.inverseBindMatrices == -1) continue;
+    const std::string what = Format("skin {}'s inverseBindMatrices are", i);
+    file.CheckKind(skin.inverseBindMatrices, {{TINYGLTF_TYPE_MAT4}, GltfFile::FLOATS}, what);
+    if (const size_t count = file->accessors[skin.inverseBindMatrices].count; count < skin.joints.size()) {
+      throw Error(Format("skin {} has {} joints, but {} inverseBindMatrices", i, skin.joints.size(), count));
+    }
+  }
+  const GltfFile::Kind joints = {
+      {TINYGLTF_TYPE_VEC4},
+      {{TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, false}, {TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, false}}};
+  std::unordered_map<int, uint32_t> largest;  // of each accessor of joints, read once however many nodes use it
+  for (size_t node = 0; node < file->nodes.size(); ++node) {
+    const int skin = file->nodes[node].skin, mesh = file->nodes[node].mesh;
+    if (skin < 0 || mesh < 0) continue;
+    const size_t count = GltfFile::At(file->skins, skin, "skin").joints.size();
+    const std::vector<tinygltf::Primitive>& primitives = GltfFile::At(file->meshes, mesh, "mesh").primitives;
+    for (size_t i = 0; i < primitives.size(); ++i) {
+      for (const auto& [name, accessor] : primitives[i].attributes) {
+        if (!name.starts_with("JOINTS_")) continue;
+        const std::string what = Format("mesh {} primitive {}'s {}", mesh, i, name);
+        file.CheckKind(accessor, joints, what + " is");
+        const auto [known, isNew] = largest.try_emplace(accessor);
+        if (isNew) known->second = file.ReadLargestIndex(accessor);
+        if (known->second >= count) {
+          throw Error(
+              Format("{} names joint {}, but node {}'s skin {} has {} joints", what, known->second, node, skin, count));
+        }
+      }
+    }
+  }
+}
+
 class ModelBuilder {
  public:
   ModelBuilder(std::string_view bytes, const std::string& pathOnDisk)
@@ -130,6 +168,7 @@ class ModelBuilder {
 
   void Build(SceneObject& root) {
     const std::vector<int> parents = CheckParents(_file);
+    CheckSkins(_file);
     const tinygltf::Scene& scene = GltfFile::At(_file->scenes, std::max(0, _file->defaultScene), "scene");
     for (const int node : scene.nodes) AddNode(node, root, 1);
     CheckRoots(_file, parents);

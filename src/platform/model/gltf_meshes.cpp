@@ -29,6 +29,14 @@ void CheckKinds(const GltfFile& file, int mesh) {
       const auto attribute = primitives[i].attributes.find(name);
       if (attribute == primitives[i].attributes.end()) continue;
       file.CheckKind(attribute->second, KindOf(name), Format("{} {} is", owner, name));
+      // The format aligns every element of a vertex attribute to 4 bytes, as its byteStride is.
+      const tinygltf::Accessor& accessor = file->accessors[attribute->second];
+      if (accessor.bufferView != -1 && accessor.byteOffset % 4 != 0) {
+        throw Error(
+            Format("{} {} is accessor {}, at byteOffset {} of its buffer view: a vertex attribute's must be a "
+                   "multiple of 4",
+                   owner, name, attribute->second, accessor.byteOffset));
+      }
     }
     if (const int indices = primitives[i].indices; indices >= 0) {
       file.CheckKind(indices, {{TINYGLTF_TYPE_SCALAR}, GltfFile::INDICES}, owner + " indices are");

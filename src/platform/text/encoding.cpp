@@ -19,6 +19,16 @@ constexpr std::string_view BASE64_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij
 bool IsScalar(char32_t c) { return c <= 0x10FFFF && (c & ~0x7FFu) != HIGH_SURROGATES; }
 int Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < FIRST_PAIRED ? 3 : 4; }
 
+// The byte that a "%" and two hexadecimal digits at `at` stand for.
+std::optional<char> EscapedAt(std::string_view text, size_t at) {
+  uint8_t byte = 0;
+  const char* digits = text.data() + at + 1;
+  if (text[at] != '%' || at + 2 >= text.size() || std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2) {
+    return std::nullopt;
+  }
+  return static_cast<char>(byte);
+}
+
 }  // namespace
 
 char32_t TakeCodePoint(std::string_view& text) {
@@ -121,13 +131,26 @@ std::string EscapeUrl(std::string_view text) {
 std::string UnescapeUrl(std::string_view text) {
   std::string plain;
   for (size_t i = 0; i < text.size(); ++i) {
-    uint8_t byte = 0;
-    const char* digits = text.data() + i + 1;
-    if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-      plain += static_cast<char>(byte);
+    if (const std::optional<char> byte = EscapedAt(text, i)) {
+      plain += *byte;
       i += 2;
     } else {
       plain += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return plain;
+}
+
+std::optional<std::string> FromPercentEncoding(std::string_view text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      plain += text[i];
+    } else if (const std::optional<char> byte = EscapedAt(text, i)) {
+      plain += *byte;
+      i += 2;
+    } else {
+      return std::nullopt;
     }
   }
   return plain;

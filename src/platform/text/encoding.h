@@ -24,5 +24,7 @@ std::optional<std::string> FromBase64(std::string_view text);
 // As in a form: a space is "+". Unescaping leaves a "%" without two hexadecimal digits as it is.
 std::string EscapeUrl(std::string_view text);
 std::string UnescapeUrl(std::string_view text);
+// As in a URI, where a "+" is itself. None where a "%" lacks two hexadecimal digits.
+std::optional<std::string> FromPercentEncoding(std::string_view text);
 
 }  // namespace Text

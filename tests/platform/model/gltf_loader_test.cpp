@@ -13,8 +13,10 @@
 #include "platform/base/scope_exit.h"
 #include "platform/model/gltf_budget.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "platform/storage/folders.h"
+#include "platform/text/encoding.h"
 #include "platform/text/text.h"
 #include "support/run_test.h"
 
@@ -186,6 +188,14 @@ TEST_F(GltfLoaderTest, AHostileFileIsNamedAndLeavesNothingBehind) {
       {R"([1, 2, 3])", R"([1, 2, 1e99])", "not finite"},
       {R"([{"byteLength")", Format(R"([{{"uri": "{}", "byteLength")", content / "secret.bin"), "secret.bin"},
       {R"("scenes")", textured + R"("uri": "/etc/hostname"}], "scenes")", "not inside the file"},
+      {R"([{"byteLength")", R"([{"uri": "data:text/plain,)" + std::string(76, 'a') + R"(", "byteLength")",
+       R"(buffer 0's data: address is of the media type "text/plain", not application/octet-stream or )"
+       "application/gltf-buffer"},
+      {R"([{"byteLength")",
+       R"([{"uri": "data:application/octet-stream,)" + std::string(75, 'a') + R"(%zz", "byteLength")",
+       "buffer 0's data: address has a % without two hexadecimal digits after it"},
+      {R"("scenes")", textured + R"("uri": "data:image/gif,GIF89a"}], "scenes")",
+       R"(image 0's data: address is of the media type "image/gif", not image/png or image/jpeg)"},
       {R"("scenes")", textured + R"("bufferView": 0}], "scenes")", "not a picture"},
       {R"("scenes")", R"("extras": )" + deep + R"(, "scenes")", "too deeply"},
       {R"("scenes")", R"("extensionsRequired": ["X_packed"], "scenes")", "X_packed"},
@@ -199,6 +209,35 @@ TEST_F(GltfLoaderTest, AHostileFileIsNamedAndLeavesNothingBehind) {
   }
   Step();
   EXPECT_EQ(World::Current().ObjectCount(), 0u);
+}
+
+// RFC 2397: in base64, or percent-encoded, where a "+" is itself and not a space as in a form.
+TEST_F(GltfLoaderTest, ABufferOrAPictureInADataAddressIsReadFromIt) {
+  PlantData data;
+  data.corners[3] = 2.671875f;  // 00 00 2B 40, with a "+"
+  const auto percentEncoded = [](std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes) {
+      text += std::isalnum(static_cast<unsigned char>(byte)) || byte == '+'
+                  ? std::string(1, byte)
+                  : Format("%{:02X}", static_cast<uint8_t>(byte));
+    }
+    return text;
+  };
+  const std::string picture = Format(R"("textures": [{{"source": 0}}], "images": [{{"uri": "data:image/png,{}"}}], )",
+                                     percentEncoded(PngClaiming(4, 2)));
+  for (const std::string& address : {"data:application/octet-stream;base64," + Text::ToBase64(BytesOf(data)),
+                                     "data:application/gltf-buffer," + percentEncoded(BytesOf(data))}) {
+    std::string json = Text::Replace(PLANT, R"([{"byteLength")", Format(R"([{{"uri": "{}", "byteLength")", address));
+    json = Text::Replace(json, R"("scenes")", picture + R"("scenes")");
+    const Resources::Model model = DecodeGltfModel(MakeGlb(json));  // whose BIN chunk holds the PlantData unchanged
+    EXPECT_EQ(MeshOf(*model.root, "Plant/Stem/Leaf").positions[1], Vector3(-2.671875f, 0, 0)) << address;
+    const auto texture = std::ranges::find_if(
+        model.assets, [](const auto& asset) { return std::dynamic_pointer_cast<Texture>(asset) != nullptr; });
+    ASSERT_NE(texture, model.assets.end());
+    EXPECT_EQ(std::dynamic_pointer_cast<Texture>(*texture)->Width(), 4);
+    model.root->DestroyNow();
+  }
 }
 
 TEST_F(GltfLoaderTest, EveryClipHasANameOfItsOwnAndPlays) {
@@ -502,11 +541,13 @@ TEST_F(GltfLoaderTest, AnAccessorOfAKindThatItsUseForbidsIsNamed) {
   EXPECT_EQ(World::Current().ObjectCount(), 0u);
 }
 
-// What the format forbids of strides, versions, the hierarchy and the channels of a clip. The loader would read indices
-// and keys at a stride that they may not have, elements that overlap as if they did not, a stride of 0 as none, a later
-// version as if it were the one it knows, a child for a root, and the rest as if each node and part were moved from one
-// place only.
-TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIsNamed) {
+// What the format forbids of the layout of data, versions, the hierarchy, the samplers and channels of a clip, buffers
+// and skins. The loader would read indices and keys at a stride that they may not have, elements that overlap as if
+// they did not, a stride of 0 as none, components that are not aligned to their size, a later version as if it were the
+// one it knows, a child for a root, an interpolation that it does not know as a straight line, a second buffer without
+// an address from the BIN chunk, take a skin without joints or matrices, or with joints that its vertices do not name,
+// for a whole one, and the rest as if each node and part were moved from one place only.
+TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfLayoutsVersionsParentsClipsBuffersAndSkinsIsNamed) {
   const std::string plant = Text::Replace(PLANT, R"("bufferViews": [{"buffer": 0, "byteLength": 76}])",
                                           R"("bufferViews": [{"buffer": 0, "byteLength": 76},
                                                              {"buffer": 0, "byteLength": 76, "byteStride": 4}])");
@@ -515,6 +556,21 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
   const std::string positions = R"({"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3})";
   const std::string onView1 = Text::Replace(positions, R"("bufferView": 0)", R"("bufferView": 1)");
   const std::string version = R"("version": "2.0")";
+  // Buffer view 2 starts at byte 6 of the buffer, in the middle of a float.
+  const std::string shifted = Text::Replace(plant, R"("byteStride": 4})",
+                                            R"("byteStride": 4}, {"buffer": 0, "byteOffset": 6, "byteLength": 64})");
+  const std::string lastAccessor = R"("type": "VEC2", "count": 3}])";
+  const std::string oneKey =  // accessor 6 is a single time
+      Text::Replace(plant, lastAccessor, R"("type": "VEC2", "count": 3},
+          {"bufferView": 0, "byteOffset": 8, "componentType": 5126, "type": "SCALAR", "count": 1}])");
+  // The leaf is skinned to the stem and itself, and its joints, accessor 6, are zeros; accessor 7 is one matrix.
+  std::string skinned =
+      Text::Replace(plant, R"({"name": "Leaf", "mesh": 0})", R"({"name": "Leaf", "mesh": 0, "skin": 0})");
+  skinned = Text::Replace(skinned, R"("TEXCOORD_0": 5})", R"("TEXCOORD_0": 5, "JOINTS_0": 6})");
+  skinned = Text::Replace(skinned, R"("scenes")", R"("skins": [{"joints": [1, 2]}], "scenes")");
+  skinned = Text::Replace(skinned, lastAccessor, R"("type": "VEC2", "count": 3},
+      {"bufferView": 0, "byteOffset": 40, "componentType": 5121, "type": "VEC4", "count": 3},
+      {"bufferView": 0, "componentType": 5126, "type": "MAT4", "count": 1}])");
   const struct {
     std::string_view model;
     std::string sound, hostile, complaint;
@@ -538,6 +594,32 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
       {plant, version, R"("minVersion": "3.0", "version": "3.0")", "it needs glTF 3.0"},
       {plant, version, R"("version": "2.0", "minVersion": "2")", "it needs glTF 2"},
       {plant, version, R"("version": "3.0")", "it is glTF 3.0, not 2.0"},
+      {plant, version, R"("version": "1.0", "minVersion": "2.0")", "its minVersion 2.0 is later than its version 1.0"},
+      {plant, positions, Text::Replace(positions, R"("componentType")", R"("byteOffset": 2, "componentType")"),
+       "mesh 0 primitive 0's POSITION is accessor 0, at byteOffset 2 of its buffer view: a vertex attribute's must be "
+       "a multiple of 4"},
+      {shifted, positions, Text::Replace(positions, R"("bufferView": 0)", R"("bufferView": 2)"),
+       "accessor 0's byteOffset 0 in buffer view 2 is byte 6 of its buffer, not a multiple of 4, the size of a "
+       "component"},
+      {plant, R"("byteOffset": 36, "componentType": 5121)", R"("byteOffset": 41, "componentType": 5123)",
+       "accessor 1's byteOffset 41 is not a multiple of 2, the size of a component"},
+      {plant, R"("byteOffset": 8, "componentType": 5126)", R"("byteOffset": 10, "componentType": 5126)",
+       "accessor 2's byteOffset 10 is not a multiple of 4, the size of a component"},
+      {plant, R"({"input": 2, "output": 3})", R"({"input": 2, "output": 3, "interpolation": "linear"})",
+       "animation 0 sampler 0's interpolation \"linear\" is not LINEAR, STEP or CUBICSPLINE"},
+      {plant, R"({"input": 2, "output": 4})", R"({"input": 2, "output": 4, "interpolation": "FOO"})",
+       "animation 0 sampler 1's interpolation \"FOO\" is not LINEAR, STEP or CUBICSPLINE"},
+      {oneKey, R"({"input": 2, "output": 3})", R"({"input": 6, "output": 0, "interpolation": "CUBICSPLINE"})",
+       "animation 0 sampler 0's CUBICSPLINE has fewer than 2 keyframes"},
+      {plant, R"("buffers": [{"byteLength": 76}])", R"("buffers": [{"byteLength": 76}, {"byteLength": 76}])",
+       "buffer 1 has no uri: only the first buffer of a glTF binary may stand for its BIN chunk"},
+      {skinned, R"("joints": [1, 2])", R"("joints": [])", "skin 0 has no joints"},
+      {skinned, R"("joints": [1, 2])", R"("joints": [1, 2], "inverseBindMatrices": 4)",
+       "skin 0's inverseBindMatrices are VEC4, not MAT4"},
+      {skinned, R"("joints": [1, 2])", R"("joints": [1, 2], "inverseBindMatrices": 7)",
+       "skin 0 has 2 joints, but 1 inverseBindMatrices"},
+      {skinned, R"("byteOffset": 40, "componentType": 5121)", R"("byteOffset": 36, "componentType": 5121)",
+       "mesh 0 primitive 0's JOINTS_0 names joint 200, but node 2's skin 0 has 2 joints"},
       {plant, R"("Plant", "matrix")", R"("Plant", "children": [2], "matrix")",
        "node 2 has two parents, node 1 and node 3"},
       {unreached, R"("Plant", "matrix")", R"("Plant", "children": [2], "matrix")",
@@ -560,10 +642,14 @@ TEST_F(GltfLoaderTest, WhatTheFormatForbidsOfStridesVersionsParentsAndChannelsIs
     EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
   }
 
-  // A stride as long as the element, an older or equal least version and a later minor version are read.
-  for (const std::string& allowed : {Text::Replace(strided, positions, onView1),
-                                     Text::Replace(plant, version, R"("version": "2.0", "minVersion": "2.0")"),
-                                     Text::Replace(plant, version, R"("version": "2.1", "minVersion": "1.0")")}) {
+  // A stride as long as the element, an older or equal least version, a later minor version, one later as a number
+  // though not as a text, a STEP and a whole skin are read.
+  for (const std::string& allowed :
+       {Text::Replace(strided, positions, onView1),
+        Text::Replace(plant, version, R"("version": "2.0", "minVersion": "2.0")"),
+        Text::Replace(plant, version, R"("version": "2.1", "minVersion": "1.0")"),
+        Text::Replace(plant, version, R"("version": "1.10", "minVersion": "1.9")"),
+        Text::Replace(plant, R"("output": 3})", R"("output": 3, "interpolation": "STEP"})"), skinned}) {
     SceneObject& model = *DecodeGltfModel(MakeGlb(allowed)).root;
     EXPECT_EQ(MeshOf(model, "Plant/Stem/Leaf").positions[1], Vector3(-1, 0, 0)) << allowed;
     model.DestroyNow();
@@ -594,33 +680,60 @@ TEST_F(GltfLoaderTest, SparseValuesReplaceTheElementsAtTheirIndices) {
   model.DestroyNow();
 }
 
+// The format packs both lists of a sparse accessor, in buffer views for no use by the drawing, each component aligned
+// to its size.
 TEST_F(GltfLoaderTest, ABrokenSparseAccessorIsNamed) {
+  // Buffer view 1 is a copy of buffer view 0 with a stride, or a target.
+  const auto withView1 = [](std::string_view more) {
+    const std::string view1 = Format(R"({{"buffer": 0, "byteOffset": 76, "byteLength": 288, {}}})", more);
+    return Text::Replace(FAN, R"("byteLength": 288}])", R"("byteLength": 288}, )" + view1 + "]");
+  };
+  const std::string strided = withView1(R"("byteStride": 4)"), targeted = withView1(R"("target": 34963)");
+  const std::string strided12 = withView1(R"("byteStride": 12)");
+  const std::string indices = R"("indices": {"bufferView": 0, "byteOffset": 240)";
+  const std::string values = R"("values": {"bufferView": 0, "byteOffset": 248})";
   const struct {
+    std::string_view model;
     std::string sound, hostile, complaint;
   } cases[] = {
-      {R"("count": 14,)", R"("count": 12,)", "accessor 2 has sparse index 12, out of range of its 12 elements"},
-      {R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5121)",
+      {FAN, R"("count": 14,)", R"("count": 12,)", "accessor 2 has sparse index 12, out of range of its 12 elements"},
+      {FAN, R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5121)",
        "accessor 2's sparse indices do not increase"},
-      {R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 242, "componentType": 5123)",
+      {FAN, R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 242, "componentType": 5123)",
        "accessor 2's sparse indices do not increase"},
-      {R"({"count": 3,)", R"({"count": 15,)", "accessor 2 has 15 sparse values for its 14 elements"},
-      {R"({"count": 3,)", R"({"count": 0,)", "accessor 2 has 0 sparse values"},
-      {R"({"count": 3,)", R"({"count": 4294967299,)", "accessor 2's sparse count 4294967299 is too large"},
-      {R"("byteOffset": 240,)", R"("byteOffset": -4294967056,)",
+      {FAN, R"({"count": 3,)", R"({"count": 15,)", "accessor 2 has 15 sparse values for its 14 elements"},
+      {FAN, R"({"count": 3,)", R"({"count": 0,)", "accessor 2 has 0 sparse values"},
+      {FAN, R"({"count": 3,)", R"({"count": 4294967299,)", "accessor 2's sparse count 4294967299 is too large"},
+      {FAN, R"("byteOffset": 240,)", R"("byteOffset": -4294967056,)",
        "accessor 2's sparse indices byteOffset -4294967056 is negative"},
-      {R"("byteOffset": 240,)", R"("byteOffset": 284,)", "accessor 2's sparse indices do not fit their buffer view"},
-      {R"("byteOffset": 248})", R"("byteOffset": -4})", "accessor 2's sparse values byteOffset -4 is negative"},
-      {R"({"count": 3,)", R"({"count": -3,)", "accessor 2's sparse count -3 is negative"},
-      {R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5126)",
+      {FAN, R"("byteOffset": 240,)", R"("byteOffset": 284,)",
+       "accessor 2's sparse indices do not fit their buffer view"},
+      {FAN, R"("byteOffset": 248})", R"("byteOffset": -4})", "accessor 2's sparse values byteOffset -4 is negative"},
+      {FAN, R"({"count": 3,)", R"({"count": -3,)", "accessor 2's sparse count -3 is negative"},
+      {FAN, R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 240, "componentType": 5126)",
        "accessor 2's sparse indices are numbers of type 5126"},
-      {R"("bufferView": 0, "byteOffset": 248})", R"("bufferView": 1, "byteOffset": 248})", "no buffer view 1"},
-      {R"({"componentType": 5126, "type": "VEC3", "count": 14)",
+      {FAN, R"("bufferView": 0, "byteOffset": 248})", R"("bufferView": 1, "byteOffset": 248})", "no buffer view 1"},
+      {FAN, R"({"componentType": 5126, "type": "VEC3", "count": 14)",
        R"({"componentType": 5126, "type": "VEC3", "count": 4294967295)", "too large"},
+      {strided, indices, Text::Replace(indices, R"("bufferView": 0)", R"("bufferView": 1)"),
+       "accessor 2's sparse indices are in buffer view 1, which has a byteStride of 4: only vertex attributes may have "
+       "one"},
+      {targeted, indices, Text::Replace(indices, R"("bufferView": 0)", R"("bufferView": 1)"),
+       "accessor 2's sparse indices are in buffer view 1, which has a target of 34963: sparse indices and values may "
+       "have none"},
+      {strided12, values, Text::Replace(values, R"("bufferView": 0)", R"("bufferView": 1)"),
+       "accessor 2's sparse values are in buffer view 1, which has a byteStride of 12"},
+      {FAN, R"("byteOffset": 240, "componentType": 5123)", R"("byteOffset": 241, "componentType": 5123)",
+       "accessor 2's sparse indices byteOffset 241 is not a multiple of 2, the size of a component"},
+      {FAN, R"("byteOffset": 248})", R"("byteOffset": 250})",
+       "accessor 2's sparse values byteOffset 250 is not a multiple of 4, the size of a component"},
   };
   int number = 0;
-  for (const auto& [sound, hostile, complaint] : cases) {
+  for (const auto& [model, sound, hostile, complaint] : cases) {
     const std::string name = Format("sparse{}.glb", ++number);
-    content.Write("models/" + name, MakeGlb(Text::Replace(FAN, sound, hostile), BytesOf(FanData())));
+    const std::string json = Text::Replace(model, sound, hostile);
+    ASSERT_NE(json, model) << complaint;
+    content.Write("models/" + name, MakeGlb(json, BytesOf(FanData())));
     EXPECT_FALSE(Resources::LoadTemplate(name)) << complaint;
     EXPECT_THAT(TakeErrors(), testing::AllOf(OneWith(name), OneWith(complaint)));
   }

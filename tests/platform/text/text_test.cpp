@@ -60,6 +60,8 @@ TEST(TextTest, EncodingsRoundTripAndSurviveDamage) {
   }
   for (const char* text : {"Zg=", "Z===", "Z=g=", "Zg!="}) EXPECT_EQ(Text::FromBase64(text), std::nullopt) << text;
   EXPECT_EQ(Text::UnescapeUrl("a+b%2F%zz%4"), "a b/%zz%4");
+  EXPECT_EQ(Text::FromPercentEncoding("a+b%2f%00 "), std::string("a+b/\0 ", 6));
+  for (const char* text : {"%zz", "a%4", "%", "%+1"}) EXPECT_EQ(Text::FromPercentEncoding(text), std::nullopt) << text;
 }
 
 using DateTimeTest = RunTest;
