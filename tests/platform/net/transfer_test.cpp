@@ -312,7 +312,8 @@ TEST_F(TransferTest, OnlyTheHeadOfTheLastResponseCounts) {
 
 // A field folded over lines is one line, joined by a space, and the lines of one name are one list, joined by commas,
 // whatever the case of the name. The length and the transfer coding frame the body as the back end read them, which it
-// did without folding them, so a reply that folds either is refused.
+// did without folding them, so a reply that folds either is refused, and so is one whose first line after the status
+// line starts with white space, which continues no field.
 TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
   using Fields = std::vector<std::pair<std::string, std::string>>;
   const std::pair<std::string, Fields> cases[] = {
@@ -339,15 +340,16 @@ TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
       {"Transfer-Encoding:\r\n chunked", "The reply's TRANSFER-ENCODING is folded over lines"},
       {"X-A: 1\r\nTransfer-Encoding: gzip,\r\n chunked", "TRANSFER-ENCODING is folded"},
       {"X-Note :  a ", "The reply's field [X-Note] has white space before its colon"},
+      {" X-First: 1", "The reply's head has a line that starts with white space before its first field"},
+      {"\tX-First: 1\r\nX-B: 2", "a line that starts with white space before its first field"},
+      {" \tContent-Length: 5", "a line that starts with white space before its first field"},
   };
   ExpectProblems(refused);
-  // The back end refuses these itself, in words of its own.
-  for (const char* head : {"Content-Length:\r\n\t5", " X-First: 1"}) {
-    raw.Answer(Format("HTTP/1.1 200 OK\r\n{}\r\n\r\nabcde", head));
-    const auto transfer = Fetch({raw.Url("/")});
-    EXPECT_TRUE(transfer->Problem()) << head;
-    EXPECT_EQ(transfer->Bytes(), "") << head;
-  }
+  // The back end refuses this itself, in words of its own.
+  raw.Answer("HTTP/1.1 200 OK\r\nContent-Length:\r\n\t5\r\n\r\nabcde");
+  const auto transfer = Fetch({raw.Url("/")});
+  EXPECT_TRUE(transfer->Problem());
+  EXPECT_EQ(transfer->Bytes(), "");
 }
 
 // Where the back end and the head's reader could frame a body apart, the reply is refused, and nothing of it is kept:

@@ -253,10 +253,15 @@ class CurlConnection final : public RemoteConnection {
 
   // libcurl holds each line of a head whole before it passes it on, and gives up on one longer than it can hold,
   // saying only that it ran out of memory. It holds a line of a trailer the same way, in far less room, and says the
-  // same of the chunks, whose parser reads the trailer.
+  // same of the chunks, whose parser reads the trailer. A line that starts with white space right after the status
+  // line, which would continue a field where there is none, it refuses before passing it on, saying only that it was
+  // given a bad argument.
   std::string ProblemWith(CURLcode result) const {
     if (result == CURLE_OUT_OF_MEMORY && _isInHead) {
       return "A line of the reply's head is longer than " + std::to_string(CURL_MAX_HTTP_HEADER) + " bytes";
+    }
+    if (result == CURLE_BAD_FUNCTION_ARGUMENT && _isInHead && !_isAtStatusLine && !_hasField) {
+      return std::string(WHITE_SPACE_BEFORE_FIRST_FIELD);
     }
     if (result == CURLE_RECV_ERROR && !_isInHead && std::string_view(_detail) == "Out of memory in chunked-encoding") {
       return "A line of the reply's trailer is longer than the back end can hold";
@@ -353,7 +358,12 @@ class CurlConnection final : public RemoteConnection {
     const std::string_view line(data, count);
     if (!self._isInHead && self.IsAnotherResponse(line)) self._isInHead = self._isAtStatusLine = true;
     if (!self._isInHead) return self._receiver.TakeTrailerLine(line) ? count : 0;
-    if (std::exchange(self._isAtStatusLine, false)) self._tlsEnd = self.TlsEndOfConnection();
+    if (std::exchange(self._isAtStatusLine, false)) {
+      self._tlsEnd = self.TlsEndOfConnection();
+      self._hasField = false;
+    } else {
+      self._hasField = true;
+    }
     if (line == "\r\n" || line == "\n") {
       self._isInHead = false;
       self._endedHead = {self.Info(CURLINFO_RESPONSE_CODE), self.Info(CURLINFO_REDIRECT_COUNT)};
@@ -375,6 +385,7 @@ class CurlConnection final : public RemoteConnection {
   uint64_t _arrived = 0;    // as the receiver was told
   bool _isInHead = true;    // of the response that is arriving
   bool _isAtStatusLine = true;
+  bool _hasField = false;           // the response that is arriving has passed a line after its status line
   std::shared_ptr<TlsEnd> _tlsEnd;  // of the connection of the response that is arriving
   struct {
     long status = 0;
