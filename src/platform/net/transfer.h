@@ -14,7 +14,8 @@
 struct TransferLimits {
   // A remote transfer fails once fewer than `leastRate` bytes a second, of a head, a body or a form sent, have moved
   // for `rateWindow` seconds on end, connecting and waiting for the head included: a server that falls silent, or
-  // trickles. The bytes of a head count as they arrive, not only once its line is whole.
+  // trickles. The bytes of a head count as they arrive, not only once its line is whole. A window is judged where bytes
+  // end it, so a transfer at exactly the least rate is taken although its pieces come a little late (RateWatch).
   long leastRate = 100;  // bytes a second
   long rateWindow = 10;  // seconds
   // A DownloadRequest gives up this long after it starts to fetch, its retries included, and a second later for each

@@ -387,8 +387,8 @@ TEST_F(TransferTest, RefusesAHeadThatTwoReadersWouldFrameApart) {
 
 // A trickle of body or of head, and silence, fail by the window of the least rate, a line of a head that has begun and
 // stalls too; a slow line that keeps it does not, nor does a head whose one line takes longer than the window to come
-// at twice the least rate, also after a redirect to another server. Its bytes count as they arrive, for the least rate
-// and for whoever watches the progress.
+// at twice the least rate, also after a redirect to another server, or at the least rate itself. Its bytes count as
+// they arrive, for the least rate and for whoever watches the progress.
 TEST_F(TransferTest, ARemoteTransferKeepsTheLeastRate) {
   // A window of two seconds leaves a loaded machine room to fall behind for a while without failing the slow line.
   Transfer::SetLimits({.leastRate = 100, .rateWindow = 2});
@@ -401,10 +401,15 @@ TEST_F(TransferTest, ARemoteTransferKeepsTheLeastRate) {
   RawServer slowHead("HTTP/1.1 200 OK\r\nX-Long: " + std::string(600, 'a') + "\r\nContent-Length: 5\r\n\r\nabcde");
   slowHead.Pace(20, 100ms);  // 200 bytes a second, for more than three seconds
   server.On("/hop", Reply{.status = 302, .headers = {{"Location", slowHead.Url("/")}}});
+  // At exactly the least rate, 200 bytes in each window, in pieces that each come a moment later than it, as a server
+  // that sleeps between them sends them.
+  const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Long: ";
+  RawServer atTheRate(reply + std::string(400 - reply.size() - 9, 'a') + "\r\n\r\nabcde");
+  atTheRate.Pace(50, 500ms);
   const std::string urls[] = {trickle.Url("/"),  headTrickle.Url("/"), stalledHead.Url("/"), server.Url("/silent"),
-                              slowLine.Url("/"), slowHead.Url("/"),    server.Url("/hop")};
+                              slowLine.Url("/"), slowHead.Url("/"),    server.Url("/hop"),   atTheRate.Url("/")};
   const size_t failing = 4;
-  const size_t slowHeads = 2;  // at the end
+  const size_t slowHeads = 3;  // at the end
   std::vector<std::shared_ptr<Transfer>> transfers;
   for (const std::string& url : urls) transfers.push_back(Transfer::Start({url}));
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/rate_watch.h"
 #include "platform/net/remote_client.h"
 
 namespace {
@@ -159,33 +159,6 @@ std::optional<uint64_t> ArrivedOn(curl_socket_t socket) {
   }
   return info.tcpi_bytes_received;
 }
-
-// The least rate, over the last window. Fewer bytes than the rate asks for in any window of that length, from the
-// start on, fails a transfer, however they came.
-class RateWatch {
- public:
-  RateWatch(long leastRate, long window) : _leastBytes(leastRate * window), _window(std::chrono::seconds(window)) {}
-
-  // With the count of bytes so far: whether the window that ends now has fallen short.
-  bool IsTooSlow(Clock::time_point now, uint64_t bytes) {
-    if (_window <= Clock::duration::zero()) return false;
-    _counts.push_back({now, bytes});
-    // The oldest count kept is the last one at or before the start of the window, which has then passed whole.
-    while (_counts.size() > 1 && _counts[1].time <= now - _window) _counts.pop_front();
-    const Count& start = _counts.front();
-    return start.time <= now - _window && bytes - start.bytes < static_cast<uint64_t>(std::max(_leastBytes, 0L));
-  }
-
- private:
-  struct Count {
-    Clock::time_point time;
-    uint64_t bytes;
-  };
-
-  long _leastBytes;
-  Clock::duration _window;
-  std::deque<Count> _counts = {{Clock::now(), 0}};
-};
 
 class CurlConnection final : public RemoteConnection {
  public:
