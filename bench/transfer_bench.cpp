@@ -1,9 +1,15 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
 
 #include "bench_support.h"
 #include "online/content/catalogue_query.h"
 #include "platform/net/transfer.h"
 #include "platform/text/format.h"
+#include "socket_queries.h"
 #include "support/raw_server.h"
 
 namespace {
@@ -63,5 +69,80 @@ void CatalogueQueryAtTheBodyLimit(benchmark::State& state) {
   state.counters["peak_after_MiB"] = PeakMebibytes();
 }
 BENCHMARK(CatalogueQueryAtTheBodyLimit)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A raw server in a process of its own, as a real server is. In this one, its thread for each connection would weigh on
+// every frame: libcurl sets how SIGPIPE is handled around each transfer's step, and the system then visits every thread
+// of the process. It ends with this object, or with this process.
+class ServerProcess {
+ public:
+  ServerProcess(std::string reply, std::string repeated, std::chrono::milliseconds pause) {
+    int url[2];
+    int life[2];
+    if (pipe(url) != 0 || pipe(life) != 0) throw std::runtime_error("no pipe for the server");
+    _child = fork();
+    if (_child == 0) {
+      close(url[0]);
+      close(life[1]);
+      const RawServer server(std::move(reply), std::move(repeated), pause);
+      const std::string address = server.Url("/");
+      if (write(url[1], address.data(), address.size()) == static_cast<ssize_t>(address.size())) close(url[1]);
+      char ignored;
+      while (read(life[0], &ignored, 1) > 0) {
+      }
+      _exit(0);
+    }
+    close(url[1]);
+    close(life[0]);
+    _life = life[1];
+    char text[64];
+    const ssize_t length = read(url[0], text, sizeof text);
+    close(url[0]);
+    if (length > 0) _url.assign(text, length);
+  }
+
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  ~ServerProcess() {
+    close(_life);
+    waitpid(_child, nullptr, 0);
+  }
+
+  // Empty when the server did not start.
+  const std::string& Url() const { return _url; }
+
+ private:
+  pid_t _child = -1;
+  int _life = -1;  // the child ends when it closes
+  std::string _url;
+};
+
+// A frame while `count` remote transfers are open, each inside a head that has begun and then stalls. A frame looks at
+// each transfer's socket for the bytes that came, and what it asks the system about sockets in all, per transfer, is
+// reported: it must not grow with the number of transfers. They start one after another, which the server's queue of
+// connections allows.
+void TransferFrameWithOpenTransfers(benchmark::State& state) {
+  const auto count = static_cast<size_t>(state.range(0));
+  const ServerProcess server("HTTP/1.1 200 OK\r\nX-Long: a", "a", std::chrono::hours(1));
+  BenchRun run;
+  Transfer::SetLimits({.leastRate = 0});  // however long the stall, and the benchmark, takes
+  const auto hasBegun = [](const std::shared_ptr<Transfer>& transfer) { return transfer->ReceivedBytes() > 0; };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  std::vector<std::shared_ptr<Transfer>> transfers;
+  while (transfers.size() < count && std::chrono::steady_clock::now() < deadline && !server.Url().empty()) {
+    if (transfers.empty() || hasBegun(transfers.back())) transfers.push_back(Transfer::Start({server.Url()}));
+    run.Step();
+  }
+  while (!std::ranges::all_of(transfers, hasBegun) && std::chrono::steady_clock::now() < deadline) run.Step();
+  const uint64_t queriesBefore = SocketQueries();
+  for (auto _ : state) run.Step();
+  const auto queries = static_cast<double>(SocketQueries() - queriesBefore);
+  state.counters["socket_queries_per_transfer"] = queries / static_cast<double>(state.iterations() * count);
+  if (transfers.size() < count || !std::ranges::all_of(transfers, hasBegun)) {
+    state.SkipWithError("a transfer never connected");
+  }
+  if (std::ranges::any_of(transfers, &Transfer::IsDone)) state.SkipWithError("a transfer ended");
+}
+BENCHMARK(TransferFrameWithOpenTransfers)->Arg(8)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,6 +26,11 @@ struct RemoteRequest {
 // may then have been cut short, since a connection that is cut closes the same way.
 enum class RemoteEnd { WHOLE, CLOSED_UNANNOUNCED, CUT_SHORT, TOO_SLOW, FAILED };
 
+// Why a head is refused whose first line after its status line starts with white space: it would continue a field,
+// and there is none above it. The back end may refuse such a line itself, before the receiver is told of it.
+inline constexpr std::string_view WHITE_SPACE_BEFORE_FIRST_FIELD =
+    "The reply's head has a line that starts with white space before its first field";
+
 // Told what arrives, from inside RemoteClient::Advance. Answering false aborts the transfer, which then finishes.
 class RemoteReceiver {
  public:

@@ -186,7 +186,7 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
   // two as one, joined by a space, before it reads the value; dropped, a folded coding would leave a coded body taken
   // for the asset. Before the first field there is nothing to continue, and what the line meant cannot be known.
   if (content.starts_with(' ') || content.starts_with('\t')) {
-    if (!_field) return Refuse("The reply's head has a line that starts with white space before its first field");
+    if (!_field) return Refuse(std::string(WHITE_SPACE_BEFORE_FIRST_FIELD));
     const size_t start = content.find_first_not_of(" \t");
     _field->text += ' ';
     if (start != std::string_view::npos) _field->text += content.substr(start);

@@ -14,7 +14,8 @@
 struct TransferLimits {
   // A remote transfer fails once fewer than `leastRate` bytes a second, of a head, a body or a form sent, have moved
   // for `rateWindow` seconds on end, connecting and waiting for the head included: a server that falls silent, or
-  // trickles. The bytes of a head count as they arrive, not only once its line is whole.
+  // trickles. The bytes of a head count as they arrive, not only once its line is whole. A window is judged where bytes
+  // end it, so a transfer at exactly the least rate is taken although its pieces come a little late (RateWatch).
   long leastRate = 100;  // bytes a second
   long rateWindow = 10;  // seconds
   // A DownloadRequest gives up this long after it starts to fetch, its retries included, and a second later for each
@@ -63,10 +64,10 @@ class Transfer {
   // ended by its last chunk, or, giving neither, ended by its connection closing in order, is taken. A connection that
   // is reset or breaks before then fails, and so does an encrypted one that closes without its closing alert. A status
   // of 400 or more is a failure too, and so are a body larger than MOST_BYTES, a reply that gives two lengths or a
-  // length that is no plain decimal number, a length or transfer coding folded over lines, a field with white space
-  // before its colon, a body chunked twice or chunked before another transfer coding, a head larger than
-  // MOST_HEAD_BYTES (its trailer counted with it) or of too many headers, a line of a trailer longer than the back end
-  // can hold, and a transfer that fell below the least rate.
+  // length that is no plain decimal number, a length or transfer coding folded over lines, a line that starts with
+  // white space right after the status line, a field with white space before its colon, a body chunked twice or chunked
+  // before another transfer coding, a head larger than MOST_HEAD_BYTES (its trailer counted with it) or of too many
+  // headers, a line of a trailer longer than the back end can hold, and a transfer that fell below the least rate.
   const std::optional<std::string>& Problem() const { return _problem; }
   // None when the reply may replace a copy that is kept of what was asked for: a local file, or a whole 200 whose body
   // is in no content coding. Otherwise what came instead, in words that say so, or the problem. A reply without a

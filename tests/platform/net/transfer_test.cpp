@@ -312,7 +312,8 @@ TEST_F(TransferTest, OnlyTheHeadOfTheLastResponseCounts) {
 
 // A field folded over lines is one line, joined by a space, and the lines of one name are one list, joined by commas,
 // whatever the case of the name. The length and the transfer coding frame the body as the back end read them, which it
-// did without folding them, so a reply that folds either is refused.
+// did without folding them, so a reply that folds either is refused, and so is one whose first line after the status
+// line starts with white space, which continues no field.
 TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
   using Fields = std::vector<std::pair<std::string, std::string>>;
   const std::pair<std::string, Fields> cases[] = {
@@ -339,15 +340,16 @@ TEST_F(TransferTest, ReadsTheFieldsOfAHeadAsTheyWereMeant) {
       {"Transfer-Encoding:\r\n chunked", "The reply's TRANSFER-ENCODING is folded over lines"},
       {"X-A: 1\r\nTransfer-Encoding: gzip,\r\n chunked", "TRANSFER-ENCODING is folded"},
       {"X-Note :  a ", "The reply's field [X-Note] has white space before its colon"},
+      {" X-First: 1", "The reply's head has a line that starts with white space before its first field"},
+      {"\tX-First: 1\r\nX-B: 2", "a line that starts with white space before its first field"},
+      {" \tContent-Length: 5", "a line that starts with white space before its first field"},
   };
   ExpectProblems(refused);
-  // The back end refuses these itself, in words of its own.
-  for (const char* head : {"Content-Length:\r\n\t5", " X-First: 1"}) {
-    raw.Answer(Format("HTTP/1.1 200 OK\r\n{}\r\n\r\nabcde", head));
-    const auto transfer = Fetch({raw.Url("/")});
-    EXPECT_TRUE(transfer->Problem()) << head;
-    EXPECT_EQ(transfer->Bytes(), "") << head;
-  }
+  // The back end refuses this itself, in words of its own.
+  raw.Answer("HTTP/1.1 200 OK\r\nContent-Length:\r\n\t5\r\n\r\nabcde");
+  const auto transfer = Fetch({raw.Url("/")});
+  EXPECT_TRUE(transfer->Problem());
+  EXPECT_EQ(transfer->Bytes(), "");
 }
 
 // Where the back end and the head's reader could frame a body apart, the reply is refused, and nothing of it is kept:
@@ -385,7 +387,8 @@ TEST_F(TransferTest, RefusesAHeadThatTwoReadersWouldFrameApart) {
 
 // A trickle of body or of head, and silence, fail by the window of the least rate, a line of a head that has begun and
 // stalls too; a slow line that keeps it does not, nor does a head whose one line takes longer than the window to come
-// at twice the least rate. Its bytes count as they arrive, for the least rate and for whoever watches the progress.
+// at twice the least rate, also after a redirect to another server, or at the least rate itself. Its bytes count as
+// they arrive, for the least rate and for whoever watches the progress.
 TEST_F(TransferTest, ARemoteTransferKeepsTheLeastRate) {
   // A window of two seconds leaves a loaded machine room to fall behind for a while without failing the slow line.
   Transfer::SetLimits({.leastRate = 100, .rateWindow = 2});
@@ -397,27 +400,33 @@ TEST_F(TransferTest, ARemoteTransferKeepsTheLeastRate) {
   const RawServer slowLine(head, std::string(50, 'x'), 100ms);  // 500 bytes a second
   RawServer slowHead("HTTP/1.1 200 OK\r\nX-Long: " + std::string(600, 'a') + "\r\nContent-Length: 5\r\n\r\nabcde");
   slowHead.Pace(20, 100ms);  // 200 bytes a second, for more than three seconds
-  const std::string urls[] = {trickle.Url("/"),      headTrickle.Url("/"), stalledHead.Url("/"),
-                              server.Url("/silent"), slowLine.Url("/"),    slowHead.Url("/")};
+  server.On("/hop", Reply{.status = 302, .headers = {{"Location", slowHead.Url("/")}}});
+  // At exactly the least rate, 200 bytes in each window, in pieces that each come a moment later than it, as a server
+  // that sleeps between them sends them.
+  const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Long: ";
+  RawServer atTheRate(reply + std::string(400 - reply.size() - 9, 'a') + "\r\n\r\nabcde");
+  atTheRate.Pace(50, 500ms);
+  const std::string urls[] = {trickle.Url("/"),  headTrickle.Url("/"), stalledHead.Url("/"), server.Url("/silent"),
+                              slowLine.Url("/"), slowHead.Url("/"),    server.Url("/hop"),   atTheRate.Url("/")};
   const size_t failing = 4;
+  const size_t slowHeads = 3;  // at the end
   std::vector<std::shared_ptr<Transfer>> transfers;
   for (const std::string& url : urls) transfers.push_back(Transfer::Start({url}));
 
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   std::vector<double> seconds(transfers.size());
-  size_t headBytes = 0;
-  Clock::time_point headMoved = start;
-  Clock::duration headStill{};
+  std::vector<size_t> headBytes(transfers.size());
+  std::vector<Clock::time_point> headMoved(transfers.size(), start);
+  std::vector<Clock::duration> headStill(transfers.size());
   ASSERT_TRUE(WaitUntil([&] {
     for (size_t i = 0; i < transfers.size(); ++i) {
       if (!seconds[i] && transfers[i]->IsDone())
         seconds[i] = std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    if (!transfers.back()->IsDone()) {
-      if (transfers.back()->ReceivedBytes() != std::exchange(headBytes, transfers.back()->ReceivedBytes()))
-        headMoved = Clock::now();
-      headStill = std::max(headStill, Clock::now() - headMoved);
+      if (i < transfers.size() - slowHeads || transfers[i]->IsDone()) continue;
+      if (transfers[i]->ReceivedBytes() != std::exchange(headBytes[i], transfers[i]->ReceivedBytes()))
+        headMoved[i] = Clock::now();
+      headStill[i] = std::max(headStill[i], Clock::now() - headMoved[i]);
     }
     return std::ranges::all_of(transfers, &Transfer::IsDone);
   }));
@@ -428,11 +437,14 @@ TEST_F(TransferTest, ARemoteTransferKeepsTheLeastRate) {
   }
   EXPECT_EQ(transfers[failing]->Problem(), std::nullopt);
   EXPECT_EQ(transfers[failing]->Bytes(), std::string(1000, 'x'));
-  EXPECT_EQ(transfers.back()->Problem(), std::nullopt);
-  EXPECT_EQ(transfers.back()->Bytes(), "abcde");
-  EXPECT_GT(seconds.back(), 3);
-  // A request restarts a transfer whose bytes stand still for 2.5 seconds.
-  EXPECT_LT(std::chrono::duration<double>(headStill).count(), 1) << "the bytes of the head counted as they came";
+  for (size_t i = transfers.size() - slowHeads; i < transfers.size(); ++i) {
+    EXPECT_EQ(transfers[i]->Problem(), std::nullopt) << urls[i];
+    EXPECT_EQ(transfers[i]->Bytes(), "abcde") << urls[i];
+    EXPECT_GT(seconds[i], 3) << urls[i];
+    // A request restarts a transfer whose bytes stand still for 2.5 seconds.
+    EXPECT_LT(std::chrono::duration<double>(headStill[i]).count(), 1)
+        << urls[i] << ": the head's bytes counted as they came";
+  }
 }
 
 TEST_F(TransferTest, ABodyOfAStatedLengthTakesNoMoreRoomThanThat) {

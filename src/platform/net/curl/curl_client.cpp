@@ -10,14 +10,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/net/rate_watch.h"
 #include "platform/net/remote_client.h"
 
 namespace {
@@ -54,40 +57,96 @@ CURLcode OnTlsContext(CURL*, void* context, void*) {
 
 using Clock = std::chrono::steady_clock;
 
+// An address as libcurl writes it, and its port.
+using End = std::pair<std::string, long>;
+
+End EndOf(const sockaddr* address) {
+  char text[INET6_ADDRSTRLEN] = "";
+  if (address->sa_family == AF_INET) {
+    const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
+    inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
+    return {text, ntohs(v4->sin_port)};
+  }
+  if (address->sa_family == AF_INET6) {
+    const auto* v6 = reinterpret_cast<const sockaddr_in6*>(address);
+    inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
+    return {text, ntohs(v6->sin6_port)};
+  }
+  return {};
+}
+
+// The local end and the remote one.
+using Ends = std::pair<End, End>;
+
 class CurlConnection;
 
 // What a client's connections share: the connections that are open, and the sockets that the client has opened and
-// not yet closed. libcurl tells no transfer which socket it reads, and one socket may serve one transfer after another.
-struct Shared {
+// not yet closed, by their ends. libcurl tells no transfer which socket it reads while it reads, only the two ends of
+// its connection, and one socket may serve one transfer after another. A socket's remote end is the address that it
+// is opened for, and its local end is asked for once, after libcurl has connected it, so that finding the socket of a
+// transfer costs the same however many are open.
+class Shared {
+ public:
   std::set<CurlConnection*> connections;
-  std::set<curl_socket_t> sockets;
+
+  void Opened(curl_socket_t socket, End remote) {
+    _sockets[socket] = {{}, std::move(remote)};
+    _unbound.push_back(socket);
+  }
+
+  void Closed(curl_socket_t socket) {
+    const auto found = _sockets.find(socket);
+    if (found == _sockets.end()) return;
+    if (const auto bound = _byEnds.find(found->second); bound != _byEnds.end() && bound->second == socket) {
+      _byEnds.erase(bound);
+    }
+    _sockets.erase(found);
+    std::erase(_unbound, socket);
+  }
+
+  // The open socket with those ends, or CURL_SOCKET_BAD.
+  curl_socket_t SocketWith(const Ends& ends) {
+    BindOpened();
+    const auto found = _byEnds.find(ends);
+    return found == _byEnds.end() ? CURL_SOCKET_BAD : found->second;
+  }
+
+  // Whether the socket is still open with those ends, which a socket that was closed, and whose number the system
+  // gave to another, is not.
+  bool HasEnds(curl_socket_t socket, const Ends& ends) const {
+    const auto found = _sockets.find(socket);
+    return found != _sockets.end() && found->second == ends;
+  }
+
+ private:
+  // libcurl connects a socket in the call that opens it, which gives it its local end.
+  void BindOpened() {
+    std::erase_if(_unbound, [&](curl_socket_t socket) {
+      sockaddr_storage address{};
+      socklen_t length = sizeof address;
+      if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return false;
+      Ends& ends = _sockets.at(socket);
+      ends.first = EndOf(reinterpret_cast<const sockaddr*>(&address));
+      if (ends.first.second == 0) return false;  // not connecting yet
+      _byEnds[ends] = socket;
+      return true;
+    });
+  }
+
+  std::unordered_map<curl_socket_t, Ends> _sockets;
+  std::map<Ends, curl_socket_t> _byEnds;  // those whose local end is known
+  std::vector<curl_socket_t> _unbound;    // not yet
 };
 
 curl_socket_t OpenSocket(void* shared, curlsocktype, curl_sockaddr* address) {
   const curl_socket_t opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-  if (opened != CURL_SOCKET_BAD) static_cast<Shared*>(shared)->sockets.insert(opened);
+  if (opened != CURL_SOCKET_BAD) static_cast<Shared*>(shared)->Opened(opened, EndOf(&address->addr));
   return opened;
 }
 
 int CloseSocket(void* shared, curl_socket_t socket) {
-  static_cast<Shared*>(shared)->sockets.erase(socket);
+  static_cast<Shared*>(shared)->Closed(socket);
   return close(socket);
-}
-
-// An address as libcurl writes it, and its port.
-std::pair<std::string, long> EndOf(const sockaddr_storage& address) {
-  char text[INET6_ADDRSTRLEN] = "";
-  if (address.ss_family == AF_INET) {
-    const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
-    inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
-    return {text, ntohs(v4.sin_port)};
-  }
-  if (address.ss_family == AF_INET6) {
-    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
-    inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
-    return {text, ntohs(v6.sin6_port)};
-  }
-  return {};
 }
 
 // Every byte that a socket has taken in since it connected, as it arrived, before anything has read it.
@@ -100,33 +159,6 @@ std::optional<uint64_t> ArrivedOn(curl_socket_t socket) {
   }
   return info.tcpi_bytes_received;
 }
-
-// The least rate, over the last window. Fewer bytes than the rate asks for in any window of that length, from the
-// start on, fails a transfer, however they came.
-class RateWatch {
- public:
-  RateWatch(long leastRate, long window) : _leastBytes(leastRate * window), _window(std::chrono::seconds(window)) {}
-
-  // With the count of bytes so far: whether the window that ends now has fallen short.
-  bool IsTooSlow(Clock::time_point now, uint64_t bytes) {
-    if (_window <= Clock::duration::zero()) return false;
-    _counts.push_back({now, bytes});
-    // The oldest count kept is the last one at or before the start of the window, which has then passed whole.
-    while (_counts.size() > 1 && _counts[1].time <= now - _window) _counts.pop_front();
-    const Count& start = _counts.front();
-    return start.time <= now - _window && bytes - start.bytes < static_cast<uint64_t>(std::max(_leastBytes, 0L));
-  }
-
- private:
-  struct Count {
-    Clock::time_point time;
-    uint64_t bytes;
-  };
-
-  long _leastBytes;
-  Clock::duration _window;
-  std::deque<Count> _counts = {{Clock::now(), 0}};
-};
 
 class CurlConnection final : public RemoteConnection {
  public:
@@ -194,10 +226,15 @@ class CurlConnection final : public RemoteConnection {
 
   // libcurl holds each line of a head whole before it passes it on, and gives up on one longer than it can hold,
   // saying only that it ran out of memory. It holds a line of a trailer the same way, in far less room, and says the
-  // same of the chunks, whose parser reads the trailer.
+  // same of the chunks, whose parser reads the trailer. A line that starts with white space right after the status
+  // line, which would continue a field where there is none, it refuses before passing it on, saying only that it was
+  // given a bad argument.
   std::string ProblemWith(CURLcode result) const {
     if (result == CURLE_OUT_OF_MEMORY && _isInHead) {
       return "A line of the reply's head is longer than " + std::to_string(CURL_MAX_HTTP_HEADER) + " bytes";
+    }
+    if (result == CURLE_BAD_FUNCTION_ARGUMENT && _isInHead && !_isAtStatusLine && !_hasField) {
+      return std::string(WHITE_SPACE_BEFORE_FIRST_FIELD);
     }
     if (result == CURLE_RECV_ERROR && !_isInHead && std::string_view(_detail) == "Out of memory in chunked-encoding") {
       return "A line of the reply's trailer is longer than the back end can hold";
@@ -247,38 +284,36 @@ class CurlConnection final : public RemoteConnection {
     return line.starts_with("HTTP/") && (wasInterim || Info(CURLINFO_REDIRECT_COUNT) > _endedHead.redirects);
   }
 
-  // The socket that the transfer reads now, which changes with a redirect to another server: the one of the client's
-  // whose two ends are those that libcurl names.
-  curl_socket_t SocketInUse() const {
+  // The ends of the connection that the transfer reads now, which changes with a redirect to another server, or none
+  // before it is connected.
+  std::optional<Ends> EndsInUse() const {
     const long localPort = Info(CURLINFO_LOCAL_PORT);
-    if (localPort == 0) return CURL_SOCKET_BAD;  // not connected yet
-    const std::pair<std::string, long> local{Text(CURLINFO_LOCAL_IP), localPort};
-    const std::pair<std::string, long> remote{Text(CURLINFO_PRIMARY_IP), Info(CURLINFO_PRIMARY_PORT)};
-    for (const curl_socket_t socket : _shared.sockets) {
-      sockaddr_storage address{};
-      socklen_t length = sizeof address;
-      if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 || EndOf(address) != local) continue;
-      length = sizeof address;
-      if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 && EndOf(address) == remote) {
-        return socket;
-      }
-    }
-    return CURL_SOCKET_BAD;
+    if (localPort == 0) return std::nullopt;
+    return Ends{{Text(CURLINFO_LOCAL_IP), localPort}, {Text(CURLINFO_PRIMARY_IP), Info(CURLINFO_PRIMARY_PORT)}};
+  }
+
+  // The socket with those ends, looked up only when they change.
+  curl_socket_t SocketInUse(const Ends& ends) const {
+    if (_shared.HasEnds(_socket.handle, ends)) return _socket.handle;
+    return _shared.SocketWith(ends);
   }
 
   // The bytes that came for this transfer: what its sockets took in while it read them, which counts a line of a head
   // as it arrives, or, where the system cannot tell, what was handed on. Both only grow. Over HTTP/2 one connection
   // may carry several transfers at once, and each then counts what came for all of them.
   void CountArrived() {
-    const curl_socket_t socket = SocketInUse();
+    const std::optional<Ends> ends = EndsInUse();
+    const curl_socket_t socket = ends ? SocketInUse(*ends) : CURL_SOCKET_BAD;
     const std::optional<uint64_t> taken = socket == CURL_SOCKET_BAD ? std::nullopt : ArrivedOn(socket);
     if (taken) {
       // A socket first seen, or reused by the system for another connection, counts from here: what came before was
       // for a transfer before this one.
-      const long localPort = Info(CURLINFO_LOCAL_PORT);
-      const bool isNew = socket != _socket.handle || localPort != _socket.localPort || *taken < _socket.taken;
-      if (!isNew) _onSockets += *taken - _socket.taken;
-      _socket = {socket, localPort, *taken};
+      const bool isNew = socket != _socket.handle || *ends != _socket.ends || *taken < _socket.taken;
+      if (isNew) {
+        _socket = {socket, *ends, *taken};
+      } else {
+        _onSockets += *taken - std::exchange(_socket.taken, *taken);
+      }
     }
     const uint64_t arrived = std::max(_onSockets, _handedOn);
     if (arrived > _arrived) _receiver.CountArrived(_arrived = arrived);
@@ -296,7 +331,12 @@ class CurlConnection final : public RemoteConnection {
     const std::string_view line(data, count);
     if (!self._isInHead && self.IsAnotherResponse(line)) self._isInHead = self._isAtStatusLine = true;
     if (!self._isInHead) return self._receiver.TakeTrailerLine(line) ? count : 0;
-    if (std::exchange(self._isAtStatusLine, false)) self._tlsEnd = self.TlsEndOfConnection();
+    if (std::exchange(self._isAtStatusLine, false)) {
+      self._tlsEnd = self.TlsEndOfConnection();
+      self._hasField = false;
+    } else {
+      self._hasField = true;
+    }
     if (line == "\r\n" || line == "\n") {
       self._isInHead = false;
       self._endedHead = {self.Info(CURLINFO_RESPONSE_CODE), self.Info(CURLINFO_REDIRECT_COUNT)};
@@ -310,7 +350,7 @@ class CurlConnection final : public RemoteConnection {
   RateWatch _rate;
   struct {
     curl_socket_t handle = CURL_SOCKET_BAD;
-    long localPort = 0;
+    Ends ends;
     uint64_t taken = 0;     // by it, when last seen
   } _socket;                // the one last seen in use
   uint64_t _onSockets = 0;  // bytes that its sockets took in while it used them
@@ -318,6 +358,7 @@ class CurlConnection final : public RemoteConnection {
   uint64_t _arrived = 0;    // as the receiver was told
   bool _isInHead = true;    // of the response that is arriving
   bool _isAtStatusLine = true;
+  bool _hasField = false;           // the response that is arriving has passed a line after its status line
   std::shared_ptr<TlsEnd> _tlsEnd;  // of the connection of the response that is arriving
   struct {
     long status = 0;
