@@ -77,7 +77,6 @@ void DownloadRequest::download() {
   numAttempts = 0;
   _fetchTimer = 0;
   Log("Starting download...");
-  FinishStoringCopy();
   if (doLocalDownload && hasLocalFile()) {
     Log("Downloading local file.");
     StartLocalRead();

@@ -175,8 +175,6 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   bool WaitForCache();
   bool cacheHeaderInfo();
   std::string HeaderText() const;
-  // A copy and header file that a kill left half replaced are both made new, or both left old.
-  void FinishStoringCopy() const;
   bool EnsureDataFolder();
   // `logged` is the log's line, with "{}" where the problem goes.
   bool FailToStore(std::string problem, std::string_view logged);

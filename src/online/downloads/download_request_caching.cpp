@@ -98,12 +98,6 @@ std::string DownloadRequest::HeaderText() const {
                                      _storedTime.value_or(DateTime::UtcNow()), fileName);
 }
 
-void DownloadRequest::FinishStoringCopy() const {
-  if (DownloadCache::IsUsableName(fileName)) {
-    Files::FinishPair(localFilePath, DownloadCache::HeaderFileOf(localFilePath).path);
-  }
-}
-
 bool DownloadRequest::EnsureDataFolder() {
   std::error_code problem;
   if (std::filesystem::is_directory(_dataPath, problem)) return true;
