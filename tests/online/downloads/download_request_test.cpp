@@ -327,10 +327,15 @@ TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
     expectRefused(rawServer.Url("/a.txt"), problem, [&] { return size_t(rawServer.Served()); });
   }
 
+  // Without the copy no headers are kept either, whatever their flag says.
   rawServer.Answer("HTTP/1.1 204 No Content\r\n\r\n");
-  const auto uncached = Make<DownloadRequest_RemoteOnly>("/a.txt");
-  uncached->requestUrl(rawServer.Url("/a.txt"));
-  EXPECT_EQ(Fetch(uncached), "") << "what keeps no copy takes what the transfer takes";
+  for (const bool isHeaderKept : {false, true}) {
+    const auto uncached = Make<DownloadRequest_RemoteOnly>("/a.txt");
+    uncached->requestUrl(rawServer.Url("/a.txt"));
+    uncached->doCacheHeaderInfo = isHeaderKept;
+    EXPECT_EQ(Fetch(uncached), "") << "what keeps no copy takes what the transfer takes";
+  }
+  EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
 }
 
 // Only the head decides how long a copy lives, never a trailer after its body. An age too large to read leaves the copy
@@ -701,10 +706,13 @@ TEST_F(DownloadRequestTest, NoCopyIsKeptUnderTheNameOfAHeaderFile) {
     EXPECT_EQ(request->_pErrorString(),
               Format("The name {} is that of a header file, which the cache keeps beside a copy", name));
     EXPECT_EQ(Fetch(Make<DownloadRequest_RemoteOnly>(std::string("/") + name)), "asset") << "kept nowhere";
+    const auto uncached = Make(std::string("/") + name);
+    uncached->doCacheDownload = false;
+    EXPECT_EQ(Fetch(uncached), "asset") << name << " is stored nowhere, whatever becomes of its headers";
   }
   EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
   EXPECT_FALSE(Files::Exists(data / "a.json.headerInfo.txt"));
-  EXPECT_THAT(server.Requests(), SizeIs(3));
+  EXPECT_THAT(server.Requests(), SizeIs(5));
 }
 
 // A header file is written only with its copy, and a copy kept without its headers has a header file that holds none.
