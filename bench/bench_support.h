@@ -12,6 +12,8 @@ class BenchRun {
   explicit BenchRun(EngineOptions::Video video = EngineOptions::Video::NONE) : _engine(OptionsFor(_folder, video)) {}
 
   void Step() { _engine.Step(); }
+  // Its data folder.
+  const TemporaryFolder& Folder() const { return _folder; }
 
  private:
   static EngineOptions OptionsFor(const TemporaryFolder& folder, EngineOptions::Video video) {

@@ -28,17 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// The child says nothing.
 pid_t Start(const std::vector<std::string>& arguments) {
-  const pid_t child = fork();
-  if (child < 0) Fail("cannot start a child");
-  if (child == 0) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv("/proc/self/exe", argv.data());
-    _exit(127);
-  }
-  return child;
+  const Child child = StartChild(arguments);
+  close(child.output);
+  return child.pid;
 }
 
 // Asleep in the call that waits for a lock: the kernel says which call a process sleeps in.

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "crash/stores.h"
 #include "online/downloads/download_request.h"
 #include "online/online_types.h"
 #include "platform/engine/engine.h"
@@ -37,13 +38,7 @@ using namespace std::chrono_literals;
 
 constexpr int PROCESSES = 3;
 constexpr size_t BODY_BYTES = 256 << 10;
-constexpr char ASSET[] = "asset.bin";
 constexpr auto MOST_TIME = 60s;  // for one fetch
-
-[[noreturn]] void Fail(const std::string& problem) {
-  std::fprintf(stderr, "%s\n", problem.c_str());
-  std::exit(2);
-}
 
 std::string Sha256(std::string_view bytes) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -96,35 +91,6 @@ int Fetch(const std::string& url, const std::string& folder, int start) {
   return 0;
 }
 
-struct Child {
-  pid_t pid;
-  int output;
-};
-
-Child StartChild(const std::string& self, const std::string& url, const std::string& folder, int start) {
-  int output[2];
-  if (pipe(output) != 0) Fail("cannot make a pipe");
-  const pid_t pid = fork();
-  if (pid < 0) Fail("cannot start a child");
-  if (pid == 0) {
-    dup2(output[1], STDOUT_FILENO);
-    close(output[0]);
-    const std::string startFd = Format("{}", start);
-    execl("/proc/self/exe", self.c_str(), "--fetch", url.c_str(), folder.c_str(), startFd.c_str(), nullptr);
-    _exit(127);
-  }
-  close(output[1]);
-  return {pid, output[0]};
-}
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char block[4096];
-  for (ssize_t count; (count = read(fd, block, sizeof block)) > 0;) text.append(block, count);
-  close(fd);
-  return text;
-}
-
 // The hash that the header file names, or "" for none.
 std::string StoredHash(const std::string& folder) {
   const std::optional<std::string> text = Files::Read(DownloadCache::HeaderPathFor(folder + "/" + ASSET));
@@ -164,7 +130,9 @@ int Parent(const std::string& self, int rounds) {
     if (pipe(start) != 0) Fail("cannot make a pipe");
     std::vector<Child> children;
     for (int i = 0; i < PROCESSES; ++i) {
-      children.push_back(StartChild(self, server.Url("/" + std::string(ASSET)), folder.string(), start[0]));
+      // The child reads its start where this one wrote it, since it keeps the pipe's end.
+      children.push_back(
+          StartChild({self, "--fetch", server.Url("/" + std::string(ASSET)), folder.string(), Format("{}", start[0])}));
     }
     std::this_thread::sleep_for(200ms);  // for each to have its engine running
     if (write(start[1], "...", PROCESSES) != PROCESSES) Fail("cannot start the children");

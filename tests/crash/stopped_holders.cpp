@@ -86,29 +86,6 @@ int Request(const std::string& kind, const std::string& url, const std::string& 
   return 0;
 }
 
-struct Child {
-  pid_t pid;
-  int output;
-};
-
-Child Start(const std::vector<std::string>& arguments) {
-  int output[2];
-  if (pipe(output) != 0) Fail("cannot make a pipe");
-  const pid_t pid = fork();
-  if (pid < 0) Fail("cannot start a child");
-  if (pid == 0) {
-    dup2(output[1], STDOUT_FILENO);
-    close(output[0]);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv("/proc/self/exe", argv.data());
-    _exit(127);
-  }
-  close(output[1]);
-  return {pid, output[0]};
-}
-
 // What it printed, or none if it had not ended by FROZEN, when it is killed.
 std::optional<std::vector<std::string>> Outcome(const Child& child) {
   int status = 0;
@@ -121,10 +98,7 @@ std::optional<std::vector<std::string>> Outcome(const Child& child) {
     kill(child.pid, SIGKILL);
     waitpid(child.pid, &status, 0);
   }
-  std::string text;
-  char block[4096];
-  for (ssize_t count; (count = read(child.output, block, sizeof block)) > 0;) text.append(block, count);
-  close(child.output);
+  const std::string text = ReadAll(child.output);
   if (!hasEnded) return std::nullopt;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("a request did not report: " + text);
   return Text::Split(Text::Trim(text), ' ');
@@ -166,8 +140,8 @@ int Parent(const std::string& self) {
         break;
       }
       ++each.points;
-      const Child reader = Start({self, "--request", "read", url, data});
-      const Child storer = Start({self, "--request", "store", url, data});
+      const Child reader = StartChild({self, "--request", "read", url, data});
+      const Child storer = StartChild({self, "--request", "store", url, data});
       for (const auto& [what, child] : {std::pair{"read", reader}, std::pair{"store", storer}}) {
         const std::string where =
             Format("{} stopped after its call {} ({})", holder.substr(2), stopAfter, CALL_NAMES[*call]);

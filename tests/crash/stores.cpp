@@ -93,6 +93,34 @@ std::optional<uint32_t> ReadCopy(const std::string& folder) {
   return GenerationOf(pair.bytes, pair.otherBytes);
 }
 
+// The children
+
+Child StartChild(const std::vector<std::string>& arguments) {
+  int output[2];
+  if (pipe(output) != 0) Fail("cannot make a pipe");
+  const pid_t pid = fork();
+  if (pid < 0) Fail("cannot start a child");
+  if (pid == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    close(output[0]);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
+    _exit(127);
+  }
+  close(output[1]);
+  return {pid, output[0]};
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char block[4096];
+  for (ssize_t count; (count = read(fd, block, sizeof block)) > 0;) text.append(block, count);
+  close(fd);
+  return text;
+}
+
 // The tracing
 
 namespace {

@@ -32,6 +32,15 @@ uint32_t LoadCopy(const std::string& folder);
 // As a request reads it, as one pair, with nothing finished first. None while another process holds the folder's lock.
 std::optional<uint32_t> ReadCopy(const std::string& folder);
 
+// This program, run as a child with `arguments`, the first of which names it; what it prints comes through `output`.
+struct Child {
+  pid_t pid;
+  int output;
+};
+Child StartChild(const std::vector<std::string>& arguments);
+// All that comes through `fd` until its other end is closed. Closes it.
+std::string ReadAll(int fd);
+
 // This program, run as a child that is stopped before each call that stores in `folder`, or locks a file there.
 class TracedChild {
  public:

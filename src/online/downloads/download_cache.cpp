@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <map>
 
+#include "platform/base/run_local.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/format.h"
@@ -137,20 +139,37 @@ bool IsNamedFor(const std::string& headerPath, std::string_view fileName) {
   return text && CopyNamedIn(*text) == fileName;
 }
 
-// Whether a copy of another name beside `body` could own the unnamed header file of that name: one that gives the same
-// name for it and has none of its own.
-bool MayBeClaimedByAnother(const std::filesystem::path& body) {
-  const std::string sharedName = HeaderPathFor(body.filename().string());
-  const std::filesystem::path folder = body.has_parent_path() ? body.parent_path() : ".";
+// The copies in a folder by the name of the header file that they share, as the folder held them when the run first
+// asked. Only a header file of an earlier build, which names no copy, needs them, and a copy stored since has a header
+// file that names it, which claims no other: so the folder is listed once in a run, and never at each read.
+using Sharers = std::map<std::string, std::vector<std::string>>;
+RunLocal<std::map<std::string, Sharers>> sharersByFolder;
+
+const Sharers& SharersIn(const std::filesystem::path& folder) {
+  const auto [found, isNew] = sharersByFolder->try_emplace(folder.string());
+  Sharers& sharers = found->second;
+  if (!isNew) return sharers;
   std::error_code problem;
   for (auto entry = std::filesystem::directory_iterator(folder, problem);
        !problem && entry != std::filesystem::directory_iterator(); entry.increment(problem)) {
     const std::string name = entry->path().filename().string();
-    if (name == body.filename() || HeaderPathFor(name) != sharedName || !IsUsableName(name)) continue;
-    const std::string path = entry->path().string();
-    if (Files::Exists(path) && !IsNamedFor(OwnHeaderPathFor(path), name)) return true;
+    if (IsUsableName(name)) sharers[HeaderPathFor(name)].push_back(name);
   }
-  return false;
+  return sharers;
+}
+
+// Whether a copy of another name beside `body` could own the unnamed header file of that name: one that gives the same
+// name for it and has none of its own.
+bool MayBeClaimedByAnother(const std::filesystem::path& body) {
+  const std::string name = body.filename().string();
+  const std::filesystem::path folder = body.has_parent_path() ? body.parent_path() : ".";
+  const Sharers& sharers = SharersIn(folder);
+  const auto others = sharers.find(HeaderPathFor(name));
+  if (others == sharers.end()) return false;
+  return std::ranges::any_of(others->second, [&](const std::string& other) {
+    const std::string path = (folder / other).string();
+    return other != name && Files::Exists(path) && !IsNamedFor(OwnHeaderPathFor(path), other);
+  });
 }
 
 }  // namespace

@@ -77,7 +77,6 @@ void DownloadRequest::download() {
   numAttempts = 0;
   _fetchTimer = 0;
   Log("Starting download...");
-  FinishStoringCopy();
   if (doLocalDownload && hasLocalFile()) {
     Log("Downloading local file.");
     StartLocalRead();
@@ -133,8 +132,7 @@ void DownloadRequest::StartLocalRead() {
 
 void DownloadRequest::StartRemoteTransfer() {
   // Found out later, a name that cannot be stored would be a fatal error.
-  const bool isCaching = doCacheDownload || doCacheHeaderInfo;
-  std::optional<std::string> refusal = isCaching ? DownloadCache::WhyNotToCache(fileName) : std::nullopt;
+  std::optional<std::string> refusal = doCacheDownload ? DownloadCache::WhyNotToCache(fileName) : std::nullopt;
   if (!AcceptsAddress() || refusal) {
     Log::Warning(Format("DownloadRequest: Refusing the address [{}]", _requestURL));
     _downloadLocation = DownloadLocation::REMOTE;
@@ -260,7 +258,7 @@ void DownloadRequest::Complete() {
 // allows; after that the body is taken without it, since a busy cache is no fault that a caller could mend.
 void DownloadRequest::Store() {
   _isWaitingForCache = false;
-  const bool isStored = cacheDownload(_transfer->Bytes()) && cacheHeaderInfo();
+  const bool isStored = cacheDownload(_transfer->Bytes());
   if (_isWaitingForCache) return;
   _hasEncounteredFatalError = !isStored;
   if (_hasEncounteredFatalError) return Fail(DownloadStatus::ERROR);

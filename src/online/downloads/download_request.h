@@ -126,7 +126,7 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   bool doLocalDownload = true;
   bool doLocalHeaderInfo = true;
   bool doCacheDownload = true;
-  bool doCacheHeaderInfo = true;
+  bool doCacheHeaderInfo = true;  // else the copy is kept with a header file that holds none
   bool doUseCacheTimeout = true;
   bool hasTriedStreamingAssets = false;
 
@@ -145,8 +145,9 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   virtual bool AcceptsAddress() const { return true; }
   virtual bool AcceptsBody() const { return true; }
   // Whether a remote reply is kept beyond the fetch, where it may replace a good copy: then only the resource itself,
-  // whole, is taken (Transfer::WhyNotToKeep), and anything else counts as a failed transfer.
-  virtual bool KeepsReply() const { return doCacheDownload || doCacheHeaderInfo; }
+  // whole, is taken (Transfer::WhyNotToKeep), and anything else counts as a failed transfer. Its headers are kept only
+  // with its copy.
+  virtual bool KeepsReply() const { return doCacheDownload; }
 
  private:
   template <class T>
@@ -172,11 +173,8 @@ class DownloadRequest : public std::enable_shared_from_this<DownloadRequest> {
   // These are in download_request_caching.cpp.
   void processResponseHeaders(const Transfer& transfer);
   bool cacheDownload(std::string_view bytes);
-  bool WaitForCache();
-  bool cacheHeaderInfo();
+  bool GoesOnWithoutStoring();
   std::string HeaderText() const;
-  // A copy and header file that a kill left half replaced are both made new, or both left old.
-  void FinishStoringCopy() const;
   bool EnsureDataFolder();
   // `logged` is the log's line, with "{}" where the problem goes.
   bool FailToStore(std::string problem, std::string_view logged);

@@ -52,7 +52,8 @@ void DownloadRequest::processResponseHeaders(const Transfer& transfer) {
 
 // A copy and its header file are replaced together, since a kill between the two would leave the new copy judged by
 // the old headers, or by none, and so would another request that stores the same copy at the same moment. A copy kept
-// without its headers has a header file that holds none, so that no earlier reply's stays beside it.
+// without its headers has a header file that holds none, so that no earlier reply's stays beside it; and without a
+// copy no headers are kept, since beside the copy stored earlier they would judge it by a reply that did not bring it.
 bool DownloadRequest::cacheDownload(std::string_view bytes) {
   if (!doCacheDownload || _downloadLocation != DownloadLocation::REMOTE) return true;
   Log(Format("Download complete. Writing download to file [{}]", localFilePath));
@@ -62,25 +63,21 @@ bool DownloadRequest::cacheDownload(std::string_view bytes) {
   _persistantHeaderInfoFilePath = DownloadCache::HeaderFileOf(localFilePath).path;
   Log(Format("Header info save location [{}]", _persistantHeaderInfoFilePath));
   if (Files::WritePair(localFilePath, bytes, _persistantHeaderInfoFilePath, HeaderText(), &problem)) return true;
-  if (problem == Files::BUSY) return WaitForCache();
+  if (problem == Files::BUSY) return GoesOnWithoutStoring();
   return FailToStore(Format("Cannot write the file {} and its header file {}: {}", localFilePath,
                             _persistantHeaderInfoFilePath, problem),
                      CopyFailure());
 }
 
-// Whether to go on without storing the copy, as it does once the time-out has run out; until then the store is tried
-// again in later frames.
-bool DownloadRequest::WaitForCache() {
+// Whether to go on without storing the copy, as it does once the time-out has run out; until then it waits for the
+// cache, and the store is tried again in later frames.
+bool DownloadRequest::GoesOnWithoutStoring() {
   _isWaitingForCache = (_requestTimeout < 0 || _cacheWaitTimer <= _requestTimeout) && _fetchTimer <= Deadline();
   if (!_isWaitingForCache) {
     Log::Warning(Format("DownloadRequest: the cache is busy, so {} was not stored: {}", localFilePath, Files::BUSY));
   }
   return !_isWaitingForCache;
 }
-
-// A copy that is kept took its header file along. Without one, the headers are not kept: beside the copy stored
-// earlier they would judge it by a reply that did not bring it.
-bool DownloadRequest::cacheHeaderInfo() { return true; }
 
 // The owner sees why, in words that name the file, and so does the log, whether the request has a name or not.
 bool DownloadRequest::FailToStore(std::string problem, std::string_view logged) {
@@ -96,12 +93,6 @@ std::string DownloadRequest::CopyFailure() const {
 std::string DownloadRequest::HeaderText() const {
   return DownloadCache::WriteHeaders(doCacheHeaderInfo ? _responseHeaders : DownloadCache::Headers{},
                                      _storedTime.value_or(DateTime::UtcNow()), fileName);
-}
-
-void DownloadRequest::FinishStoringCopy() const {
-  if (DownloadCache::IsUsableName(fileName)) {
-    Files::FinishPair(localFilePath, DownloadCache::HeaderFileOf(localFilePath).path);
-  }
 }
 
 bool DownloadRequest::EnsureDataFolder() {

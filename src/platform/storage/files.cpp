@@ -11,9 +11,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <set>
 #include <vector>
 
+#include "platform/base/run_local.h"
 #include "platform/text/text.h"
 
 namespace Files {
@@ -140,34 +143,146 @@ std::set<std::string> WritersOf(const std::string& path) {
   return writers;
 }
 
+// A temporary of a plain write that is gone: one that no writer holds locked. An earlier build locked none, and wrote
+// each in the blink of its own frame.
+void RemoveIfGone(const std::string& temporary) {
+  const Descriptor file(open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat opened {};
+  struct stat named {};
+  // Its writer may have moved it into place meanwhile, and made another under the same name: only the one locked here
+  // goes.
+  if (file && Take(file, LOCK_EX) && fstat(file.Get(), &opened) == 0 && lstat(temporary.c_str(), &named) == 0 &&
+      opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
+    unlink(temporary.c_str());
+  }
+}
+
+// A name and the writer that it ends in, as pieces and temporaries are named; the writer is empty for a name that ends
+// in none, as an earlier build's pieces did.
+std::pair<std::string_view, std::string_view> SplitWriter(std::string_view base) {
+  const size_t dot = base.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || !IsWriter(base.substr(dot))) return {base, {}};
+  return {base.substr(0, dot), base.substr(dot)};
+}
+
+// A writer names itself in it for the time of its two moves, so that if it dies between them the pair that it left
+// half moved is found with one look, and not by listing the folder.
+std::string MovingOf(const std::string& path) { return path + ".moving~"; }
+
+std::string NameIn(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// What this run knows of a folder's leftovers. They are cleared at its first use, and a pair left half moved then
+// waits for its own next use, which alone knows its other file.
+struct FolderState {
+  bool isCleared = false;
+  std::map<std::string, std::string> halfMoved;  // the name of the first file, and the writer that left it so
+};
+// Writers may run in several threads at once.
+std::mutex foldersLock;
+RunLocal<std::map<std::string, FolderState>> folders;
+
+bool IsCleared(const std::string& folder) {
+  const std::lock_guard lock(foldersLock);
+  return (*folders)[folder].isCleared;
+}
+
+// Under the folder's lock: what writers that are gone left anywhere in it. Their temporaries go, and so do the pieces
+// of their pairs, whole or not, since only the pair's own writes know its other file: the old pair stays as it was. A
+// pair left half moved stays for its own next use to finish. A writer still at work holds its temporary, or its first
+// piece, locked, and is left alone.
+void ClearLeftovers(const std::string& folder) {
+  std::set<std::pair<std::string, std::string>> writers;  // of pairs, by the name of the first file
+  std::vector<std::string> movings;
+  std::error_code problem;
+  for (auto entry = std::filesystem::directory_iterator(folder, problem);
+       !problem && entry != std::filesystem::directory_iterator(); entry.increment(problem)) {
+    const std::string file = entry->path().filename().string();
+    const std::string_view name = file;
+    if (name.ends_with(".tmp")) {
+      const auto [written, writer] = SplitWriter(name.substr(0, name.size() - 4));
+      if (!writer.empty()) RemoveIfGone(Format("{}/{}", folder, file));
+    } else if (name.ends_with(".moving~")) {
+      movings.emplace_back(name.substr(0, name.size() - 8));
+    } else {
+      for (const std::string_view ending : {".other.new~", ".other~", ".new~"}) {
+        if (!name.ends_with(ending)) continue;
+        const auto [first, writer] = SplitWriter(name.substr(0, name.size() - ending.size()));
+        if (!first.empty()) writers.emplace(first, writer);
+        break;
+      }
+    }
+  }
+  std::map<std::string, std::string> halfMoved;
+  for (const auto& [first, writer] : writers) {
+    const Pieces pieces = PiecesOf(Format("{}/{}", folder, first), writer);
+    const Descriptor firstPiece(open(pieces.first.c_str(), O_RDONLY | O_CLOEXEC));
+    if (firstPiece && !Take(firstPiece, LOCK_EX)) continue;
+    if (!firstPiece && Exists(pieces.mark)) {
+      halfMoved[first] = writer;
+      continue;
+    }
+    unlink(pieces.mark.c_str());
+    unlink(pieces.other.c_str());
+    unlink(pieces.first.c_str());
+  }
+  for (const std::string& first : movings) {
+    if (!halfMoved.contains(first)) unlink(MovingOf(Format("{}/{}", folder, first)).c_str());
+  }
+  const std::lock_guard lock(foldersLock);
+  FolderState& state = (*folders)[folder];
+  state.isCleared = true;
+  state.halfMoved.merge(halfMoved);
+}
+
+// Once in a run, at the folder's first use. The first under the folder's lock, which it holds already.
+void ClearUnderLock(const std::string& folder) {
+  if (!IsCleared(folder)) ClearLeftovers(folder);
+}
+// The next use tries again while another process holds the folder's lock.
+void ClearOnce(const std::string& folder) {
+  if (IsCleared(folder)) return;
+  if (const std::optional<Descriptor> held = LockFolder(folder + "/", LOCK_EX)) ClearLeftovers(folder);
+}
+
+// The writers that may have left the pair of `path` half moved: the one that the folder's clearing found, and the one
+// that names itself as moving it, in a file that is there, whatever it holds, while `hasFile`.
+struct MovingWriters {
+  std::vector<std::string> writers;
+  bool hasFile = false;
+};
+MovingWriters MovingWritersOf(const std::string& path) {
+  MovingWriters moving;
+  {
+    const std::lock_guard lock(foldersLock);
+    const FolderState& state = (*folders)[FolderOf(path)];
+    if (const auto found = state.halfMoved.find(NameIn(path)); found != state.halfMoved.end()) {
+      moving.writers.push_back(found->second);
+    }
+  }
+  std::optional<std::string> writer = Read(MovingOf(path));
+  moving.hasFile = writer.has_value();
+  if (writer && !writer->empty() && IsWriter(*writer)) moving.writers.push_back(std::move(*writer));
+  return moving;
+}
+
+// The writers that may have left the pair of `path` half moved, or, before the folder has been cleared, all those
+// whose pieces lie beside it.
+std::vector<std::string> WritersOf(const std::string& path, bool isCleared) {
+  if (isCleared) return MovingWritersOf(path).writers;
+  const std::set<std::string> writers = WritersOf(path);
+  return {writers.begin(), writers.end()};
+}
+
 // A writer that can no longer move its first piece into place left the pair half moved: the other file it marked
 // whole, which belongs with the first file now in place. There is at most one, since no pair is moved in before it is
-// finished.
-std::optional<std::string> HalfMovedMark(const std::string& path) {
-  for (const std::string& writer : WritersOf(path)) {
+// finished. Once the folder has been cleared in this run, the writers that may have left it so are known, and the
+// folder is not listed.
+std::optional<std::string> HalfMovedMark(const std::string& path, bool isCleared) {
+  for (const std::string& writer : WritersOf(path, isCleared)) {
     Pieces pieces = PiecesOf(path, writer);
     if (!Exists(pieces.first) && Exists(pieces.mark)) return std::move(pieces.mark);
   }
   return std::nullopt;
-}
-
-// What plain writes of `path` that are gone left: temporaries that no writer holds locked. An earlier build locked
-// none, and wrote each in the blink of its own frame.
-void ClearTemporaries(const std::string& path) {
-  for (const std::string_view rest : NamesAfter(path)) {
-    const std::string_view writer = rest.substr(0, rest.size() - std::min<size_t>(rest.size(), 4));
-    if (!rest.ends_with(".tmp") || writer.empty() || !IsWriter(writer)) continue;
-    const std::string temporary = path + std::string(rest);
-    const Descriptor file(open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat opened {};
-    struct stat named {};
-    // Its writer may have moved it into place meanwhile, and made another under the same name: only the one locked here
-    // goes.
-    if (file && Take(file, LOCK_EX) && fstat(file.Get(), &opened) == 0 && lstat(temporary.c_str(), &named) == 0 &&
-        opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
-      unlink(temporary.c_str());
-    }
-  }
 }
 
 // Under the folder's lock, what writers that are gone left: a pair marked whole is moved into place, and the pieces of
@@ -194,6 +309,27 @@ int FinishLeft(const std::string& path, const std::string& otherPath) {
   return error;
 }
 
+// Under the folder's lock, the pair of `path` that a writer that is gone left half moved, or marked whole once it had
+// named itself as moving it, is completed, without a look at the rest of the folder. The error of a move that failed,
+// or 0.
+int FinishMoving(const std::string& path, const std::string& otherPath) {
+  const MovingWriters moving = MovingWritersOf(path);
+  for (const std::string& writer : moving.writers) {
+    const Pieces pieces = PiecesOf(path, writer);
+    const Descriptor first(open(pieces.first.c_str(), O_RDONLY | O_CLOEXEC));
+    if ((first && !Take(first, LOCK_EX)) || !Exists(pieces.mark)) continue;
+    if ((first && std::rename(pieces.first.c_str(), path.c_str()) != 0) ||
+        std::rename(pieces.mark.c_str(), otherPath.c_str()) != 0) {
+      return errno;
+    }
+    unlink(pieces.other.c_str());
+  }
+  if (moving.hasFile) unlink(MovingOf(path).c_str());
+  const std::lock_guard lock(foldersLock);
+  (*folders)[FolderOf(path)].halfMoved.erase(NameIn(path));
+  return 0;
+}
+
 // One writer's replacement of a pair, in its steps. Its pieces are its own, and it undoes them unless they were moved.
 class Replacement {
  public:
@@ -209,15 +345,17 @@ class Replacement {
     unlink(_pieces.first.c_str());  // last, while it is still locked
   }
 
-  // Finishes what writers that are gone left, and makes the first piece under a name of this writer's own, locked
-  // before anyone can see it.
+  // Clears what writers that are gone left, at the folder's first use in the run, finishes a pair that one of them
+  // left half moved, and makes the first piece under a name of this writer's own, locked before anyone can see it.
   bool Claim() {
     const std::optional<Descriptor> folder = LockFolder(_path, LOCK_EX);
     if (!folder) return Failed();
-    if (const int error = FinishLeft(_path, _otherPath)) return Failed(error);
+    ClearUnderLock(FolderOf(_path));
+    if (const int error = FinishMoving(_path, _otherPath)) return Failed(error);
     for (;;) {
       // The name of a process that is gone may come again with its number.
-      _pieces = PiecesOf(_path, Format(".{}-{}", getpid(), nextWriter++));
+      _writer = Format(".{}-{}", getpid(), nextWriter++);
+      _pieces = PiecesOf(_path, _writer);
       _first = Descriptor(open(_pieces.first.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
       if (_first || errno != EEXIST) break;
     }
@@ -232,14 +370,23 @@ class Replacement {
   }
 
   // Both moves, which no other writer's can come between. A pair that a writer left half moved is completed first,
-  // since completing it later would put its other file beside this first one.
+  // since completing it later would put its other file beside this first one. For the time of the moves this writer
+  // names itself beside the pair, so that if it dies between them a reader finds its mark with one look.
   bool Move() {
     const std::optional<Descriptor> folder = LockFolder(_path, LOCK_EX);
     if (!folder) return Failed();
-    if (const int error = FinishLeft(_path, _otherPath)) return Failed(error);
-    if (std::rename(_pieces.first.c_str(), _path.c_str()) != 0) return Failed();
+    if (const int error = FinishMoving(_path, _otherPath)) return Failed(error);
+    const std::string moving = MovingOf(_path);
+    const Descriptor naming(open(moving.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!naming || !WriteAll(naming, _writer) || std::rename(_pieces.first.c_str(), _path.c_str()) != 0) {
+      const int error = errno;
+      if (naming) unlink(moving.c_str());
+      return Failed(error);
+    }
     _hasMovedFirst = true;
-    return std::rename(_pieces.mark.c_str(), _otherPath.c_str()) == 0 || Failed();
+    if (std::rename(_pieces.mark.c_str(), _otherPath.c_str()) != 0) return Failed();  // the pair is left half moved
+    unlink(moving.c_str());
+    return true;
   }
 
   int Error() const { return _error; }
@@ -252,6 +399,7 @@ class Replacement {
 
   const std::string& _path;
   const std::string& _otherPath;
+  std::string _writer;
   Pieces _pieces;
   Descriptor _first;
   bool _hasMovedFirst = false;
@@ -279,7 +427,7 @@ std::optional<std::string> Read(const std::string& path) {
 
 bool Write(const std::string& path, std::string_view bytes, std::string* problem) {
   if (HasNul(path)) return Fail(problem, EINVAL);
-  ClearTemporaries(path);
+  ClearOnce(FolderOf(path));
   std::string temporary;
   Descriptor file;
   for (;;) {
@@ -311,18 +459,22 @@ bool FinishPair(const std::string& path, const std::string& otherPath) {
   if (HasNul(path) || HasNul(otherPath)) return false;
   const std::optional<Descriptor> folder = LockFolder(path, LOCK_EX);
   if (!folder) return errno == ENOENT;  // then there is nothing to finish, unless it is busy
-  const int error = FinishLeft(path, otherPath);
+  int error = FinishMoving(path, otherPath);
+  if (error == 0) error = FinishLeft(path, otherPath);
+  // After the pair's own, which it finishes where the clearing could only remove them.
+  ClearUnderLock(FolderOf(path));
   errno = error;
   return error == 0;
 }
 
 Pair ReadPair(const std::string& path, const std::string& otherPath) {
   if (HasNul(path) || HasNul(otherPath)) return {};
+  ClearOnce(FolderOf(path));
   for (bool hasFinished = false;; hasFinished = true) {
     {
       const std::optional<Descriptor> folder = LockFolder(path, LOCK_SH);
       if (!folder && errno == EWOULDBLOCK) return {std::nullopt, std::nullopt, true};
-      const std::optional<std::string> mark = HalfMovedMark(path);
+      const std::optional<std::string> mark = HalfMovedMark(path, IsCleared(FolderOf(path)));
       if (!mark) return {Read(path), Read(otherPath)};
       // Where the writer's second move cannot be made, its other file is read where it waits.
       if (hasFinished) return {Read(path), Read(*mark)};

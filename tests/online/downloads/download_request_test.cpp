@@ -337,10 +337,15 @@ TEST_F(DownloadRequestTest, ABadServerIsTriedFourTimesAndLeavesTheCacheAlone) {
     expectRefused(rawServer.Url("/a.txt"), problem, [&] { return size_t(rawServer.Served()); });
   }
 
+  // Without the copy no headers are kept either, whatever their flag says.
   rawServer.Answer("HTTP/1.1 204 No Content\r\n\r\n");
-  const auto uncached = Make<DownloadRequest_RemoteOnly>("/a.txt");
-  uncached->requestUrl(rawServer.Url("/a.txt"));
-  EXPECT_EQ(Fetch(uncached), "") << "what keeps no copy takes what the transfer takes";
+  for (const bool isHeaderKept : {false, true}) {
+    const auto uncached = Make<DownloadRequest_RemoteOnly>("/a.txt");
+    uncached->requestUrl(rawServer.Url("/a.txt"));
+    uncached->doCacheHeaderInfo = isHeaderKept;
+    EXPECT_EQ(Fetch(uncached), "") << "what keeps no copy takes what the transfer takes";
+  }
+  EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
 }
 
 // Only the head decides how long a copy lives, never a trailer after its body. An age too large to read leaves the copy
@@ -489,26 +494,47 @@ TEST_F(DownloadRequestTest, NamesThatCannotBeCachedFailCleanly) {
   EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
-// As a kill leaves them: a new copy and header file marked whole are moved into place before the cache is read, and
-// the pieces of a pair that was not whole yet are removed, leaving the old copy and its header file as they were.
+// As kills of other processes leave them: at the folder's first use in a run, a request for another asset here, the
+// pieces of pairs that their writers had not moved yet are removed, marked whole or not, leaving the old copy and its
+// header file as they were, and a pair left half moved is finished when its copy is next read.
 TEST_F(DownloadRequestTest, ACopyLeftHalfReplacedIsFinishedOrUndoneBeforeItIsRead) {
   Serve("first", "max-age=30");
   EXPECT_EQ(Fetch(Make("/a.txt")), "first");
+  const std::optional<std::string> firstHeaders = Files::Read(data / "a_headerInfo.txt");
   server.On("/a.txt", {.body = "remote"});
+  server.On("/b.txt", {.body = "other"});
   const std::string headers = DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=30"}}, DateTime::UtcNow());
-  data.Write("a.txt.new~", "second");
-  data.Write("a.txt.other~", headers);
-  EXPECT_EQ(Fetch(Make("/a.txt")), "second");
-  EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
-
-  data.Write("a.txt.new~", "third");
-  data.Write("a.txt.other.new~", headers.substr(0, 10));
-  EXPECT_EQ(Fetch(Make("/a.txt")), "second");
-  EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
-  for (const auto& file : std::filesystem::directory_iterator(data.Path())) {
-    EXPECT_FALSE(file.path().string().ends_with('~')) << file.path();
+  const auto piecesLeft = [&] {
+    std::vector<std::string> left;
+    for (const auto& file : std::filesystem::directory_iterator(data.Path())) {
+      if (file.path().string().ends_with('~')) left.push_back(file.path().filename());
+    }
+    return left;
+  };
+  const std::vector<std::vector<std::pair<std::string, std::string>>> leftovers = {
+      {{"a.txt.41-3.new~", "killed at its sync"}},
+      {{"a.txt.41-5.new~", "second"}, {"a.txt.41-5.other~", headers}},
+      {{"a.txt.new~", "an earlier build's"}, {"a.txt.other.new~", headers.substr(0, 10)}},
+  };
+  for (const auto& pieces : leftovers) {
+    Restart();
+    for (const auto& [name, bytes] : pieces) data.Write(name, bytes);
+    EXPECT_EQ(Fetch(Make("/b.txt")), "other");
+    EXPECT_THAT(piecesLeft(), IsEmpty()) << pieces[0].first;
+    EXPECT_EQ(Fetch(Make("/a.txt")), "first") << pieces[0].first;
+    EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), firstHeaders) << pieces[0].first;
   }
-  EXPECT_THAT(server.Requests(), SizeIs(1));
+
+  // Killed between its two moves: the new copy is in place, and its header file waits beside it.
+  Restart();
+  const std::string named = DownloadCache::WriteHeaders({{"CACHE-CONTROL", "max-age=30"}}, DateTime::UtcNow(), "a.txt");
+  data.Write("a.txt", "second");
+  data.Write("a.txt.41-7.other~", named);
+  EXPECT_EQ(Fetch(Make("/b.txt")), "other");
+  EXPECT_EQ(Fetch(Make("/a.txt")), "second");
+  EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), named);
+  EXPECT_THAT(piecesLeft(), IsEmpty());
+  EXPECT_THAT(server.Requests(), SizeIs(2)) << "the first of each, and no other";
 }
 
 // The owner, and the log, learn which file could not be written, and why. The pair stays as it was.
@@ -653,6 +679,8 @@ TEST_F(DownloadRequestTest, HeaderFilesThatNameNoCopyStillJudgeTheirOwn) {
   server.On("/a.txt", {.body = "remote", .headers = {{"Cache-Control", "max-age=30"}}});
   server.On("/a.json", {.body = "remote", .headers = {{"Cache-Control", "max-age=30"}}});
   for (const Case& test : cases) {
+    // As an earlier build left them for this run, which looks at the folder once.
+    Restart();
     for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove(file);
     for (const auto& [name, bytes] : test.files) data.Write(name, bytes);
     // Then each has a header file of its own, and keeps its copy.
@@ -688,10 +716,13 @@ TEST_F(DownloadRequestTest, NoCopyIsKeptUnderTheNameOfAHeaderFile) {
     EXPECT_EQ(request->_pErrorString(),
               Format("The name {} is that of a header file, which the cache keeps beside a copy", name));
     EXPECT_EQ(Fetch(Make<DownloadRequest_RemoteOnly>(std::string("/") + name)), "asset") << "kept nowhere";
+    const auto uncached = Make(std::string("/") + name);
+    uncached->doCacheDownload = false;
+    EXPECT_EQ(Fetch(uncached), "asset") << name << " is stored nowhere, whatever becomes of its headers";
   }
   EXPECT_EQ(Files::Read(data / "a_headerInfo.txt"), headers);
   EXPECT_FALSE(Files::Exists(data / "a.json.headerInfo.txt"));
-  EXPECT_THAT(server.Requests(), SizeIs(3));
+  EXPECT_THAT(server.Requests(), SizeIs(5));
 }
 
 // A header file is written only with its copy, and a copy kept without its headers has a header file that holds none.

@@ -215,24 +215,78 @@ TEST(FilesTest, WhileAnotherHoldsTheFoldersLockNoCallWaitsForIt) {
   }
 }
 
-// A plain write that was killed left its temporary; a live writer holds its own locked.
-TEST(FilesTest, AWriteRemovesTheTemporariesOfWritersThatAreGone) {
-  TemporaryFolder folder;
-  const std::vector<std::string> others = {"a.txt.41-x.tmp", "b.txt.41-0.tmp", "a.txt.41-0.tmp~", "a.txt.tmp", "a.txt"};
-  for (const std::string& name : others) folder.Write(name, "not a temporary of a.txt");
-  folder.Write("a.txt.41-0.tmp", "gone");
-  folder.Write("a.txt.42-3.tmp", "gone too");
-  folder.Write("a.txt.43-0.tmp", "at work");
-  const int live = open((folder / "a.txt.43-0.tmp").c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(flock(live, LOCK_EX), 0);
+class LeftoversTest : public RunTest {
+ protected:
+  // Holds it locked, as a writer does while it lives.
+  void HoldLocked(const std::string& name) {
+    held.push_back(open((data / name).c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(flock(held.back(), LOCK_EX), 0);
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(data.Path())) names.push_back(file.path().filename());
+    return names;
+  }
+  ~LeftoversTest() override {
+    for (const int fd : held) close(fd);
+  }
 
-  ASSERT_TRUE(Files::Write(folder / "a.txt", "new"));
-  std::vector<std::string> left;
-  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) left.push_back(file.path().filename());
-  EXPECT_THAT(left, UnorderedElementsAre("a.txt.41-x.tmp", "b.txt.41-0.tmp", "a.txt.41-0.tmp~", "a.txt.tmp", "a.txt",
-                                         "a.txt.43-0.tmp"));
-  EXPECT_EQ(Files::Read(folder / "a.txt"), "new");
-  close(live);
+  std::vector<int> held;
+};
+
+// Writers of other files killed in an earlier run left temporaries and pieces of pairs, some marked whole, beside the
+// file at hand. The first write, store or read of a pair in the folder in a run clears them all, and leaves a live
+// writer's, and what only looks like theirs.
+TEST_F(LeftoversTest, TheFirstUseOfAFolderInARunClearsWhatWritersThatAreGoneLeftAnywhereInIt) {
+  const std::vector<std::string> kept = {"a.txt.41-x.tmp",   "a.txt.41-0.tmp~",        "a.txt.tmp", "b.txt.43-0.tmp",
+                                         "d.json.44-1.new~", "d.json.44-1.other.new~", "notes.txt"};
+  for (const std::string& name : kept) data.Write(name, "kept");
+  HoldLocked("b.txt.43-0.tmp");
+  HoldLocked("d.json.44-1.new~");
+  const std::vector<std::function<void()>> firstUses = {
+      [&] { ASSERT_TRUE(Files::Write(data / "a.txt", "new")); },
+      [&] { ASSERT_TRUE(Files::WritePair(data / "e.json", "copy", data / "e_headerInfo.txt", "headers")); },
+      [&] { EXPECT_EQ(Files::ReadPair(data / "e.json", data / "e_headerInfo.txt").bytes, "copy"); },
+  };
+  for (size_t use = 0; use < firstUses.size(); ++use) {
+    Restart();
+    // Killed at the sync of its first piece, and right after it marked its pair whole; a plain write killed.
+    data.Write("b.json.41-3.new~", "killed while syncing");
+    data.Write("c.json.41-5.new~", "killed once marked whole");
+    data.Write("c.json.41-5.other~", "killed once marked whole");
+    data.Write("c.json.moving~", ".41-5");
+    data.Write("b.txt.42-3.tmp", "killed");
+    data.Write("e.json.new~", "an earlier build's, killed");
+    firstUses[use]();
+    EXPECT_THAT(Files(), UnorderedElementsAreArray([&] {
+                  std::vector<std::string> left = kept;
+                  left.insert(left.end(), {"a.txt", "e.json", "e_headerInfo.txt"});
+                  if (use == 0) std::erase(left, "e.json"), std::erase(left, "e_headerInfo.txt");
+                  return left;
+                }()))
+        << "after the first use " << use;
+  }
+}
+
+// A writer that dies between its two moves, after the folder was cleared in this run, names itself beside the pair,
+// and a read finds its mark there without looking at the rest of the folder. Here the second move fails instead, which
+// leaves the pair the same way.
+TEST_F(LeftoversTest, APairLeftHalfMovedLaterInTheRunIsReadAsItsWriterMarkedIt) {
+  const std::string copy = data / "a.txt", header = data / "a_headerInfo.txt";
+  ASSERT_TRUE(Files::WritePair(copy, "old copy", header, "old header"));
+  std::filesystem::remove(header);
+  data.Write("a_headerInfo.txt/inside", "a folder where the header file goes");
+  std::string problem;
+  ASSERT_FALSE(Files::WritePair(copy, "new copy", header, "new header", &problem));
+  EXPECT_EQ(problem, std::strerror(EISDIR));
+  const Files::Pair pair = Files::ReadPair(copy, header);
+  EXPECT_EQ(pair.bytes, "new copy");
+  EXPECT_EQ(pair.otherBytes, "new header");
+
+  std::filesystem::remove_all(header);
+  ASSERT_TRUE(Files::FinishPair(copy, header));
+  EXPECT_EQ(Files::Read(header), "new header");
+  EXPECT_THAT(Files(), UnorderedElementsAre("a.txt", "a_headerInfo.txt"));
 }
 
 class FileSizeLimitTest : public RunTest {};
