@@ -91,6 +91,7 @@ void Engine::Step(double realSeconds) {
   Transfer::AdvanceAll();
   SceneLoad::AdvanceQueue();
   ForEachDevice(&Device::AfterInput);
+  TakeNewSize(false);
 
   Update();
 
@@ -140,15 +141,26 @@ void Engine::Run(std::optional<int> frameLimit) {
 bool Engine::ListenWithoutFrame() {
   ForEachDevice(&Device::PollEvents);
   InputState::Current().BeginFrame();
+  TakeNewSize(false);
   return !ShouldStop();
 }
 
 void Engine::SetSize(int width, int height) {
-  InputState::Current().Resize([this, width = std::max(1, width), height = std::max(1, height)] {
-    InputState::Current().KeepPointersFromTop(static_cast<float>(height - _options.height));
-    _options.width = width;
-    _options.height = height;
-  });
+  _newSize = {std::max(1, width), std::max(1, height)};
+  if (!InputState::Current().IsWaiting()) return TakeNewSize(true);
+  InputState::Current().ReportShape(ReportedSize());
+}
+
+Vector2 Engine::ReportedSize() const {
+  const auto [width, height] = _newSize.value_or(std::pair(_options.width, _options.height));
+  return Vector2(width, height);
+}
+
+void Engine::TakeNewSize(bool hasSceneSeenInput) {
+  if (!_newSize) return;
+  const Vector2 was(_options.width, _options.height);
+  std::tie(_options.width, _options.height) = *std::exchange(_newSize, std::nullopt);
+  InputState::Current().FollowWindow(was, Vector2(_options.width, _options.height), hasSceneSeenInput);
 }
 
 void Engine::SetFocus(bool hasFocus) {

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/log.h"
 #include "platform/engine/device.h"
+#include "platform/geometry/vector.h"
 
 struct EngineOptions {
   enum class Video { NONE, OFFSCREEN, WINDOW };
@@ -55,9 +57,12 @@ class Engine {
   const EngineOptions& Options() const { return _options; }
   bool IsEnding() const { return _isEnding; }
 
-  // What a window reports. While paused, Run makes no frames and only listens. A new size waits for the input reported
-  // before it to reach the game: a tablet turned under a finger must not move the button away before it is pressed.
+  // What a window reports. While paused, Run makes no frames and only listens. A new size is drawn in the next frame,
+  // whatever input waits. Input reported before it reaches the widgets first, on the picture that it touched: a tablet
+  // turned under a finger must not move the button away before it is pressed.
   void SetSize(int width, int height);
+  // The size last reported, which the next frame has: input counts in its pixels.
+  Vector2 ReportedSize() const;
   void SetFocus(bool hasFocus);
   void SetPaused(bool isPaused);
   bool IsPaused() const { return _isPaused; }
@@ -79,10 +84,13 @@ class Engine {
   void ForEachDevice(void (Device::*stage)());
   void Update();
   void Dismantle();
+  // Once the input of the frame has reached the widgets, unless the scene has seen it too.
+  void TakeNewSize(bool hasSceneSeenInput);
 
   EngineOptions _options;
   std::vector<std::unique_ptr<Device>> _devices;
   bool _hasFocus = true;
   bool _isPaused = false;
   bool _isEnding = false;
+  std::optional<std::pair<int, int>> _newSize;  // until the input that waits has reached the widgets
 };

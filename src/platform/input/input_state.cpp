@@ -1,6 +1,7 @@
 #include "platform/input/input_state.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/run_local.h"
 
@@ -22,27 +23,117 @@ InputState& InputState::Current() {
 
 void InputState::BeginFrame() {
   ForgetLastFrame();
-  _hasAppliedInput = false;
-  while (!_reports.empty() && std::visit([&](const auto& report) { return Apply(report); }, _reports.front())) {
-    _hasAppliedInput |= !std::holds_alternative<ResizeReport>(_reports.front());
-    _reports.pop_front();
+  ++_frameNumber;
+  LetGoOfStaleTaps();
+  ApplyWhatCan();
+}
+
+std::optional<InputState::Source> InputState::SourceOf(const AnyReport& report) {
+  if (const auto* finger = std::get_if<FingerReport>(&report)) return Source{Source::FINGER, finger->finger};
+  if (const auto* button = std::get_if<MouseButtonReport>(&report)) return Source{Source::MOUSE_BUTTON, button->button};
+  if (const auto* key = std::get_if<KeyReport>(&report)) return Source{Source::KEY, static_cast<int64_t>(key->key)};
+  return std::nullopt;
+}
+
+int InputState::ChangeOf(const AnyReport& report) {
+  if (const auto* finger = std::get_if<FingerReport>(&report)) {
+    return finger->phase == TouchPhase::BEGAN ? 1 : finger->phase == TouchPhase::ENDED ? -1 : 0;
   }
+  if (const auto* button = std::get_if<MouseButtonReport>(&report)) return button->isDown ? 1 : -1;
+  if (const auto* key = std::get_if<KeyReport>(&report)) return key->isDown ? 1 : -1;
+  return 0;
 }
 
-void InputState::Resize(std::function<void()> apply) {
-  if (_reports.empty()) return apply();
-  Report(ResizeReport{std::move(apply)});
+// The fingers and the mouse act on one another, as the first touch is also the mouse; a key acts alone.
+std::optional<InputState::Source> InputState::QueueOf(const AnyReport& report) {
+  if (std::holds_alternative<FingerReport>(report) || std::holds_alternative<MouseMoveReport>(report) ||
+      std::holds_alternative<MouseButtonReport>(report)) {
+    return Source{Source::POINTERS};
+  }
+  return std::holds_alternative<KeyReport>(report) ? SourceOf(report) : std::nullopt;
 }
 
-void InputState::KeepPointersFromTop(float heightChange) {
-  _frame.mousePosition.y += heightChange;
-  for (Touch& touch : _frame.touches) touch.position.y += heightChange;
+// A tap or a key press that has waited too long goes whole: the press, what the finger did while down, and the
+// release. One whose release has yet to come is held, and stays; so does what the mouse did between its press and
+// release, as moves of the mouse tell where it is.
+void InputState::LetGoOfStaleTaps() {
+  bool hasLetGo = false;
+  for (auto press = _reports.begin(); press != _reports.end() && _frameNumber - press->since > MAX_WAIT_FRAMES;
+       ++press) {
+    if (press->isLetGo || ChangeOf(press->report) != 1) continue;
+    const std::optional<Source> source = SourceOf(press->report);
+    const auto isOfSource = [&](const WaitingReport& other) {
+      return !other.isLetGo && SourceOf(other.report) == source;
+    };
+    const auto release = std::find_if(press + 1, _reports.end(), [&](const WaitingReport& other) {
+      return isOfSource(other) && ChangeOf(other.report) != 0;
+    });
+    if (release == _reports.end() || ChangeOf(release->report) != -1) continue;
+    for (auto other = press; other != release + 1; ++other) other->isLetGo |= isOfSource(*other);
+    hasLetGo = true;
+  }
+  if (hasLetGo) std::erase_if(_reports, [](const WaitingReport& report) { return report.isLetGo; });
 }
 
-bool InputState::Apply(const ResizeReport& report) {
-  if (_hasAppliedInput) return false;
-  report.apply();
-  return true;
+// In the order reported, except that a report waits only behind those of its own queue: the pointers', or a key's.
+void InputState::ApplyWhatCan() {
+  _waitingQueues.clear();
+  bool doesAllWait = false;
+  auto kept = _reports.begin();
+  for (auto report = _reports.begin(); report != _reports.end(); ++report) {
+    const std::optional<Source> queue = QueueOf(report->report);
+    const bool isForAll = std::holds_alternative<ReleaseAllReport>(report->report);
+    const bool doesQueueWait = queue && std::ranges::count(_waitingQueues, *queue) > 0;
+    const bool mustWait = doesAllWait || doesQueueWait || (isForAll && !_waitingQueues.empty());
+    if (!mustWait && std::visit([&](const auto& each) { return Apply(each); }, report->report)) continue;
+    doesAllWait |= isForAll;
+    if (queue && !doesQueueWait) _waitingQueues.push_back(*queue);
+    if (kept != report) *kept = std::move(*report);
+    ++kept;
+  }
+  _reports.erase(kept, _reports.end());
+}
+
+// It has to come at once, and what waits would otherwise come before it.
+void InputState::ReleaseAll() {
+  _reports.clear();
+  Report(ReleaseAllReport{});
+}
+
+// A pointer that the scene has seen down must not seem to leap at its next move, and so keeps its place on the glass.
+// The widgets have had this frame's input on the old layout already.
+void InputState::FollowWindow(Vector2 from, Vector2 to, bool hasSceneSeenInput) {
+  const auto follow = [&](Vector2& point, bool isHeld, Vector2 shape) {
+    if (shape == Vector2()) shape = from;
+    if (shape == to) return;
+    point = isHeld ? point + Vector2(0, to.y - shape.y) : to / 2.0f + (point - shape / 2.0f) * (to.y / shape.y);
+  };
+  const auto isSeen = [&](bool isNew) { return hasSceneSeenInput || !isNew; };
+
+  std::vector<int64_t> heldFingers;
+  for (size_t i = 0; i < _fingers.size(); ++i) {
+    Touch& touch = _frame.touches[i];
+    const bool isHeld = isSeen(touch.phase == TouchPhase::BEGAN);
+    follow(touch.position, isHeld, from);
+    if (isHeld && !touch.IsOver()) heldFingers.push_back(_fingers[i]);
+  }
+  const Button& primary = _frame.mouseButtons[0];
+  bool isMouseHeld = primary.isHeld && isSeen(primary.hasChanged);
+  follow(_frame.mousePosition, isMouseHeld || hasSceneSeenInput, from);
+
+  for (WaitingReport& waiting : _reports) {
+    const Vector2 shape = std::exchange(waiting.shape, Vector2());
+    if (auto* finger = std::get_if<FingerReport>(&waiting.report)) {
+      const bool isHeld = std::ranges::count(heldFingers, finger->finger) > 0;
+      follow(finger->position, isHeld, shape);
+      if (isHeld && finger->phase == TouchPhase::ENDED) std::erase(heldFingers, finger->finger);
+    } else if (auto* move = std::get_if<MouseMoveReport>(&waiting.report)) {
+      follow(move->position, isMouseHeld, shape);
+    } else if (const auto* button = std::get_if<MouseButtonReport>(&waiting.report)) {
+      isMouseHeld &= button->button != 0 || button->isDown;
+    }
+  }
+  _reportingShape = {};
 }
 
 void InputState::ForgetLastFrame() {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,9 +11,14 @@
 #include "platform/input/input.h"
 
 // Where the window, or a test, reports what the player does. Reports show in Input from the next frame on.
-// So that no tap is lost at a low frame rate, those that would hide an earlier one in the same frame wait their turn.
+// So that no tap is lost at a low frame rate, those that would hide an earlier one in the same frame wait their turn:
+// a finger or the mouse behind what the pointers did before, a key behind that key. But the game is never more than
+// MAX_WAIT_FRAMES behind the player: a press that has waited longer goes, with its release, once that has come.
 class InputState {
  public:
+  // Time for a double tap that came within one frame, at any rate; at 60 frames a second, a fifteenth of a second.
+  static constexpr int MAX_WAIT_FRAMES = 4;
+
   struct Button {
     bool isHeld = false;
     bool hasChanged = false;
@@ -42,18 +46,22 @@ class InputState {
   void Wheel(float steps) { Report(WheelReport{steps}); }
   void KeyChange(Key key, bool isDown) { Report(KeyReport{key, isDown}); }
   void TypeText(std::string text) { Report(std::move(text)); }
-  // For the loss of focus. Touches end as CANCELED.
-  void ReleaseAll() { Report(ReleaseAllReport{}); }
-  // The window's new shape, which `apply` gives the engine. Input reported before it reaches the game first, in a
-  // frame of its own, so that a finger is judged on the picture that it touched.
-  void Resize(std::function<void()> apply);
-  // For `apply`: the window's height changes by that much. Its top left corner stays where it is, and so does a finger
-  // or the mouse that does not move, but points count from the bottom.
-  void KeepPointersFromTop(float heightChange);
+  // For the loss of focus, in the next frame: what is still waiting goes, and touches end as CANCELED.
+  void ReleaseAll();
+  // The window has a new shape, which the engine has yet to take: what is reported from now on counts in its pixels.
+  void ReportShape(Vector2 shape) { _reportingShape = shape; }
+  // The engine takes the window's new shape. A finger or the mouse that the scene has seen down keeps its place from
+  // the top left corner, which stays where it is, as points count from the bottom. A point that the scene has yet to
+  // see keeps its place on the picture that it was made on: a camera keeps its upright field of view, so that what it
+  // shows keeps its bearing from the middle of the picture, in pixels that scale with the height.
+  void FollowWindow(Vector2 from, Vector2 to, bool hasSceneSeenInput);
+  bool IsWaiting() const { return !_reports.empty(); }
 
   // The engine's step.
   void BeginFrame();
   const Frame& ThisFrame() const { return _frame; }
+  // How many frames the oldest report that is still waiting has waited; 0 when none is.
+  int LongestWait() const { return _reports.empty() ? 0 : _frameNumber - _reports.front().since; }
 
  private:
   struct FingerReport {
@@ -76,14 +84,31 @@ class InputState {
     bool isDown;
   };
   struct ReleaseAllReport {};
-  struct ResizeReport {
-    std::function<void()> apply;
-  };
   using AnyReport = std::variant<FingerReport, MouseMoveReport, MouseButtonReport, WheelReport, KeyReport, std::string,
-                                 ReleaseAllReport, ResizeReport>;
+                                 ReleaseAllReport>;
+  // Whom a report is of, a finger, a mouse button or a key, or the queue that it waits in.
+  struct Source {
+    enum Kind { FINGER, MOUSE_BUTTON, KEY, POINTERS } kind;
+    int64_t id = 0;
+    bool operator==(const Source&) const = default;
+  };
+  struct WaitingReport {
+    WaitingReport(auto report, int since, Vector2 shape) : report(std::move(report)), since(since), shape(shape) {}
 
-  void Report(auto report) { _reports.emplace_back(std::move(report)); }
+    AnyReport report;
+    int since;      // the frame number when it came
+    Vector2 shape;  // of the window that it counts in, when not the engine's; else zero
+    bool isLetGo = false;
+  };
+
+  static std::optional<Source> SourceOf(const AnyReport& report);
+  static int ChangeOf(const AnyReport& report);  // 1 for a press, -1 for a release
+  static std::optional<Source> QueueOf(const AnyReport& report);
+
+  void Report(auto report) { _reports.emplace_back(std::move(report), _frameNumber, _reportingShape); }
   void ForgetLastFrame();
+  void LetGoOfStaleTaps();
+  void ApplyWhatCan();
 
   // Each answers false when the report has to wait for a later frame.
   bool Apply(const FingerReport& report);
@@ -93,14 +118,15 @@ class InputState {
   bool Apply(KeyReport report);
   bool Apply(const std::string& text);
   bool Apply(ReleaseAllReport);
-  bool Apply(const ResizeReport& report);
   bool BeginTouch(const FingerReport& report);
   void MoveMouse(Vector2 position, bool isFromTouch);
 
-  std::deque<AnyReport> _reports;
+  std::deque<WaitingReport> _reports;
+  std::vector<Source> _waitingQueues;  // of ApplyWhatCan, kept for its room
+  int _frameNumber = 0;                // of BeginFrame
+  Vector2 _reportingShape;             // of ReportShape, until the engine takes it
   Frame _frame;
   std::vector<int64_t> _fingers;  // of _frame.touches, in step
   std::optional<int64_t> _mouseFinger;
   bool _didTouchJustEnd = false;
-  bool _hasAppliedInput = false;  // in this frame
 };

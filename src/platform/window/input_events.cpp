@@ -2,7 +2,7 @@
 
 #include <SDL_events.h>
 
-#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 
 namespace {
@@ -35,8 +35,8 @@ Key ToKey(SDL_Keycode code) {
   }
 }
 
-// From shares of the window, counted from its top left.
-Vector2 ToScreen(Vector2 share) { return Vector2(share.x, 1 - share.y) * Display::Size(); }
+// From shares of the window, counted from its top left, to the pixels of its shape as reported in order with the input.
+Vector2 ToScreen(Vector2 share) { return Vector2(share.x, 1 - share.y) * Engine::Current().ReportedSize(); }
 
 void ReportFinger(const SDL_TouchFingerEvent& event) {
   InputState& input = InputState::Current();

@@ -73,9 +73,7 @@ void Window::PollEvents() {
     } else if (event.type == SDL_WINDOWEVENT) {
       HandleWindowEvent(event.window.event);
     } else {
-      int width = 0, height = 0;
-      SDL_GetWindowSize(_window.get(), &width, &height);
-      ReportInputEvent(event, {width, height});
+      ReportInputEvent(event, _reportedSize);
     }
   }
 }
@@ -132,8 +130,12 @@ void Window::HandleWindowEvent(int event) {
   }
 }
 
+// SDL takes a new size as it gathers the events, and so before it hands over the mouse's events that came earlier: they
+// count in the size that the engine had then.
 void Window::ReportSize() {
   int width = 0, height = 0;
+  SDL_GetWindowSize(_window.get(), &width, &height);
+  _reportedSize = Vector2(width, height);
   SDL_GL_GetDrawableSize(_window.get(), &width, &height);
   _engine.SetSize(width, height);
 }

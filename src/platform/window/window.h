@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/device.h"
+#include "platform/geometry/vector.h"
 
 class Engine;
 struct SDL_Window;
@@ -35,6 +36,7 @@ class Window : public Device {
   VideoSystem _videoSystem;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  Vector2 _reportedSize;  // in the units of the mouse's events
   int _swapInterval = -1;
   bool _keepsScreenAwake = false;
 };

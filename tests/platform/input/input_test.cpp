@@ -36,21 +36,58 @@ TEST_F(InputTest, TapsWithinOneFrameAreAllSeenWhereTheyLanded) {
   EXPECT_EQ(Watch(3), "0P 0R 0- ");
 }
 
-// What was reported before a new shape of the window is seen on the old one, in a frame of its own; what came after,
-// on the new one. Without input waiting, the shape changes at once.
-TEST_F(InputTest, AResizeWaitsForTheInputReportedBeforeIt) {
-  Player().FingerDown(1, {10, 10});
-  Engine::Current().SetSize(300, 200);
-  Player().FingerUp(1, {10, 10});
-  Player().FingerDown(2, {20, 20});
-  std::string seen;
-  for (int frame = 0; frame < 4; ++frame) {
-    Step();
-    seen += Format("{}x{} {} ", Display::Width(), Display::Height(), Input::TouchCount());
+// A new shape of the window shows in the next frame, however much input waits. A press made before it, which the scene
+// has yet to see, keeps its place on the picture that it was made on: its middle moves with the window's, and its
+// pixels scale with the height. A finger that the scene has seen down keeps its place on the glass, and what was
+// reported after the new shape counts in it already.
+TEST_F(InputTest, ANewShapeShowsInTheNextFrameAndWhatWaitsKeepsItsPlaceOnThePicture) {
+  Engine::Current().SetSize(1600, 1000);
+  Player().FingerDown(3, {100, 900});
+  Step();
+  for (int tap = 0; tap < 40; ++tap) {
+    Player().FingerDown(1, {400, 250});
+    Player().FingerUp(1, {400, 250});
   }
-  EXPECT_EQ(seen, "1280x720 1 300x200 1 300x200 0 300x200 1 ");
-  Engine::Current().SetSize(640, 480);
-  EXPECT_EQ(Display::Size(), Vector2(640, 480));
+  Engine::Current().SetSize(2400, 1000);
+  Player().FingerDown(2, {2000, 500});
+  Step();
+  EXPECT_EQ(Display::Size(), Vector2(2400, 1000));
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::Touches()[0].position, Vector2(100, 900));
+  EXPECT_EQ(Input::Touches()[1].phase, TouchPhase::BEGAN);
+  EXPECT_EQ(Input::Touches()[1].position, Vector2(800, 250));
+  Step();
+  EXPECT_EQ(Input::Touches()[1].phase, TouchPhase::ENDED);
+  EXPECT_EQ(Input::Touches()[1].position, Vector2(800, 250));
+
+  Step(2 * InputState::MAX_WAIT_FRAMES);
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::Touches()[1].position, Vector2(2000, 500));
+}
+
+// However fast the taps come, the game is at most a few frames behind them: older ones go whole, a press with its
+// release. A finger that stays down is followed to its latest place, and a key does not wait behind the fingers.
+TEST_F(InputTest, TapsFasterThanFramesLeaveTheGameOnlyAFewFramesBehind) {
+  Player().FingerDown(1, {0, 100});
+  int taps = 0;
+  for (int frame = 1; frame <= 600; ++frame) {
+    for (int tap = 0; tap < 3; ++tap) {
+      Player().FingerDown(2, {static_cast<float>(frame), 0});
+      Player().FingerUp(2, {static_cast<float>(frame), 0});
+    }
+    Player().FingerMove(1, {static_cast<float>(frame), 100});
+    if (frame == 300) Player().KeyChange(Key::ESCAPE, true);
+    Step();
+    EXPECT_EQ(Input::WasKeyPressed(Key::ESCAPE), frame == 300);
+    ASSERT_LE(Player().LongestWait(), InputState::MAX_WAIT_FRAMES) << "in frame " << frame;
+    ASSERT_LE(frame - Input::Touches()[0].position.x, InputState::MAX_WAIT_FRAMES + 1) << "in frame " << frame;
+    taps += static_cast<int>(std::ranges::count(Input::Touches(), TouchPhase::BEGAN, &Touch::phase));
+  }
+  EXPECT_GT(taps, 200);
+  Step(2 * InputState::MAX_WAIT_FRAMES);
+  EXPECT_EQ(Player().LongestWait(), 0);
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::Touches()[0].position, Vector2(600, 100));
 }
 
 // Points count from the bottom, but the window keeps its top left corner, and a finger or the mouse that stays with it.
@@ -86,6 +123,11 @@ TEST_F(InputTest, LosingFocusReleasesEverything) {
   Player().KeyChange(Key::LEFT, true);
   Step();
   EXPECT_EQ(Input::Axis("Horizontal"), -1);
+  // Taps that are still waiting go with the focus.
+  for (int tap = 0; tap < 10; ++tap) {
+    Player().FingerDown(2, {20, 20});
+    Player().FingerUp(2, {20, 20});
+  }
   Engine::Current().SetFocus(false);
   EXPECT_EQ(Watch(1), "1R ");
   EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::CANCELED);

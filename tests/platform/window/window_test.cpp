@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/engine/application.h"
+#include "platform/input/input_state.h"
 #include "support/picture_test.h"
 
 namespace {
@@ -75,6 +76,29 @@ TEST_F(WindowEvents, TheMouseCountsPixelsOnAHighDpiDisplayAndHeldKeysDoNotRepeat
   Send(SDL_KEYDOWN, key);
   Step(4);
   EXPECT_THAT(witness.seen, ElementsAre("down (21.0, 439.0) with 0 touches", "escape"));
+}
+
+// The next frame fills the window's new shape. The clicks that wait as it comes were made on the old one and keep their
+// place on its picture, which grows with the height; one made after it counts in the new one.
+TEST_F(WindowEvents, ANewShapeIsDrawnInTheNextFrameHoweverManyClicksWait) {
+  SDL_Event click{};
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = 80;
+  click.button.y = 60;
+  for (int i = 0; i < 40; ++i) {
+    Send(SDL_MOUSEBUTTONDOWN, click);
+    Send(SDL_MOUSEBUTTONUP, click);
+  }
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 960, 480);
+  click.button.x = 900;
+  click.button.y = 100;
+  Send(SDL_MOUSEBUTTONDOWN, click);
+  EXPECT_EQ(Look().Size(), Vector2(960, 480));
+  EXPECT_THAT(witness.seen, ElementsAre("down (321.0, 359.0) with 0 touches"));
+  Step(3 * InputState::MAX_WAIT_FRAMES);
+  EXPECT_THAT(witness.seen,
+              ElementsAre("down (321.0, 359.0) with 0 touches", "up", "down (321.0, 359.0) with 0 touches", "up",
+                          "down (900.5, 379.5) with 0 touches"));
 }
 
 TEST_F(WindowEvents, FocusMinimisingResizingAndClosingReachTheEngine) {

@@ -1,7 +1,9 @@
 #include "../story_test.h"
+#include "platform/engine/application.h"
 #include "platform/input/input.h"
 #include "platform/particles/particle_system.h"
 #include "platform/reflect/type_of.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/text/text.h"
 #include "story/interactives/interactive_drag_line.h"
@@ -38,6 +40,28 @@ TEST_F(TouchTest, ATapCountsOnceHoweverLongItIsHeldAndASlideNeverDoes) {
   EXPECT_THAT(TakeSounds(), ElementsAre("Ding"));
   EXPECT_TRUE(IsShown("Bird"));
   EXPECT_FALSE(IsShown("Door"));
+}
+
+// A new shape of the window, wider than before, is framed in the next frame, and the taps that waited behind it still
+// ring the bell that they were made on, as many as the game was not too far behind for, and nothing elsewhere.
+TEST_F(TouchTest, TapsWaitingAsTheWindowTakesANewShapeLandOnWhatTheyTouched) {
+  StartStory(BELL);
+  CastleCamera().DisableUserMovement();
+  Engine::Current().SetSize(1600, 1000);
+  Object("Bell").SetPosition({4, 0, 0});
+  Step();
+  const Vector2 bell = ScreenPoint("Bell");
+  for (int tap = 0; tap < 40; ++tap) {
+    Player().FingerDown(1, bell);
+    Player().FingerUp(1, bell);
+  }
+  Engine::Current().SetSize(2400, 1000);
+  Step();
+  EXPECT_EQ(Camera::Main()->PixelRect().Size(), Vector2(2400, 1000));
+  EXPECT_THAT(TakeSounds(), ElementsAre("Ding"));
+  Step(3 * InputState::MAX_WAIT_FRAMES);
+  EXPECT_THAT(TakeSounds(), ElementsAre("Ding"));
+  EXPECT_TRUE(IsShown("Bird"));
 }
 
 TEST_F(TouchTest, WhatATriggerShowedGoesASecondAfterItsPhaseButNotAfterAFreshStart) {
