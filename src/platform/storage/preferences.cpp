@@ -35,10 +35,20 @@ struct Holding {
 struct Store {
   // Opened on first use, so a run that stores nothing leaves no file.
   void EnsureLoaded() {
-    if (!file) values = file.emplace(Folders::Writable() + "/" + Preferences::FILE_NAME).Load();
+    if (file) return;
+    file.emplace(Folders::Writable() + "/" + Preferences::FILE_NAME);
+    if (TryToRead()) {
+      Log::Message(Format("Another copy of the game holds {}; what it stores is read as soon as it lets go",
+                          Folders::Writable() + "/" + Preferences::FILE_NAME));
+    }
   }
 
+  // Takes in what the file holds, unless another copy holds it: then this run goes on from what it has, and tries
+  // again at its next commit. What this run changed meanwhile stays, as it would in memory over a file read in time.
+  std::optional<PreferencesFile::Problem> TryToRead();
+
   std::optional<PreferencesFile> file;
+  bool isUnread = false;  // while another copy has held the file since this run began
   PreferencesFile::Values values;
   std::set<std::string> changedKeys;
   std::set<std::string> defaultKeys;  // in memory, but to be stored only where the file holds nothing
@@ -61,9 +71,32 @@ PreferencesFile::Values& Values() {
   return store->values;
 }
 
+std::optional<PreferencesFile::StoredValue> ValueInMemory(const std::string& key) {
+  return PreferencesFile::ValueIn(Values(), key);
+}
+
 bool IsPending(const std::string& key) {
   return store->changedKeys.contains(key) || store->defaultKeys.contains(key) || store->mergedKeys.contains(key) ||
          store->mergedInts.contains(key);
+}
+
+bool IsPendingRecord(const std::string& key) {
+  return std::ranges::any_of(store->mergedRecords, [&](const auto& each) { return key.starts_with(each.first); });
+}
+
+std::optional<PreferencesFile::Problem> Store::TryToRead() {
+  PreferencesFile::Values stored;
+  auto problem = file->LoadUnlessBusy(stored);
+  isUnread = problem.has_value();
+  if (isUnread) return problem;
+  for (auto& [key, value] : stored) {
+    if (const auto known = knownValues.find(key); known != knownValues.end()) known->second = value;
+    // A default stands in for what the file holds; a change or a merge of this run's own is kept.
+    if (IsPending(key) && !defaultKeys.erase(key)) continue;
+    if (IsPendingRecord(key)) continue;
+    values.insert_or_assign(key, std::move(value));
+  }
+  return std::nullopt;
 }
 
 // Before the first plain change of a key that nothing else holds pending: the value it replaces is moved aside, not
@@ -199,14 +232,7 @@ void SetMergedRecords(const std::string& prefix, const std::vector<std::string>&
     return;
   }
 
-  std::vector<PreferencesFile::Record> known, mine;
-  for (size_t i = 0; HasKey(keyOf(i, parts.front())); ++i) {
-    PreferencesFile::Record& record = known.emplace_back();
-    for (const std::string& part : parts) {
-      const auto entry = Values().find(keyOf(i, part));
-      record.push_back(entry == Values().end() ? std::nullopt : std::optional(entry->second));
-    }
-  }
+  std::vector<PreferencesFile::Record> known = PreferencesFile::ReadRecords(prefix, parts, ValueInMemory), mine;
   for (const auto& record : records) mine.emplace_back(record.begin(), record.end());
   if (known == mine && !store->mergedRecords.contains(prefix)) return;
   store->mergedRecords.try_emplace(prefix, PreferencesFile::MergedRecords{parts, std::move(known)});
@@ -243,8 +269,11 @@ namespace {
 // What Save and CommitWith share: a commit, and what follows from its outcome. `first` runs once the file is held.
 std::optional<PreferencesFile::Problem> Commit(const std::function<void(const PreferencesFile::Reader&)>& first = {}) {
   store->EnsureLoaded();
-  const auto problem = store->file->Commit(store->values, store->changedKeys, store->defaultKeys, store->mergedKeys,
-                                           store->mergedInts, store->mergedRecords, first);
+  auto problem = store->isUnread ? store->TryToRead() : std::nullopt;
+  if (!problem && (first || HasUnsavedChanges())) {
+    problem = store->file->Commit(store->values, store->changedKeys, store->defaultKeys, store->mergedKeys,
+                                  store->mergedInts, store->mergedRecords, first);
+  }
   if (problem) {
     const float now = Time::RealNow();
     if (problem->isBusy) store->busySince = store->busySince.value_or(now);
@@ -274,23 +303,15 @@ std::vector<PreferencesFile::Record> KnownRecords(const std::string& prefix, con
     return merged->second.base;
   }
   return PreferencesFile::ReadRecords(prefix, parts, [](const std::string& key) {
-    if (const auto known = store->knownValues.find(key); known != store->knownValues.end()) return known->second;
-    const auto entry = Values().find(key);
-    return entry == Values().end() ? std::nullopt : std::optional(entry->second);
+    const auto known = store->knownValues.find(key);
+    return known != store->knownValues.end() ? known->second : ValueInMemory(key);
   });
-}
-
-bool TakeOne(std::vector<PreferencesFile::Record>& records, const PreferencesFile::Record& record) {
-  const auto found = std::ranges::find(records, record);
-  if (found == records.end()) return false;
-  records.erase(found);
-  return true;
 }
 
 }  // namespace
 
 void Save() {
-  if (store->holding || !HasUnsavedChanges()) return;
+  if (store->holding || (!HasUnsavedChanges() && !(store->file && store->isUnread))) return;
   Commit();
 }
 
@@ -320,8 +341,7 @@ bool CommitWith(const std::function<void()>& change) {
 
 std::optional<PreferencesFile::StoredValue> GetStored(const std::string& key) {
   if (store->holding && store->holding->stored) return (*store->holding->stored)(key);
-  const auto entry = Values().find(key);
-  return entry == Values().end() ? std::nullopt : std::optional(entry->second);
+  return ValueInMemory(key);
 }
 
 bool TakeRecord(const std::string& prefix, const std::vector<std::string>& parts,
@@ -333,16 +353,19 @@ bool TakeRecord(const std::string& prefix, const std::vector<std::string>& parts
     taking.takeable = PreferencesFile::ReadRecords(prefix, parts, *store->holding->stored);
     taking.known = KnownRecords(prefix, parts);
     std::vector<PreferencesFile::Record> known = taking.known;
-    for (PreferencesFile::Record& mine : PreferencesFile::ReadRecords(prefix, parts, [](const std::string& key) {
-           const auto entry = Values().find(key);
-           return entry == Values().end() ? std::nullopt : std::optional(entry->second);
-         })) {
-      if (!TakeOne(known, mine)) taking.takeable.push_back(std::move(mine));
+    for (PreferencesFile::Record& mine : PreferencesFile::ReadRecords(prefix, parts, ValueInMemory)) {
+      if (!PreferencesFile::RemoveFirst(known, mine)) taking.takeable.push_back(std::move(mine));
     }
   }
   const PreferencesFile::Record wanted(record.begin(), record.end());
   // One that the list did not hold when the first was taken was added since, by this run.
-  return TakeOne(taking.takeable, wanted) || std::ranges::find(taking.known, wanted) == taking.known.end();
+  return PreferencesFile::RemoveFirst(taking.takeable, wanted) ||
+         std::ranges::find(taking.known, wanted) == taking.known.end();
+}
+
+bool HasRead() {
+  store->EnsureLoaded();
+  return !store->isUnread;
 }
 
 bool HasUnsavedChanges() {

@@ -70,9 +70,10 @@ void SetMergedRecords(const std::string& prefix, const std::vector<std::string>&
 
 // Commits now, in one transaction with what `change` does once the file is held, so that what it sets on the strength
 // of what the file holds then is stored before any other copy of the game can change that. While another copy holds
-// the file, `change` is not called and this gives false: the caller tries again later. Where the file cannot be held
-// for good, as when the disk refuses, `change` runs on what memory holds, and what it changed is committed as any
-// change is. Inside `change` a commit is none: it is all one.
+// the file, or has held it since this run began, `change` is not called and this gives false: the caller tries again
+// later. Once `change` has run on what the file holds, nothing that another copy does makes the commit fail. Where the
+// file cannot be held for good, as when the disk refuses, `change` runs on what memory holds, and what it changed is
+// committed as any change is. Inside `change` a commit is none: it is all one.
 bool CommitWith(const std::function<void()>& change);
 // Inside a change of CommitWith, what the file holds for the key; elsewhere, or when the file could not be held, what
 // memory holds.
@@ -88,6 +89,13 @@ bool TakeRecord(const std::string& prefix, const std::vector<std::string>& parts
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
+
+// Whether this run has read what the file holds. Another copy of the game may hold it when the run begins, stopped in
+// its commit even: the run then goes on from nothing without waiting, keeps what it changes, and reads the file at its
+// first commit after that copy lets go, tried a quarter of a second apart. What it reads takes the place of every
+// value that this run did not change; its changes are committed over what it read, as they would be over a file read
+// in time. Start-up jobs whose state is read from the preferences wait for this.
+bool HasRead();
 
 // Commits now.
 void Save();

@@ -276,6 +276,64 @@ TEST_F(PreferencesTest, AChangeOnWhatTheFileHoldsWaitsOnlyForAnotherCopy) {
   EXPECT_TRUE(Preferences::HasUnsavedChanges());
 }
 
+// A copy that reads keeps a commit from ending, though not from beginning. What a change did on the strength of what
+// the file held would then be undone while the file still holds the record that it took, for another copy to take
+// again: so it runs only once no reader is left, and the answer says what the file holds.
+TEST_F(PreferencesTest, AChangeOnWhatTheFileHoldsWaitsForAnotherCopyThatReads) {
+  const auto take = [] {
+    if (!Preferences::TakeRecord("E", {"_Id"}, {"a"})) return;
+    Preferences::SetMergedRecords("E", {"_Id"}, {});
+    Preferences::SetMergedInt("archers", Preferences::GetInt("archers") + 1, Preferences::MergeCount);
+  };
+  Preferences::SetMergedRecords("E", {"_Id"}, {{"a"}});
+  Step();
+  {
+    const OtherCopyCommitting reader(path, OtherCopyCommitting::Stage::READING);
+    ASSERT_TRUE(reader.IsHolding());
+    EXPECT_FALSE(Preferences::CommitWith([&] {
+      ADD_FAILURE() << "it ran while another copy read";
+      take();
+    }));
+    EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"E0_Id", "a"}}));
+    EXPECT_EQ(Preferences::GetInt("archers"), 0);
+  }
+  EXPECT_TRUE(Preferences::CommitWith(take));
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"archers", 1}}));
+}
+
+// Another copy may hold the file as this one begins, stopped in its commit even. This one goes on from nothing at
+// once, reads what is stored as soon as that copy lets go, and commits what it changed meanwhile over that, never its
+// empty start.
+TEST_F(PreferencesTest, ARunThatBeginsWhileAnotherCopyHoldsTheFileReadsItOnceThatCopyLetsGo) {
+  Preferences::SetInt("stickers", 3);
+  Preferences::SetInt("tutorial", 1);
+  Preferences::SetString("groups", "a,");
+  Quit();
+  {
+    OtherCopyCommitting other(path, OtherCopyCommitting::Stage::WRITING_OUT);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    const auto started = std::chrono::steady_clock::now();
+    Restart();
+    EXPECT_FALSE(Preferences::HasRead());
+    EXPECT_EQ(Preferences::GetInt("stickers"), 0);
+    Preferences::SetInt("dress", 1);
+    Preferences::SetDefaultInt("tutorial", 0);
+    Preferences::SetMergedString("groups", "b,", Preferences::MergeList<','>);
+    Step();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    StepFor(2);
+    EXPECT_FALSE(Preferences::HasRead());
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+  }
+  StepFor(0.5f);
+  EXPECT_TRUE(Preferences::HasRead());
+  EXPECT_EQ(Preferences::GetInt("stickers"), 3);
+  EXPECT_EQ(Preferences::GetInt("tutorial"), 1);
+  EXPECT_EQ(Preferences::GetInt("dress"), 1);
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 3}, {"tutorial", 1}, {"dress", 1}, {"groups", "a,b,"}}));
+}
+
 TEST(MergeCountTest, AppliesThisRunsChangeToWhatTheFileHolds) {
   struct Case {
     int32_t stored, base, mine, merged;
@@ -357,6 +415,22 @@ TEST_F(PreferencesTest, AFullDiskWarnsOnceKeepsWhatWasStoredAndCatchesUpLater) {
   EXPECT_EQ(Files::Read(data / "note"), "old");
   StepFor(3);
   EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 2}}));
+}
+
+// Under `ulimit -f` a commit that would make the file larger than the process may fails with the system's reason, and
+// the file keeps what it held.
+TEST_F(PreferencesTest, ACommitPastTheSizeLimitGivesTheSystemsReasonAndKeepsWhatWasStored) {
+  Preferences::SetInt("stickers", 1);
+  Step();
+  {
+    const FullDisk limit(std::filesystem::file_size(path) + 512);
+    Preferences::SetString("reply", std::string(1 << 16, 'x'));
+    StepFor(3);
+  }
+  EXPECT_THAT(TakeWarnings(), OneWith("File too large"));
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 1}}));
+  StepFor(3);
+  EXPECT_EQ(OnDisk().size(), 2u);
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeLeavesTheRunInMemory) {
