@@ -43,7 +43,10 @@ void TimeManager::OnCreated() {
   InitialisationObject::OnCreated();
 }
 
+// The pending events are read from the preferences, which another copy of the game may hold as this run begins; the
+// job waits until they have been read, as does all that counts on its events.
 void TimeManager::startInitialising() {
+  if (!Preferences::HasRead()) return;
   LogDebug("Init started.");
   _currentState = InitialisationState::INITIALISING;
   StartTimeCheck();

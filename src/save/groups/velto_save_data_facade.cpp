@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/debugmenu/velto_debug_menu_manager.h"
+#include "platform/storage/preferences.h"
 
 namespace {
 
@@ -23,7 +24,11 @@ void OnSaveComplete(SaveDataSource& source, bool success) {
 
 }  // namespace
 
+// The local source answers from the preferences, which another copy of the game may hold as this run begins: an empty
+// load would show an empty sticker book for the whole run. So the job waits, without holding up a frame, until they
+// have been read.
 void VeltoSaveDataFacade::startInitialising() {
+  if (_localSaveSource.doUseSaveSource && !Preferences::HasRead()) return;
   Trace("VeltoSaveDataFacade: Initialising...");
   _currentState = InitialisationState::INITIALISING;
   SetUpActiveSaveSources();

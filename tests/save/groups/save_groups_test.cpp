@@ -4,6 +4,7 @@
 #include "platform/storage/preferences_file.h"
 #include "save/groups/save_clock.h"
 #include "save/groups/velto_save_data_facade.h"
+#include "support/other_copy.h"
 #include "support/run_test.h"
 
 using testing::ElementsAre;
@@ -179,6 +180,29 @@ TEST_F(SaveGroupsTest, TheLaterOfTwoCopiesWinsAndIsStoredAgain) {
     Relaunch();
     EXPECT_EQ(Progress().getInt("stars", 0), isTie ? 1 : 5);
   }
+}
+
+// Another copy may hold the file as this one starts, stopped in its commit even. Start-up waits for it without holding
+// up a frame, then shows what is stored, and what this copy changes is stored beside it.
+TEST_F(SaveGroupsTest, AStartWhileAnotherCopyHoldsTheFileWaitsForItAndShowsWhatIsStored) {
+  Start();
+  Progress().setBool("DRESS_07", true);
+  Quit();
+  {
+    OtherCopyCommitting other(data / Preferences::FILE_NAME, OtherCopyCommitting::Stage::WRITING_OUT);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    Restart();
+    Load();
+    StepFor(2);
+    EXPECT_FALSE(IsFinished());
+  }
+  ASSERT_TRUE(StepUntil([&] { return IsFinished(); }, 1));
+  EXPECT_TRUE(Progress().getBool("DRESS_07", false));
+  Progress().setBool("BALLOON_RED", true);
+  Relaunch();
+  EXPECT_TRUE(Progress().getBool("DRESS_07", false));
+  EXPECT_TRUE(Progress().getBool("BALLOON_RED", false));
 }
 
 TEST_F(SaveGroupsTest, AChangeBeforeStartUpIsSavedOnceThereIsSomewhereToSave) {
