@@ -66,6 +66,8 @@ std::string MergeBuildingLists(const std::string& stored, const std::string& bas
 
 }  // namespace
 
+void BuildingManager::NameMerges() { Preferences::NameMerge("building lists", MergeBuildingLists); }
+
 EBuildingType BuildingManager::typeNameToEnum(std::string_view typeName) {
   return Enums::Parse<EBuildingType>(typeName).value_or(EBuildingType::RESOURCE_1_GENERATOR);
 }

@@ -18,6 +18,9 @@ class BuildingManager : public TimedStateManager<BuildingManager> {
   static constexpr char ENTRY_DELIMITER = ':';
   static constexpr char TIME_EVENT_PREFIX[] = "Event_";
 
+  // Names the merge of the stored list of buildings, for what a run leaves to the next start.
+  static void NameMerges();
+
   // Raised for each building that is restored, but not for new ones.
   static inline RunLocal<BuildingData::LoadCallback> _onBuildingLoaded;
 

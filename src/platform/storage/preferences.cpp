@@ -1,12 +1,19 @@
 #include "platform/storage/preferences.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "platform/base/log.h"
 #include "platform/base/run_local.h"
 #include "platform/base/scope_exit.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/pending_preferences.h"
 #include "platform/storage/preferences_file.h"
 #include "platform/text/text.h"
 #include "platform/time/time.h"
@@ -19,6 +26,10 @@ constexpr float RETRY_INTERVAL = 2;  // seconds
 // That is no fault of the disk, so it is tried again soon, and told only when it lasts.
 constexpr float BUSY_RETRY_INTERVAL = 0.25f;
 constexpr float BUSY_PATIENCE = 5;
+// A run that ends may wait for it a little, as nothing is drawn any more.
+constexpr float END_PATIENCE = 3;
+// The names of the files of pending changes that were taken in, while the files may still be there.
+constexpr char TAKEN_PENDING_KEY[] = "Preferences_TakenPendingChanges";
 
 // A commit that holds the file while a change runs, and what the change took of each list of records.
 struct Holding {
@@ -59,7 +70,9 @@ struct Store {
   // change that comes back to it is none, so that a part that deletes its record and writes it again writes nothing
   // over what another copy stored meanwhile in the values that it did not change.
   std::map<std::string, std::optional<PreferencesFile::StoredValue>> knownValues;
-  std::optional<float> retryTime;  // set while saving fails
+  bool hasTakenInPending = false;       // the changes that ended runs left in files of their own
+  std::vector<std::string> takenFiles;  // of those, the ones that the next commit stores, or has stored already
+  std::optional<float> retryTime;       // set while saving fails
   std::optional<float> busySince;
   bool hasWarned = false;
   Holding* holding = nullptr;  // while a change of CommitWith runs
@@ -293,6 +306,10 @@ std::optional<PreferencesFile::Problem> Commit(const std::function<void(const Pr
   store->retryTime.reset();
   store->busySince.reset();
   store->hasWarned = false;
+  // They are stored now, and marked as taken in the same transaction.
+  std::error_code ignored;
+  for (const std::string& path : store->takenFiles) std::filesystem::remove(path, ignored);
+  store->takenFiles.clear();
   return std::nullopt;
 }
 
@@ -308,11 +325,159 @@ std::vector<PreferencesFile::Record> KnownRecords(const std::string& prefix, con
   });
 }
 
+std::string PathOf(std::string_view name) { return Format("{}/{}", Folders::Writable(), name); }
+
+// The names of merges, which the files of pending changes hold. A plain map, as function pointers are the process's.
+struct MergeNames {
+  std::map<std::string, Merge> texts;
+  std::map<std::string, MergeInt> numbers;
+};
+MergeNames& Names() {
+  static MergeNames names{.texts = {}, .numbers = {{"count", MergeCount}}};
+  return names;
+}
+
+template <class Function>
+std::string NameOf(const std::map<std::string, Function>& names, Function merge) {
+  const auto found = std::ranges::find(names, merge, &std::pair<const std::string, Function>::second);
+  return found == names.end() ? "" : found->first;
+}
+
+PendingPreferences PendingChanges() {
+  PendingPreferences pending;
+  for (const std::string& key : store->changedKeys) pending.changed.emplace_back(key, ValueInMemory(key));
+  for (const std::string& key : store->defaultKeys) pending.defaults.emplace_back(key, *ValueInMemory(key));
+  const auto addMerged = [&](const auto& merged, const auto& names) {
+    for (const auto& [key, each] : merged) {
+      if (const auto mine = ValueInMemory(key))
+        pending.merged.push_back({key, NameOf(names, each.merge), each.base, *mine});
+    }
+  };
+  addMerged(store->mergedKeys, Names().texts);
+  addMerged(store->mergedInts, Names().numbers);
+  for (const auto& [prefix, each] : store->mergedRecords) {
+    pending.records.push_back(
+        {prefix, each.parts, each.base, PreferencesFile::ReadRecords(prefix, each.parts, ValueInMemory)});
+  }
+  return pending;
+}
+
+// Where the file still holds what the run that left it began from, or the merge has a name, as that run would have
+// stored it; merged over what memory holds, so that it is merged with what the file holds at the commit.
+void TakeIn(const PendingPreferences::Merged& change) {
+  const auto rebase = [&]<class T>(const T& base, const T& mine, auto merge, auto set) {
+    const std::optional<PreferencesFile::StoredValue> known = ValueInMemory(change.key);
+    const T* memory = known ? std::get_if<T>(&*known) : nullptr;
+    if (merge) return set(change.key, merge(memory ? *memory : T(), base, mine), merge);
+    if (GetStored(change.key) == PreferencesFile::StoredValue(base) && !IsPending(change.key)) Set(change.key, mine);
+  };
+  const auto* baseText = std::get_if<std::string>(&change.base);
+  const auto* mineText = std::get_if<std::string>(&change.mine);
+  const auto* baseNumber = std::get_if<int32_t>(&change.base);
+  const auto* mineNumber = std::get_if<int32_t>(&change.mine);
+  if (baseText && mineText) {
+    const auto found = Names().texts.find(change.merge);
+    rebase(*baseText, *mineText, found == Names().texts.end() ? nullptr : found->second, SetMergedString);
+  } else if (baseNumber && mineNumber) {
+    const auto found = Names().numbers.find(change.merge);
+    rebase(*baseNumber, *mineNumber, found == Names().numbers.end() ? nullptr : found->second, SetMergedInt);
+  }
+}
+
+void TakeIn(const PendingPreferences::Records& change) {
+  std::vector<std::vector<PreferencesFile::StoredValue>> records;
+  for (const PreferencesFile::Record& record : PreferencesFile::MergeRecords(
+           PreferencesFile::ReadRecords(change.prefix, change.parts, ValueInMemory), change.base, change.mine)) {
+    if (!std::ranges::all_of(record, [](const auto& value) { return value.has_value(); })) continue;
+    records.emplace_back();
+    for (const auto& value : record) records.back().push_back(*value);
+  }
+  SetMergedRecords(change.prefix, change.parts, records);
+}
+
+void TakeIn(const PendingPreferences& pending) {
+  for (const auto& [key, value] : pending.changed) value ? Set(key, *value) : DeleteKey(key);
+  for (const auto& [key, value] : pending.defaults) SetDefault(key, value);
+  for (const PendingPreferences::Merged& change : pending.merged) TakeIn(change);
+  for (const PendingPreferences::Records& change : pending.records) TakeIn(change);
+}
+
+// The files that ended runs left, each taken in once: the names of those that a commit took in are stored with it, and
+// a file goes only after that commit, so a copy that finds its name stored knows it taken. A name goes once its file
+// has. All is done while the file is held, so that no other copy takes in a file between the look and the commit.
+void TakeInPendingChanges() {
+  const std::string folder = PathOf(PENDING_FOLDER);
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error) && !HasKey(TAKEN_PENDING_KEY)) {
+    store->hasTakenInPending = true;
+    return;
+  }
+  store->hasTakenInPending = CommitWith([&] {
+    const auto stored = GetStored(TAKEN_PENDING_KEY);
+    const std::string* takenList = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    const std::vector<std::string> taken =
+        takenList && !takenList->empty() ? Text::Split(*takenList, ',') : std::vector<std::string>();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      const std::string name = entry.path().filename().string();
+      if (name.ends_with(".tmp") || name.find(',') != std::string::npos) continue;
+      names.push_back(name);
+      store->takenFiles.push_back(entry.path().string());
+      if (std::ranges::find(taken, name) != taken.end()) continue;
+      const std::optional<std::string> bytes = Files::Read(entry.path().string());
+      const std::optional<PendingPreferences> pending = bytes ? PendingPreferences::Decode(*bytes) : std::nullopt;
+      if (!pending) {
+        Log::Warning(Format("Cannot take in {}: it is damaged", entry.path().string()));
+        continue;
+      }
+      TakeIn(*pending);
+      Log::Message(Format("Took in what a run that ended stored in {}", entry.path().string()));
+    }
+    names.empty() ? DeleteKey(TAKEN_PENDING_KEY) : SetString(TAKEN_PENDING_KEY, Text::Join(names, ","));
+  });
+}
+
+// Another copy holds the file: what cannot wait for it goes into a file of its own.
+void KeepPendingChanges() {
+  const std::string folder = PathOf(PENDING_FOLDER);
+  const std::string path =
+      Format("{}/{}-{:x}", folder, getpid(), std::chrono::steady_clock::now().time_since_epoch().count());
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::string problem;
+  if (error || !Files::Write(path, PendingChanges().Encode(), &problem)) {
+    return Log::Warning(Format("Cannot keep what this run found while another copy of the game holds {}: {}",
+                               PathOf(FILE_NAME), error ? error.message() : problem));
+  }
+  Log::Warning(Format("Another copy of the game still holds {}; what this run found is kept in {} for the next start",
+                      PathOf(FILE_NAME), path));
+}
+
 }  // namespace
 
+void NameMerge(const std::string& name, Merge merge) { Names().texts.insert_or_assign(name, merge); }
+void NameMerge(const std::string& name, MergeInt merge) { Names().numbers.insert_or_assign(name, merge); }
+
 void Save() {
-  if (store->holding || (!HasUnsavedChanges() && !(store->file && store->isUnread))) return;
-  Commit();
+  if (store->holding) return;
+  if (HasUnsavedChanges() || (store->file && store->isUnread)) Commit();
+  if (!store->hasTakenInPending && HasRead()) TakeInPendingChanges();
+}
+
+void SaveBeforeEnd() {
+  if (store->holding) return;
+  const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::duration<float>(END_PATIENCE);
+  bool hasSaid = false;
+  while (HasUnsavedChanges()) {
+    const auto problem = Commit();
+    if (!problem || !problem->isBusy) return;
+    if (std::chrono::steady_clock::now() >= giveUpAt) return KeepPendingChanges();
+    if (!std::exchange(hasSaid, true)) {
+      Log::Message(Format("Another copy of the game holds {}; waiting for it up to {} seconds", PathOf(FILE_NAME),
+                          END_PATIENCE));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 bool CommitWith(const std::function<void()>& change) {

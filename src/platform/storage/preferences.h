@@ -97,8 +97,20 @@ void DeleteAll();
 // in time. Start-up jobs whose state is read from the preferences wait for this.
 bool HasRead();
 
+// Names a merge for good, so that what a run could not commit before it ended is merged by the start that takes it in
+// as that run would have merged it. A merged text or number whose merge has no name is taken in only where the file
+// still holds what that run began from. Each layer names its merges where it registers its types.
+void NameMerge(const std::string& name, Merge merge);
+void NameMerge(const std::string& name, MergeInt merge);
+
 // Commits now.
 void Save();
+// Commits as the run ends. While another copy of the game holds the file, it waits for that copy up to a few seconds,
+// saying so in the log, and then keeps what it could not commit in a file of its own in the folder PENDING_FOLDER
+// beside the preferences. Every start takes in such files, each once, in a commit of its own once it has read the
+// preferences.
+void SaveBeforeEnd();
+inline constexpr char PENDING_FOLDER[] = "preferences.pending";
 // Whether memory holds a change that is not on the disk yet: until the frame ends, or while the disk refuses.
 bool HasUnsavedChanges();
 // The engine's step: commits, but waits a while after a failure.

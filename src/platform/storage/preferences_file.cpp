@@ -150,21 +150,6 @@ PreferencesFile::Values ReadAll(const std::string& path, int patienceMs) {
   return values;
 }
 
-// What the file holds, without the records that this run removed since it began from `base`, and then those that it
-// added, in its order. An index tells nothing about which record it holds: another copy may have put its own there.
-std::vector<PreferencesFile::Record> MergeRecords(std::vector<PreferencesFile::Record> stored,
-                                                  const std::vector<PreferencesFile::Record>& base,
-                                                  const std::vector<PreferencesFile::Record>& mine) {
-  if (stored == base) return mine;
-  std::vector<PreferencesFile::Record> removed = base, added;
-  for (const PreferencesFile::Record& record : mine) {
-    if (!PreferencesFile::RemoveFirst(removed, record)) added.push_back(record);
-  }
-  for (const PreferencesFile::Record& record : removed) PreferencesFile::RemoveFirst(stored, record);
-  stored.insert(stored.end(), added.begin(), added.end());
-  return stored;
-}
-
 }  // namespace
 
 std::vector<PreferencesFile::Record> PreferencesFile::ReadRecords(const std::string& prefix,
@@ -183,6 +168,20 @@ bool PreferencesFile::RemoveFirst(std::vector<Record>& records, const Record& re
   if (found == records.end()) return false;
   records.erase(found);
   return true;
+}
+
+// An index tells nothing about which record it holds: another copy may have put its own there.
+std::vector<PreferencesFile::Record> PreferencesFile::MergeRecords(std::vector<Record> stored,
+                                                                   const std::vector<Record>& base,
+                                                                   const std::vector<Record>& mine) {
+  if (stored == base) return mine;
+  std::vector<Record> removed = base, added;
+  for (const Record& record : mine) {
+    if (!RemoveFirst(removed, record)) added.push_back(record);
+  }
+  for (const Record& record : removed) RemoveFirst(stored, record);
+  stored.insert(stored.end(), added.begin(), added.end());
+  return stored;
 }
 
 PreferencesFile::Values PreferencesFile::Load() {

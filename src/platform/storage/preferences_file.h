@@ -48,6 +48,10 @@ class PreferencesFile {
   // Removes the first of `records` that equals `record`, and says whether there was one: a record may be there twice,
   // as two troops of a kind are, so each is counted, not merely looked for.
   static bool RemoveFirst(std::vector<Record>& records, const Record& record);
+  // What the file holds, without the records that a run removed since it began from `base`, and then those that it
+  // added, in its order.
+  static std::vector<Record> MergeRecords(std::vector<Record> stored, const std::vector<Record>& base,
+                                          const std::vector<Record>& mine);
   static std::optional<StoredValue> ValueIn(const Values& values, const std::string& key) {
     const auto entry = values.find(key);
     return entry == values.end() ? std::nullopt : std::optional(entry->second);

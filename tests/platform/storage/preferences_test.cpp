@@ -334,6 +334,64 @@ TEST_F(PreferencesTest, ARunThatBeginsWhileAnotherCopyHoldsTheFileReadsItOnceTha
   EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 3}, {"tutorial", 1}, {"dress", 1}, {"groups", "a,b,"}}));
 }
 
+// A run that ends while another copy holds the file, stopped even, waits for it a little and then leaves what it could
+// not commit to the next start, which takes it in over what other copies stored meanwhile, as this run would have
+// merged it, and only once: also where a start was killed between that commit and removing the file.
+TEST_F(PreferencesTest, ARunThatEndsWhileAnotherCopyHoldsTheFileLeavesItsChangesToTheNextStart) {
+  const auto setAll = [](int coins, std::string groups,
+                         const std::vector<std::vector<PreferencesFile::StoredValue>>& events) {
+    Preferences::SetMergedInt("coins", coins, Preferences::MergeCount);
+    Preferences::SetMergedString("groups", std::move(groups), Preferences::MergeList<','>);
+    Preferences::SetMergedRecords("E", {"_Id"}, events);
+  };
+  Preferences::NameMerge("list ,", Preferences::MergeList<','>);
+  Preferences::SetInt("stickers", 1);
+  Preferences::SetInt("hint", 1);
+  setAll(10, "a,", {{"a"}});
+  Step();
+  Preferences::SetInt("stickers", 2);
+  Preferences::DeleteKey("hint");
+  Preferences::SetDefaultFloat("volume", 0.5f);
+  setAll(15, "a,b,", {{"a"}, {"b"}});
+  {
+    OtherCopyCommitting other(path, OtherCopyCommitting::Stage::WRITING_OUT);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    const auto started = std::chrono::steady_clock::now();
+    Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  }
+  EXPECT_THAT(TakeWarnings(), OneWith("found is kept in"));
+  const std::filesystem::path folder = data / Preferences::PENDING_FOLDER;
+  ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  const std::filesystem::path kept = std::filesystem::directory_iterator(folder)->path();
+  const std::optional<std::string> keptBytes = Files::Read(kept);
+  PreferencesFile(path).Commit({{"coins", 12}, {"groups", "a,c,"}, {"E0_Id", "a"}, {"E1_Id", "c"}},
+                               {"coins", "groups", "E0_Id", "E1_Id"});
+
+  const PreferencesFile::Values taken{{"stickers", 2}, {"volume", 0.5f}, {"coins", 17}, {"groups", "a,c,b,"},
+                                      {"E0_Id", "a"},  {"E1_Id", "c"},   {"E2_Id", "b"}};
+  const auto expectTaken = [&] {
+    PreferencesFile::Values stored = OnDisk();
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("Preferences_"); });
+    EXPECT_EQ(stored, taken);
+  };
+  Restart();
+  Step();
+  EXPECT_EQ(Preferences::GetInt("coins"), 17);
+  expectTaken();
+  EXPECT_FALSE(std::filesystem::exists(kept));
+
+  Files::Write(kept, *keptBytes);  // as a start that was killed before it removed the file would leave it
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    Step();
+    expectTaken();
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_EQ(OnDisk().size(), taken.size());
+}
+
 TEST(MergeCountTest, AppliesThisRunsChangeToWhatTheFileHolds) {
   struct Case {
     int32_t stored, base, mine, merged;
