@@ -314,6 +314,26 @@ TEST_F(BuildingsTest, WhatAnotherCopyStoresMeanwhileStays) {
       PreferencesFile::StoredValue(Format("RESOURCE_1_GENERATOR{}:RESOURCE_2_GENERATOR{}::STORAGE77", kept, built)));
 }
 
+// Another copy of the game on the same folder shows the same buildings and has produced for the next minute: it moved
+// their clocks on and was credited. That minute yields nothing here, and the one after yields once.
+TEST_F(BuildingsTest, AMinuteThatAnotherCopyProducedForYieldsOnce) {
+  Start();
+  const auto generator = Build(RESOURCE_1_GENERATOR);  // 10 a minute
+  const auto mill = Build(RESOURCE_2_GENERATOR);       // 60 a minute, and stores nothing
+  Step();
+  const int64_t then = TimeManager::Instance()->GetCurrentTime().AddSeconds(60).ticks;
+  const std::string clocks[] = {generator->getSaveString("LastUpdate"), mill->getSaveString("LastUpdate")};
+  PreferencesFile(data / "preferences.db")
+      .Commit({{clocks[0], then}, {clocks[1], then}, {"NORMAL_1", 10}, {"NORMAL_2", 60}},
+              {clocks[0], clocks[1], "NORMAL_1", "NORMAL_2"});
+  Wait(60);
+  Wait(60);
+  Quit();
+  const PreferencesFile::Values stored = PreferencesFile(data / "preferences.db").Load();
+  EXPECT_EQ(stored.at("NORMAL_1"), PreferencesFile::StoredValue(20));
+  EXPECT_EQ(stored.at("NORMAL_2"), PreferencesFile::StoredValue(120));
+}
+
 // Another copy of the game stores a pending event of its own at the index where this one writes, and one that this
 // copy took was there twice, as two troops of a kind are.
 TEST_F(BuildingsTest, PendingEventsThatAnotherCopyStoresMeanwhileStay) {
