@@ -156,6 +156,19 @@ void TimeManager::removeTimeEvent(std::string_view eventId) {
   SaveEvents();
 }
 
+bool TimeManager::finishTimeEvent(std::string_view eventId, const std::function<void()>& apply) {
+  return Preferences::CommitWith([&] {
+    if (const auto found = FindEvent(eventId); found != _timeEvents.end()) {
+      const TimeEvent event = *found;
+      _timeEvents.erase(found);
+      const bool isTaken = Preferences::TakeRecord(SAVE_KEY, Parts(), RecordOf(event));
+      SaveEvents();
+      if (!isTaken) return LogDebug(Format("Time event completed by another copy [{}].", event.eventId));
+    }
+    apply();
+  });
+}
+
 void TimeManager::delayTimeEvent(std::string_view eventId, int seconds) {
   const auto found = FindEvent(eventId);
   if (found == _timeEvents.end()) return;
