@@ -57,6 +57,9 @@ struct Store {
   // Takes in what the file holds, unless another copy holds it: then this run goes on from what it has, and tries
   // again at its next commit. What this run changed meanwhile stays, as it would in memory over a file read in time.
   std::optional<PreferencesFile::Problem> TryToRead();
+  template <class Merged>
+  bool MergeInMemory(std::map<std::string, Merged>& pending, const std::string& key,
+                     const PreferencesFile::StoredValue& stored);
 
   std::optional<PreferencesFile> file;
   bool isUnread = false;  // while another copy has held the file since this run began
@@ -104,12 +107,31 @@ std::optional<PreferencesFile::Problem> Store::TryToRead() {
   if (isUnread) return problem;
   for (auto& [key, value] : stored) {
     if (const auto known = knownValues.find(key); known != knownValues.end()) known->second = value;
-    // A default stands in for what the file holds; a change or a merge of this run's own is kept.
+    // A default stands in for what the file holds, and a change of this run's own is kept. A merged text or count shows
+    // what its commit will store, and is merged from then on from what was read: merged again from where this run
+    // began, a count would add what this run added twice.
+    if (MergeInMemory(mergedKeys, key, value) || MergeInMemory(mergedInts, key, value)) continue;
     if (IsPending(key) && !defaultKeys.erase(key)) continue;
     if (IsPendingRecord(key)) continue;
     values.insert_or_assign(key, std::move(value));
   }
   return std::nullopt;
+}
+
+template <class Merged>
+bool Store::MergeInMemory(std::map<std::string, Merged>& pending, const std::string& key,
+                          const PreferencesFile::StoredValue& stored) {
+  using T = decltype(Merged::base);
+  const auto merged = pending.find(key);
+  if (merged == pending.end()) return false;
+  const auto mine = values.find(key);
+  const T* storedValue = std::get_if<T>(&stored);
+  const T* mineValue = mine == values.end() ? nullptr : std::get_if<T>(&mine->second);
+  if (storedValue && mineValue) {
+    mine->second = merged->second.merge(*storedValue, merged->second.base, *mineValue);
+    merged->second.base = *storedValue;
+  }
+  return true;
 }
 
 // Before the first plain change of a key that nothing else holds pending: the value it replaces is moved aside, not

@@ -93,8 +93,8 @@ void DeleteAll();
 // Whether this run has read what the file holds. Another copy of the game may hold it when the run begins, stopped in
 // its commit even: the run then goes on from nothing without waiting, keeps what it changes, and reads the file at its
 // first commit after that copy lets go, tried a quarter of a second apart. What it reads takes the place of every
-// value that this run did not change; its changes are committed over what it read, as they would be over a file read
-// in time. Start-up jobs whose state is read from the preferences wait for this.
+// value that this run did not change, a merged text or count shows what its commit will store, and its changes are
+// committed over what it read, as they would be over a file read in time. What loaded from nothing loads again then.
 bool HasRead();
 
 // Names a merge for good, so that what a run could not commit before it ended is merged by the start that takes it in

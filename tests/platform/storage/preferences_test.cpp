@@ -308,6 +308,7 @@ TEST_F(PreferencesTest, ARunThatBeginsWhileAnotherCopyHoldsTheFileReadsItOnceTha
   Preferences::SetInt("stickers", 3);
   Preferences::SetInt("tutorial", 1);
   Preferences::SetString("groups", "a,");
+  Preferences::SetInt("coins", 10);
   Quit();
   {
     OtherCopyCommitting other(path, OtherCopyCommitting::Stage::WRITING_OUT);
@@ -320,6 +321,7 @@ TEST_F(PreferencesTest, ARunThatBeginsWhileAnotherCopyHoldsTheFileReadsItOnceTha
     Preferences::SetInt("dress", 1);
     Preferences::SetDefaultInt("tutorial", 0);
     Preferences::SetMergedString("groups", "b,", Preferences::MergeList<','>);
+    Preferences::SetMergedInt("coins", 5, Preferences::MergeCount);
     Step();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
     StepFor(2);
@@ -331,7 +333,10 @@ TEST_F(PreferencesTest, ARunThatBeginsWhileAnotherCopyHoldsTheFileReadsItOnceTha
   EXPECT_EQ(Preferences::GetInt("stickers"), 3);
   EXPECT_EQ(Preferences::GetInt("tutorial"), 1);
   EXPECT_EQ(Preferences::GetInt("dress"), 1);
-  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 3}, {"tutorial", 1}, {"dress", 1}, {"groups", "a,b,"}}));
+  EXPECT_EQ(Preferences::GetString("groups"), "a,b,");
+  EXPECT_EQ(Preferences::GetInt("coins"), 15);
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{
+                          {"stickers", 3}, {"tutorial", 1}, {"dress", 1}, {"groups", "a,b,"}, {"coins", 15}}));
 }
 
 // A run that ends while another copy holds the file, stopped even, waits for it a little and then leaves what it could

@@ -120,6 +120,31 @@ TEST_P(StoredStickersTest, TwoCopiesAtOnceKeepWhatEitherStored) {
   }
 }
 
+// Another copy holds the file as this one starts, stopped in its commit even: the story starts at once, and the book
+// shows what is stored as soon as that copy lets go, beside what this copy found meanwhile.
+TEST_P(StoredStickersTest, AStartWhileAnotherCopyHoldsTheFileShowsWhatIsStoredOnceItLetsGo) {
+  LoadStory();
+  Stickers().Unlock(DRESS_07);
+  Quit();
+  {
+    OtherCopyCommitting other(data / Preferences::FILE_NAME, OtherCopyCommitting::Stage::WRITING_OUT);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    Restart();
+    LoadStory();
+    EXPECT_TRUE(Stickers().IsLocked(DRESS_07));
+    Stickers().Unlock(BALLOON_RED);
+    Step();
+  }
+  StepFor(1);
+  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07) && Stickers().IsNew(DRESS_07));
+  EXPECT_TRUE(Stickers().IsUnlocked(BALLOON_RED));
+  EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 13);
+  Restart();
+  LoadStory();
+  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07) && Stickers().IsUnlocked(BALLOON_RED));
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSaveFacade, StoredStickersTest, testing::Bool());
 
 using StickerbookTest = StoryTest;
