@@ -75,6 +75,9 @@ class BuildingInstance : public Trackable {
  private:
   bool KeepsTimeAway() const { return _pHasProduction() && _pHasStorage(); }
   void ProduceAndCollectOnce(DateTime now);
+  void ProduceIntoStoreOnce(DateTime now);
+  void TakeStoredStore();
+  void SaveStore() const;
   bool Produce(double secondsElapsed);
   // Calls `yield` with each rate, its cap and the amount that it yields in that time, when it yields anything; true
   // when any call was.

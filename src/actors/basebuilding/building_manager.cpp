@@ -184,10 +184,9 @@ void BuildingManager::StartUpgrade(Handle<BuildingInstance> buildingToUpgrade) {
   BaseTimers::Start(buildingToUpgrade->_pUpgradeEventString(), next->_upgradeSeconds);
 }
 
-void BuildingManager::InstantlyUpgradeBuilding(Handle<BuildingInstance> buildingToUpgrade) {
-  if (!buildingToUpgrade) return;
-  BaseTimers::Stop(buildingToUpgrade->_pUpgradeEventString());
-  upgradeBuilding(buildingToUpgrade);
+bool BuildingManager::InstantlyUpgradeBuilding(Handle<BuildingInstance> buildingToUpgrade) {
+  if (!buildingToUpgrade) return true;
+  return BaseTimers::Finish(buildingToUpgrade->_pUpgradeEventString(), [&] { upgradeBuilding(buildingToUpgrade); });
 }
 
 void BuildingManager::upgradeBuilding(Handle<BuildingInstance> buildingToUpgrade) {
