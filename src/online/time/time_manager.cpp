@@ -43,10 +43,11 @@ void TimeManager::OnCreated() {
   InitialisationObject::OnCreated();
 }
 
-// The pending events are read from the preferences, which another copy of the game may hold as this run begins; the
-// job waits until they have been read, as does all that counts on its events.
+// The pending events are read from the preferences, which another copy of the game may hold as this run begins, and
+// to which a run that ended while another held them may have left events for this start to take in; the job waits
+// until memory holds all that is stored, as does all that counts on its events.
 void TimeManager::startInitialising() {
-  if (!Preferences::HasRead()) return;
+  if (!Preferences::HasReadAll()) return;
   LogDebug("Init started.");
   _currentState = InitialisationState::INITIALISING;
   StartTimeCheck();

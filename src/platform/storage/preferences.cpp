@@ -424,13 +424,21 @@ void TakeIn(const PendingPreferences& pending) {
   for (const PendingPreferences::Records& change : pending.records) TakeIn(change);
 }
 
+// No file of pending changes, and no name of one taken in that is still to be forgotten.
+bool IsNothingPending() {
+  const std::string folder = PathOf(PENDING_FOLDER);
+  std::error_code error;
+  const bool hasFiles = std::filesystem::is_directory(folder, error) && !std::filesystem::is_empty(folder, error);
+  return !hasFiles && !HasKey(TAKEN_PENDING_KEY);
+}
+
 // The files that ended runs left, each taken in once: the names of those that a commit took in are stored with it, and
 // a file goes only after that commit, so a copy that finds its name stored knows it taken. A name goes once its file
 // has. All is done while the file is held, so that no other copy takes in a file between the look and the commit.
 void TakeInPendingChanges() {
   const std::string folder = PathOf(PENDING_FOLDER);
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error) && !HasKey(TAKEN_PENDING_KEY)) {
+  if (IsNothingPending()) {
     store->hasTakenInPending = true;
     return;
   }
@@ -553,6 +561,12 @@ bool TakeRecord(const std::string& prefix, const std::vector<std::string>& parts
 bool HasRead() {
   store->EnsureLoaded();
   return !store->isUnread;
+}
+
+bool HasReadAll() {
+  if (!HasRead()) return false;
+  if (!store->hasTakenInPending && IsNothingPending()) store->hasTakenInPending = true;
+  return store->hasTakenInPending;
 }
 
 bool HasUnsavedChanges() {

@@ -94,8 +94,11 @@ void DeleteAll();
 // its commit even: the run then goes on from nothing without waiting, keeps what it changes, and reads the file at its
 // first commit after that copy lets go, tried a quarter of a second apart. What it reads takes the place of every
 // value that this run did not change, a merged text or count shows what its commit will store, and its changes are
-// committed over what it read, as they would be over a file read in time. What loaded from nothing loads again then.
+// committed over what it read, as they would be over a file read in time.
 bool HasRead();
+// Whether this run has read what the file holds and taken in what runs that ended while another copy held it left for
+// the next start (SaveBeforeEnd): then memory shows all that is stored. What loaded before that loads again then.
+bool HasReadAll();
 
 // Names a merge for good, so that what a run could not commit before it ended is merged by the start that takes it in
 // as that run would have merged it. A merged text or number whose merge has no name is taken in only where the file

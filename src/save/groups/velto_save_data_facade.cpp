@@ -41,7 +41,7 @@ void VeltoSaveDataFacade::Tick() {
 }
 
 void VeltoSaveDataFacade::TakeInLateLoadIfRead() {
-  if (!_isLocalLoadOwed || !Preferences::HasRead()) return;
+  if (!_isLocalLoadOwed || !Preferences::HasReadAll()) return;
   _isLocalLoadOwed = false;
   _localSaveSource.LoadAllData(Weakly(this, &VeltoSaveDataFacade::OnLateLoadComplete));
 }
@@ -71,7 +71,7 @@ void VeltoSaveDataFacade::OnLateLoadComplete(SaveDataSource&, const SaveDataGrou
 }
 
 void VeltoSaveDataFacade::LoadAllSavedData() {
-  _isLocalLoadOwed = _localSaveSource.doUseSaveSource && !Preferences::HasRead();
+  _isLocalLoadOwed = _localSaveSource.doUseSaveSource && !Preferences::HasReadAll();
   for (SaveDataSource* source : _allActiveSaveSoruces) {
     source->LoadAllData(Weakly(this, &VeltoSaveDataFacade::OnSourceLoadComplete));
   }

@@ -104,14 +104,14 @@ void UnlockableFlags::LoadData() {
 
 void UnlockableFlags::LoadAgainOnceStored(Trackable& owner) {
   if (!VeltoSaveDataFacade::_pExists()) {
-    _isLoadOwed = !Preferences::HasRead();
+    _isLoadOwed = !Preferences::HasReadAll();
   } else if (VeltoSaveDataFacade::_pInstance()->_pIsLateLoadOwed()) {
     VeltoSaveDataFacade::_onLateLoad->Add(Weakly(&owner, [this] { LoadData(); }));
   }
 }
 
 void UnlockableFlags::LoadIfStoredSince() {
-  if (!_isLoadOwed || !Preferences::HasRead()) return;
+  if (!_isLoadOwed || !Preferences::HasReadAll()) return;
   _isLoadOwed = false;
   LoadData();
 }

@@ -145,6 +145,29 @@ TEST_P(StoredStickersTest, AStartWhileAnotherCopyHoldsTheFileShowsWhatIsStoredOn
   EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07) && Stickers().IsUnlocked(BALLOON_RED));
 }
 
+// A run that ends while another copy holds the file, stopped as it reads, leaves what it found to the next start, which
+// shows it in the book as soon as it has taken it in, not only in the run after.
+TEST_P(StoredStickersTest, WhatARunLeftAsItEndedIsShownByTheNextStart) {
+  LoadStory();
+  Stickers().Unlock(DRESS_07);
+  Step();
+  {
+    OtherCopyCommitting other(data / Preferences::FILE_NAME, OtherCopyCommitting::Stage::READING);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    Stickers().Unlock(BALLOON_RED);
+    Step();
+    Quit();
+  }
+  ASSERT_FALSE(std::filesystem::is_empty(data / Preferences::PENDING_FOLDER));
+  Restart();
+  LoadStory();
+  StepFor(0.5);
+  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07));
+  EXPECT_TRUE(Stickers().IsUnlocked(BALLOON_RED) && Stickers().IsNew(BALLOON_RED));
+  EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 13);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSaveFacade, StoredStickersTest, testing::Bool());
 
 using StickerbookTest = StoryTest;
