@@ -48,8 +48,8 @@ void VeltoSaveDataFacade::TakeInLateLoadIfRead() {
 
 // The preferences show what this run saved over what they were read with, so a loaded group holds this run's saved
 // entries and those that other copies stored. An entry changed since the last save is this run's newest and stays. The
-// groups in memory keep their places, as others hold them. Those who read the groups are told in the next frame, not
-// inside a save.
+// groups in memory keep their places, as others hold them. Those who read the groups are told from the facade's Tick,
+// never inside a save.
 void VeltoSaveDataFacade::OnLateLoadComplete(SaveDataSource&, const SaveDataGroups& loaded, bool) {
   for (const Group& group : loaded) {
     if (group->SaveGroupId.empty()) continue;
