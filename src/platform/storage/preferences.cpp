@@ -51,12 +51,15 @@ struct Store {
     if (TryToRead()) {
       Log::Message(Format("Another copy of the game holds {}; what it stores is read as soon as it lets go",
                           Folders::Writable() + "/" + Preferences::FILE_NAME));
+    } else {
+      ShowPendingChanges();
     }
   }
 
   // Takes in what the file holds, unless another copy holds it: then this run goes on from what it has, and tries
   // again at its next commit. What this run changed meanwhile stays, as it would in memory over a file read in time.
   std::optional<PreferencesFile::Problem> TryToRead();
+  void ShowPendingChanges();
   template <class Merged>
   bool MergeInMemory(std::map<std::string, Merged>& pending, const std::string& key,
                      const PreferencesFile::StoredValue& stored);
@@ -432,40 +435,72 @@ bool IsNothingPending() {
   return !hasFiles && !HasKey(TAKEN_PENDING_KEY);
 }
 
+// The names of the files of pending changes that a commit took in, as the file or memory holds them.
+std::vector<std::string> TakenNames(const std::optional<PreferencesFile::StoredValue>& stored) {
+  const std::string* list = stored ? std::get_if<std::string>(&*stored) : nullptr;
+  return list && !list->empty() ? Text::Split(*list, ',') : std::vector<std::string>();
+}
+
+// Calls `each` with the path and the name of every file of pending changes in the folder, whole or not.
+template <class Each>
+void ForEachPendingFile(const Each& each) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(PathOf(PENDING_FOLDER), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".tmp") && name.find(',') == std::string::npos) each(entry.path().string(), name);
+  }
+}
+
+std::optional<PendingPreferences> ReadPending(const std::string& path) {
+  const std::optional<std::string> bytes = Files::Read(path);
+  return bytes ? PendingPreferences::Decode(*bytes) : std::nullopt;
+}
+
 // The files that ended runs left, each taken in once: the names of those that a commit took in are stored with it, and
 // a file goes only after that commit, so a copy that finds its name stored knows it taken. A name goes once its file
 // has. All is done while the file is held, so that no other copy takes in a file between the look and the commit.
 void TakeInPendingChanges() {
-  const std::string folder = PathOf(PENDING_FOLDER);
-  std::error_code error;
   if (IsNothingPending()) {
     store->hasTakenInPending = true;
     return;
   }
   store->hasTakenInPending = CommitWith([&] {
-    const auto stored = GetStored(TAKEN_PENDING_KEY);
-    const std::string* takenList = stored ? std::get_if<std::string>(&*stored) : nullptr;
-    const std::vector<std::string> taken =
-        takenList && !takenList->empty() ? Text::Split(*takenList, ',') : std::vector<std::string>();
+    const std::vector<std::string> taken = TakenNames(GetStored(TAKEN_PENDING_KEY));
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-      const std::string name = entry.path().filename().string();
-      if (name.ends_with(".tmp") || name.find(',') != std::string::npos) continue;
+    ForEachPendingFile([&](const std::string& path, const std::string& name) {
       names.push_back(name);
-      store->takenFiles.push_back(entry.path().string());
-      if (std::ranges::find(taken, name) != taken.end()) continue;
-      const std::optional<std::string> bytes = Files::Read(entry.path().string());
-      const std::optional<PendingPreferences> pending = bytes ? PendingPreferences::Decode(*bytes) : std::nullopt;
-      if (!pending) {
-        Log::Warning(Format("Cannot take in {}: it is damaged", entry.path().string()));
-        continue;
-      }
+      store->takenFiles.push_back(path);
+      if (std::ranges::find(taken, name) != taken.end()) return;
+      const std::optional<PendingPreferences> pending = ReadPending(path);
+      if (!pending) return Log::Warning(Format("Cannot take in {}: it is damaged", path));
       TakeIn(*pending);
-      Log::Message(Format("Took in what a run that ended stored in {}", entry.path().string()));
-    }
+      Log::Message(Format("Took in what a run that ended stored in {}", path));
+    });
     names.empty() ? DeleteKey(TAKEN_PENDING_KEY) : SetString(TAKEN_PENDING_KEY, Text::Join(names, ","));
   });
 }
+
+}  // namespace
+
+// Another copy may hold the file as a start reads it, so that what ended runs left cannot be taken in yet: the values
+// and the merged texts are shown meanwhile, as this run's own, since taking them in again leaves them as they are. A
+// merged count or a list of records would count twice, and waits for that.
+void Store::ShowPendingChanges() {
+  if (IsNothingPending()) return;
+  const std::vector<std::string> taken = TakenNames(ValueInMemory(TAKEN_PENDING_KEY));
+  ForEachPendingFile([&](const std::string& path, const std::string& name) {
+    if (std::ranges::find(taken, name) != taken.end()) return;
+    const std::optional<PendingPreferences> pending = ReadPending(path);
+    if (!pending) return;
+    for (const auto& [key, value] : pending->changed) value ? Set(key, *value) : DeleteKey(key);
+    for (const auto& [key, value] : pending->defaults) SetDefault(key, value);
+    for (const PendingPreferences::Merged& change : pending->merged) {
+      if (std::holds_alternative<std::string>(change.mine)) TakeIn(change);
+    }
+  });
+}
+
+namespace {
 
 // Another copy holds the file: what cannot wait for it goes into a file of its own.
 void KeepPendingChanges() {

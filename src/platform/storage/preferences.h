@@ -111,7 +111,7 @@ void Save();
 // Commits as the run ends. While another copy of the game holds the file, it waits for that copy up to a few seconds,
 // saying so in the log, and then keeps what it could not commit in a file of its own in the folder PENDING_FOLDER
 // beside the preferences. Every start takes in such files, each once, in a commit of its own once it has read the
-// preferences.
+// preferences; while another copy still holds them, their values and merged texts show as this run's own meanwhile.
 void SaveBeforeEnd();
 inline constexpr char PENDING_FOLDER[] = "preferences.pending";
 // Whether memory holds a change that is not on the disk yet: until the frame ends, or while the disk refuses.

@@ -381,8 +381,18 @@ TEST_F(PreferencesTest, ARunThatEndsWhileAnotherCopyHoldsTheFileLeavesItsChanges
     std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("Preferences_"); });
     EXPECT_EQ(stored, taken);
   };
-  Restart();
-  Step();
+  {
+    // A start while another copy reads shows the values and the lists at once; the count waits to be taken in.
+    const OtherCopyCommitting reader(path, OtherCopyCommitting::Stage::READING);
+    ASSERT_TRUE(reader.IsHolding());
+    Restart();
+    Step();
+    EXPECT_EQ(Preferences::GetInt("stickers"), 2);
+    EXPECT_EQ(Preferences::GetString("groups"), "a,c,b,");
+    EXPECT_EQ(Preferences::GetInt("coins"), 12);
+    EXPECT_TRUE(std::filesystem::exists(kept));
+  }
+  StepFor(0.5);
   EXPECT_EQ(Preferences::GetInt("coins"), 17);
   expectTaken();
   EXPECT_FALSE(std::filesystem::exists(kept));

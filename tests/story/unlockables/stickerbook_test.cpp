@@ -146,11 +146,12 @@ TEST_P(StoredStickersTest, AStartWhileAnotherCopyHoldsTheFileShowsWhatIsStoredOn
 }
 
 // A run that ends while another copy holds the file, stopped as it reads, leaves what it found to the next start, which
-// shows it in the book as soon as it has taken it in, not only in the run after.
+// shows it in the book at once, though that copy still holds the file, and takes it in once it lets go.
 TEST_P(StoredStickersTest, WhatARunLeftAsItEndedIsShownByTheNextStart) {
   LoadStory();
   Stickers().Unlock(DRESS_07);
   Step();
+  const std::filesystem::path pending = data / Preferences::PENDING_FOLDER;
   {
     OtherCopyCommitting other(data / Preferences::FILE_NAME, OtherCopyCommitting::Stage::READING);
     ASSERT_TRUE(other.IsHolding());
@@ -158,14 +159,20 @@ TEST_P(StoredStickersTest, WhatARunLeftAsItEndedIsShownByTheNextStart) {
     Stickers().Unlock(BALLOON_RED);
     Step();
     Quit();
+    ASSERT_FALSE(std::filesystem::is_empty(pending));
+    Restart();
+    LoadStory();
+    Step();
+    EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07));
+    EXPECT_TRUE(Stickers().IsUnlocked(BALLOON_RED) && Stickers().IsNew(BALLOON_RED));
+    EXPECT_FALSE(std::filesystem::is_empty(pending));
   }
-  ASSERT_FALSE(std::filesystem::is_empty(data / Preferences::PENDING_FOLDER));
+  StepFor(0.5);
+  EXPECT_TRUE(std::filesystem::is_empty(pending));
+  EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 13);
   Restart();
   LoadStory();
-  StepFor(0.5);
-  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07));
-  EXPECT_TRUE(Stickers().IsUnlocked(BALLOON_RED) && Stickers().IsNew(BALLOON_RED));
-  EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 13);
+  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07) && Stickers().IsUnlocked(BALLOON_RED));
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSaveFacade, StoredStickersTest, testing::Bool());
