@@ -76,7 +76,10 @@ struct Store {
   // change that comes back to it is none, so that a part that deletes its record and writes it again writes nothing
   // over what another copy stored meanwhile in the values that it did not change.
   std::map<std::string, std::optional<PreferencesFile::StoredValue>> knownValues;
-  bool hasTakenInPending = false;       // the changes that ended runs left in files of their own
+  bool hasTakenInPending = false;  // the changes that ended runs left in files of their own
+  // The keys whose changes were shown from those files before they could be taken in, and that this run did not change
+  // since: those files keep them for the next start, so this run's end need not.
+  std::set<std::string> shownKeys;
   std::vector<std::string> takenFiles;  // of those, the ones that the next commit stores, or has stored already
   std::optional<float> retryTime;       // set while saving fails
   std::optional<float> busySince;
@@ -161,6 +164,7 @@ void MarkChanged(const std::string& key) {
 
 // A text may be large, a stored reply for one, and is moved in, never copied.
 void Set(const std::string& key, PreferencesFile::StoredValue value) {
+  store->shownKeys.erase(key);
   const auto entry = Values().find(key);
   if (entry != Values().end() && entry->second == value && !IsPending(key)) return;
   NoteKnown(key);
@@ -178,6 +182,7 @@ void SetDefault(const std::string& key, PreferencesFile::StoredValue value) {
 // What this run knows the file to hold is where its changes began.
 template <class T, class Merged>
 void SetMerged(std::map<std::string, Merged>& pending, const std::string& key, T value, decltype(Merged::merge) merge) {
+  store->shownKeys.erase(key);
   if (store->changedKeys.contains(key)) return Set(key, std::move(value));
   const auto entry = Values().find(key);
   const T* known =
@@ -284,6 +289,7 @@ void SetMergedRecords(const std::string& prefix, const std::vector<std::string>&
 bool HasKey(const std::string& key) { return Values().contains(key); }
 
 void DeleteKey(const std::string& key) {
+  store->shownKeys.erase(key);
   if (!Values().contains(key)) return;
   NoteKnown(key);
   Values().erase(key);
@@ -291,6 +297,7 @@ void DeleteKey(const std::string& key) {
 }
 
 void DeleteAll() {
+  store->shownKeys.clear();
   for (auto& [key, value] : Values()) {
     if (!IsPending(key)) store->knownValues.emplace(key, std::move(value));
     store->changedKeys.insert(key);
@@ -478,6 +485,16 @@ void TakeInPendingChanges() {
     });
     names.empty() ? DeleteKey(TAKEN_PENDING_KEY) : SetString(TAKEN_PENDING_KEY, Text::Join(names, ","));
   });
+  if (store->hasTakenInPending) store->shownKeys.clear();
+}
+
+// Whether all that this run has not committed was shown from files of pending changes that are still to be taken in.
+bool IsOnlyShownUnsaved() {
+  const auto isShown = [](const std::string& key) { return store->shownKeys.contains(key); };
+  const auto isShownKey = [&](const auto& each) { return isShown(each.first); };
+  return store->mergedRecords.empty() && std::ranges::all_of(store->changedKeys, isShown) &&
+         std::ranges::all_of(store->defaultKeys, isShown) && std::ranges::all_of(store->mergedKeys, isShownKey) &&
+         std::ranges::all_of(store->mergedInts, isShownKey);
 }
 
 }  // namespace
@@ -492,10 +509,18 @@ void Store::ShowPendingChanges() {
     if (std::ranges::find(taken, name) != taken.end()) return;
     const std::optional<PendingPreferences> pending = ReadPending(path);
     if (!pending) return;
-    for (const auto& [key, value] : pending->changed) value ? Set(key, *value) : DeleteKey(key);
-    for (const auto& [key, value] : pending->defaults) SetDefault(key, value);
+    for (const auto& [key, value] : pending->changed) {
+      value ? Set(key, *value) : DeleteKey(key);
+      shownKeys.insert(key);
+    }
+    for (const auto& [key, value] : pending->defaults) {
+      SetDefault(key, value);
+      shownKeys.insert(key);
+    }
     for (const PendingPreferences::Merged& change : pending->merged) {
-      if (std::holds_alternative<std::string>(change.mine)) TakeIn(change);
+      if (!std::holds_alternative<std::string>(change.mine)) continue;
+      TakeIn(change);
+      shownKeys.insert(change.key);
     }
   });
 }
@@ -535,7 +560,7 @@ void SaveBeforeEnd() {
   bool hasSaid = false;
   while (HasUnsavedChanges()) {
     const auto problem = Commit();
-    if (!problem || !problem->isBusy) return;
+    if (!problem || !problem->isBusy || IsOnlyShownUnsaved()) return;
     if (std::chrono::steady_clock::now() >= giveUpAt) return KeepPendingChanges();
     if (!std::exchange(hasSaid, true)) {
       Log::Message(Format("Another copy of the game holds {}; waiting for it up to {} seconds", PathOf(FILE_NAME),

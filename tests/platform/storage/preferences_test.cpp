@@ -391,6 +391,13 @@ TEST_F(PreferencesTest, ARunThatEndsWhileAnotherCopyHoldsTheFileLeavesItsChanges
     EXPECT_EQ(Preferences::GetString("groups"), "a,c,b,");
     EXPECT_EQ(Preferences::GetInt("coins"), 12);
     EXPECT_TRUE(std::filesystem::exists(kept));
+    // What it only shows is still kept for the next start, so its end neither waits nor keeps it again.
+    const auto quitting = std::chrono::steady_clock::now();
+    Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    Restart();
+    Step();
   }
   StepFor(0.5);
   EXPECT_EQ(Preferences::GetInt("coins"), 17);
