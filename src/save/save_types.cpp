@@ -14,6 +14,7 @@
 void RegisterSaveTypes() {
   RegisterDevtoolsTypes();
   Types::Register<PlayerPrefsFacade, VeltoSaveDataFacade>();
+  PlayerPrefsFacade::NameMerges();
   Types::Register<ScramblerSettings, BasicEncryption, Encryption, XOREncryption, AESEncryption>();
   Types::Register<SaveDataFacade, PersistentBehaviour>();
   Types::Register<VeltoEngine::AchievementSystem, VeltoEngine::AchievementTriggerableBase,

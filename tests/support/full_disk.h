@@ -4,12 +4,13 @@
 
 #include <csignal>
 
-// While it lives no file can be written, as on a full disk. Unlike access rights, this binds root too.
+// While it lives no file can be written, as on a full disk, or none past `bytes`, as under `ulimit -f`. Unlike access
+// rights, this binds root too.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t bytes = 0) {
     getrlimit(RLIMIT_FSIZE, &_usual);
-    const rlimit nothing{0, _usual.rlim_max};
+    const rlimit nothing{bytes, _usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &nothing);
   }

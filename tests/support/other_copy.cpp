@@ -7,8 +7,9 @@
 
 #include <stdexcept>
 
-// The byte is where SQLite keeps that lock in every file.
-OtherCopyCommitting::OtherCopyCommitting(const std::string& path) {
+// The bytes are where SQLite keeps those locks in every file: a writer locks the one after the pending byte, a reader
+// the range after that, and a writer that has begun to write out locks the pending byte, which every reader must pass.
+OtherCopyCommitting::OtherCopyCommitting(const std::string& path, Stage stage) {
   int ready[2], release[2];
   if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("no pipe");
   _release = release[1];
@@ -16,10 +17,10 @@ OtherCopyCommitting::OtherCopyCommitting(const std::string& path) {
   if (_child == 0) {
     close(release[1]);  // so that the read below ends when the parent closes its end
     flock lock{};
-    lock.l_type = F_WRLCK;
+    lock.l_type = stage == Stage::READING ? F_RDLCK : F_WRLCK;
     lock.l_whence = SEEK_SET;
-    lock.l_start = 0x40000001;
-    lock.l_len = 1;
+    lock.l_start = stage == Stage::READING ? 0x40000002 : stage == Stage::WRITING_OUT ? 0x40000000 : 0x40000001;
+    lock.l_len = stage == Stage::READING ? 510 : 1;
     const int file = open(path.c_str(), O_RDWR);
     char byte = fcntl(file, F_SETLK, &lock) == 0 ? 'y' : 'n';
     [[maybe_unused]] const bool told = write(ready[1], &byte, 1) == 1;

@@ -21,6 +21,13 @@ void Stop(std::string_view eventId) {
   if (const Handle<TimeManager> time = TimeManager::Instance()) time->removeTimeEvent(eventId);
 }
 
+bool Finish(std::string_view eventId, const std::function<void()>& apply) {
+  const Handle<TimeManager> time = TimeManager::Instance();
+  if (time) return time->finishTimeEvent(eventId, apply);
+  apply();
+  return true;
+}
+
 bool IsRunning(std::string_view eventId) {
   const Handle<TimeManager> time = TimeManager::Instance();
   return time && time->HasTimeEvent(eventId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ DateTime Now();
 
 void Start(std::string eventId, int seconds);
 void Stop(std::string_view eventId);
+// Stops it and calls `apply`, unless another copy of the game fired it meanwhile, all in one commit: false, with
+// nothing done, while another copy holds the file (TimeManager::finishTimeEvent).
+bool Finish(std::string_view eventId, const std::function<void()>& apply);
 bool IsRunning(std::string_view eventId);
 // From 0 to 1, or -1 when it is not running.
 float Progress(std::string_view eventId);

@@ -14,4 +14,5 @@
 void RegisterBaseBuildingTypes() {
   Types::Register<BuildingManager, TroopManager, GridManager, BuildingVisual, BuildingVisualGridEntity,
                   BuildingGridPlacementManager, BuildingTestScreen>();
+  BuildingManager::NameMerges();
 }

@@ -108,23 +108,91 @@ void BuildingInstance::UpdateStores() {
   const DateTime now = BaseTimers::Now();
   if (_lastStoresUpdate == 0) _lastStoresUpdate = now.ticks;
   const bool wasWorthCollecting = _pHasUncollectedResources();
-  // The currencies share this clock, so when one yields, what the others had towards their next unit is dropped.
-  if (Produce(now.SecondsSince({_lastStoresUpdate}))) _lastStoresUpdate = now.ticks;
+  IsCollectedAutomatically() ? ProduceAndCollectOnce(now) : ProduceIntoStoreOnce(now);
   if (!wasWorthCollecting && _pHasUncollectedResources()) UpdateVisuals();
 }
 
+// Another copy of the game on the same folder shows the same building and produces too. The clock that the file holds
+// says up to when a copy has produced, and moving it on is one commit with what the span yields, collected at once, so
+// that each span yields once whatever copies are open. While another copy holds the file, the span waits for the next
+// look at the clock.
+void BuildingInstance::ProduceAndCollectOnce(DateTime now) {
+  if (!ForEachYield(now.SecondsSince({_lastStoresUpdate}), [](const ResourceValue&, int, int) { return true; })) return;
+  const std::string clockKey = getSaveString(LAST_UPDATE_SAVE_KEY);
+  Preferences::CommitWith([&] {
+    const std::optional<PreferencesFile::StoredValue> stored = Preferences::GetStored(clockKey);
+    const int64_t* ticks = stored ? std::get_if<int64_t>(&*stored) : nullptr;
+    if (ticks && *ticks <= DateTime::MAX_TICKS) _lastStoresUpdate = std::max(_lastStoresUpdate, *ticks);
+    if (!Produce(now.SecondsSince({_lastStoresUpdate}))) return;
+    _lastStoresUpdate = now.ticks;
+    Preferences::SetLong(clockKey, _lastStoresUpdate);
+    CollectResources();
+  });
+}
+
+// A store that is collected by hand is the same store in every copy that shows the building. What the file holds for
+// it and its clock is what was produced up to that clock, by whichever copy: adding what a span yields and moving the
+// clock on is one commit, and so is collecting, so that each span yields once. While another copy holds the file, the
+// span waits for the next look at the clock.
+void BuildingInstance::ProduceIntoStoreOnce(DateTime now) {
+  const auto hasRoom = [&](const ResourceValue& rate, int cap, int) {
+    const ResourceValue* store = ResourceValue::Find(_currentStoredResources, rate._type);
+    return (store ? store->_value : 0) != cap;
+  };
+  if (!ForEachYield(now.SecondsSince({_lastStoresUpdate}), hasRoom)) return;
+  Preferences::CommitWith([&] {
+    TakeStoredStore();
+    if (Produce(now.SecondsSince({_lastStoresUpdate}))) _lastStoresUpdate = now.ticks;
+    SaveStore();
+  });
+}
+
+// What the file holds is newer where its clock is no older than this copy's: another copy produced or collected then.
+void BuildingInstance::TakeStoredStore() {
+  const std::optional<PreferencesFile::StoredValue> clock = Preferences::GetStored(getSaveString(LAST_UPDATE_SAVE_KEY));
+  const int64_t* ticks = clock ? std::get_if<int64_t>(&*clock) : nullptr;
+  if (!ticks || *ticks < _lastStoresUpdate || *ticks > DateTime::MAX_TICKS) return;
+  _lastStoresUpdate = *ticks;
+  for (const CurrencyType type : GameDefines::CurrencyDefines::_allTypes) {
+    const std::optional<PreferencesFile::StoredValue> stored = Preferences::GetStored(getSaveString(ToText(type)));
+    const int32_t* amount = stored ? std::get_if<int32_t>(&*stored) : nullptr;
+    const int value = amount ? std::max(0, *amount) : 0;
+    if (value > 0 || ResourceValue::Find(_currentStoredResources, type)) getResourceStorage(type)._value = value;
+  }
+}
+
+void BuildingInstance::SaveStore() const {
+  Preferences::SetLong(getSaveString(LAST_UPDATE_SAVE_KEY), _lastStoresUpdate);
+  for (const CurrencyType type : GameDefines::CurrencyDefines::_allTypes) ClearPref(ToText(type));
+  for (const ResourceValue& store : _currentStoredResources) SavePref(ToText(store._type), store._value);
+}
+
+// The currencies share this clock, so when one yields, what the others had towards their next unit is dropped.
 bool BuildingInstance::Produce(double secondsElapsed) {
-  bool hasChanged = false;
+  return ForEachYield(secondsElapsed, [&](const ResourceValue& rate, int cap, int amount) {
+    return AddToStore(getResourceStorage(rate._type)._value, amount, cap);
+  });
+}
+
+template <class Yield>
+bool BuildingInstance::ForEachYield(double secondsElapsed, const Yield& yield) const {
+  bool hasYielded = false;
   for (const ResourceValue& rate : getLevel()->_resourceGeneration) {
     const int cap = getMaxStorage(rate._type);
     if (rate._value < 1 || (cap <= 0 && !IsCollectedAutomatically())) continue;
-    hasChanged |= updateStoresFor(getResourceStorage(rate._type)._value, rate._value, cap, secondsElapsed);
+    const int amount =
+        Math::FloorToInt(static_cast<float>(rate._value) * static_cast<float>(secondsElapsed) * SIXTIETH);
+    if (amount > 0) hasYielded |= yield(rate, cap, amount);
   }
-  return hasChanged;
+  return hasYielded;
 }
 
 bool BuildingInstance::updateStoresFor(int& store, int ratePerMin, int maxStores, double secondsElapsed) {
   const int amount = Math::FloorToInt(static_cast<float>(ratePerMin) * static_cast<float>(secondsElapsed) * SIXTIETH);
+  return AddToStore(store, amount, maxStores);
+}
+
+bool BuildingInstance::AddToStore(int& store, int amount, int maxStores) {
   const bool isCapped = !IsCollectedAutomatically();
   if (amount <= 0 || (isCapped && store == maxStores)) return false;
   store = Math::Clamp(SaturatingAdd(store, amount), 0, isCapped ? maxStores : INT32_MAX);
@@ -133,20 +201,27 @@ bool BuildingInstance::updateStoresFor(int& store, int ratePerMin, int maxStores
 
 void BuildingInstance::resetPollTimer() { _pollTimer = POLL_FREQUENCY_BASE + Random::Float() * POLL_FREQUENCY_RANDOM; }
 
+// By hand, what the file holds for the store is collected, in one commit with emptying it, as ProduceIntoStoreOnce
+// says; nothing is collected while another copy holds the file.
 void BuildingInstance::CollectResources() {
+  const bool isByHand = !IsCollectedAutomatically();
   // A currency's callback may add a store, or remove this building.
   const Handle<BuildingInstance> self = this;
-  for (size_t i = 0; i < _currentStoredResources.size(); ++i) {
-    ResourceValue& store = _currentStoredResources[i];
-    if (store._value > 0) CurrencyOf(store._type).AddToCurrency(std::exchange(store._value, 0));
-    if (!self) return;
-  }
-  if (!IsCollectedAutomatically()) {
-    _lastStoresUpdate = BaseTimers::Now().ticks;
-    SaveState();
-    resetPollTimer();
-  }
-  UpdateVisuals();
+  const auto collect = [&] {
+    if (isByHand) TakeStoredStore();
+    for (size_t i = 0; i < _currentStoredResources.size(); ++i) {
+      ResourceValue& store = _currentStoredResources[i];
+      if (store._value > 0) CurrencyOf(store._type).AddToCurrency(std::exchange(store._value, 0));
+      if (!self) return;
+    }
+    if (isByHand) {
+      _lastStoresUpdate = BaseTimers::Now().ticks;
+      SaveState();
+      resetPollTimer();
+    }
+    UpdateVisuals();
+  };
+  isByHand ? static_cast<void>(Preferences::CommitWith(collect)) : collect();
 }
 
 void BuildingInstance::UpdateVisuals() {
@@ -163,7 +238,10 @@ void BuildingInstance::SaveState() {
   if (_relatedVisuals) _visualDataFromLastLoad = _relatedVisuals->serialiseVisualData();
   SavePref(VISUALS_SAVE_KEY, _visualDataFromLastLoad);
   for (const ResourceValue& store : _currentStoredResources) SavePref(ToText(store._type), store._value);
-  if (KeepsTimeAway()) Preferences::SetLong(getSaveString(LAST_UPDATE_SAVE_KEY), _lastStoresUpdate);
+  // Copies of the game that collect automatically go by it too, whether or not the building stores.
+  if (KeepsTimeAway() || (_pHasProduction() && _lastStoresUpdate != 0)) {
+    Preferences::SetLong(getSaveString(LAST_UPDATE_SAVE_KEY), _lastStoresUpdate);
+  }
 }
 
 void BuildingInstance::LoadState() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/basebuilding/building_data.h"
+#include "platform/time/date_time.h"
 
 class BuildingVisual;
 class SceneObject;
@@ -73,7 +74,17 @@ class BuildingInstance : public Trackable {
 
  private:
   bool KeepsTimeAway() const { return _pHasProduction() && _pHasStorage(); }
+  void ProduceAndCollectOnce(DateTime now);
+  void ProduceIntoStoreOnce(DateTime now);
+  void TakeStoredStore();
+  void SaveStore() const;
   bool Produce(double secondsElapsed);
+  // Calls `yield` with each rate, its cap and the amount that it yields in that time, when it yields anything; true
+  // when any call was.
+  template <class Yield>
+  bool ForEachYield(double secondsElapsed, const Yield& yield) const;
+  // True when that changed the store.
+  static bool AddToStore(int& store, int amount, int maxStores);
 
   // Zero and empty values are not written: an absent key reads as those.
   void SavePref(std::string_view suffix, int value) const;

@@ -66,6 +66,8 @@ std::string MergeBuildingLists(const std::string& stored, const std::string& bas
 
 }  // namespace
 
+void BuildingManager::NameMerges() { Preferences::NameMerge("building lists", MergeBuildingLists); }
+
 EBuildingType BuildingManager::typeNameToEnum(std::string_view typeName) {
   return Enums::Parse<EBuildingType>(typeName).value_or(EBuildingType::RESOURCE_1_GENERATOR);
 }
@@ -182,10 +184,9 @@ void BuildingManager::StartUpgrade(Handle<BuildingInstance> buildingToUpgrade) {
   BaseTimers::Start(buildingToUpgrade->_pUpgradeEventString(), next->_upgradeSeconds);
 }
 
-void BuildingManager::InstantlyUpgradeBuilding(Handle<BuildingInstance> buildingToUpgrade) {
-  if (!buildingToUpgrade) return;
-  BaseTimers::Stop(buildingToUpgrade->_pUpgradeEventString());
-  upgradeBuilding(buildingToUpgrade);
+bool BuildingManager::InstantlyUpgradeBuilding(Handle<BuildingInstance> buildingToUpgrade) {
+  if (!buildingToUpgrade) return true;
+  return BaseTimers::Finish(buildingToUpgrade->_pUpgradeEventString(), [&] { upgradeBuilding(buildingToUpgrade); });
 }
 
 void BuildingManager::upgradeBuilding(Handle<BuildingInstance> buildingToUpgrade) {

@@ -18,6 +18,9 @@ class BuildingManager : public TimedStateManager<BuildingManager> {
   static constexpr char ENTRY_DELIMITER = ':';
   static constexpr char TIME_EVENT_PREFIX[] = "Event_";
 
+  // Names the merge of the stored list of buildings, for what a run leaves to the next start.
+  static void NameMerges();
+
   // Raised for each building that is restored, but not for new ones.
   static inline RunLocal<BuildingData::LoadCallback> _onBuildingLoaded;
 
@@ -49,8 +52,10 @@ class BuildingManager : public TimedStateManager<BuildingManager> {
 
   void StartUpgrade(Handle<BuildingInstance> buildingToUpgrade);
   void StartUpgrade(int instanceId) { StartUpgrade(getBuildingInstance(instanceId)); }
-  void InstantlyUpgradeBuilding(Handle<BuildingInstance> buildingToUpgrade);
-  void InstantlyUpgradeBuilding(int instanceId) { InstantlyUpgradeBuilding(getBuildingInstance(instanceId)); }
+  // Gives a level even if none was upgrading, but none where another copy of the game on the same folder gave the level
+  // of this upgrade as it came due there. False, with nothing done, while another copy holds the file.
+  bool InstantlyUpgradeBuilding(Handle<BuildingInstance> buildingToUpgrade);
+  bool InstantlyUpgradeBuilding(int instanceId) { return InstantlyUpgradeBuilding(getBuildingInstance(instanceId)); }
   void upgradeBuilding(Handle<BuildingInstance> buildingToUpgrade);
   void upgradeBuilding(int instanceId) { upgradeBuilding(getBuildingInstance(instanceId)); }
   void upgradeBuilding(const std::string& eventId) { upgradeBuilding(findInstanceFromEvent(eventId)); }

@@ -5,8 +5,11 @@
 #include "devtools/logging/personal_logs.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/text.h"
+#include "platform/time/time.h"
 
 namespace {
+
+constexpr float TAKE_AGAIN_INTERVAL = 1;  // seconds
 
 // "Slot_2_Archer" gives "Archer". An id of any other form is taken whole.
 std::string_view TroopNameOf(std::string_view eventId) {
@@ -80,13 +83,15 @@ void TroopManager::StartTraining(int trainingSlot, TroopData* troopToUpgrade) {
   BaseTimers::Start(troopToUpgrade->_pTrainingTimeEvent(), troopToUpgrade->_troopCost->_trainingSeconds);
 }
 
-void TroopManager::InstantlyFinishTraining(TroopData* troopData) {
-  if (!troopData) return;
-  // A count that was never loaded is never saved, so the training would vanish along with its time event.
+bool TroopManager::InstantlyFinishTraining(TroopData* troopData) {
+  if (!troopData) return true;
   const std::string eventId = troopData->_pTrainingTimeEvent();
-  if (!troopData->HasLoaded() && BaseTimers::IsRunning(eventId)) _unhandledTimeEvents->AddAndSave(eventId);
-  troopData->stopTraining();
-  troopData->AddTroop(1);
+  const bool wasRunning = BaseTimers::IsRunning(eventId);
+  return BaseTimers::Finish(eventId, [&] {
+    // A count that was never loaded is never saved, so the training would vanish along with its time event.
+    if (!troopData->HasLoaded() && wasRunning) _unhandledTimeEvents->AddAndSave(eventId);
+    troopData->AddTroop(1);
+  });
 }
 
 void TroopManager::addTroop(TroopData* troopToAdd) {
@@ -180,9 +185,16 @@ void TroopManager::OnTimeEvent(const std::string& eventId) {
 
 void TroopManager::HandleTimeEvents() {
   if (!std::ranges::all_of(_troops, &TroopData::HasLoaded)) return;
-  // While another copy of the game holds the file they wait in the stored list for a later run.
-  _unhandledTimeEvents->Take(PendingTimeEvents::From::LAST, SIZE_MAX,
-                             [&](const std::string& eventId) { addTroop(TroopNameOf(eventId)); });
+  // While another copy of the game holds the file they wait in the stored list, and are taken again a second later.
+  const bool isHeld = _unhandledTimeEvents
+                          ->Take(PendingTimeEvents::From::LAST, SIZE_MAX,
+                                 [&](const std::string& eventId) { addTroop(TroopNameOf(eventId)); })
+                          .has_value();
+  _takeAgainAt = isHeld ? std::nullopt : std::optional(Time::RealNow() + TAKE_AGAIN_INTERVAL);
+}
+
+void TroopManager::Tick() {
+  if (_takeAgainAt && Time::RealNow() >= *_takeAgainAt) HandleTimeEvents();
 }
 
 void TroopManager::Restore() {

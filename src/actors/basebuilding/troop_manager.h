@@ -53,9 +53,11 @@ class TroopManager : public TimedStateManager<TroopManager> {
   TroopData* getTroopInTraining();
   void StartTraining(int trainingSlot, TroopData* troopToUpgrade);
   void StartTraining(std::string_view troopId) { StartTraining(0, getTroop(troopId)); }
-  // Gives a troop even if none was in training. In the tutorial, it is one for the tutorial only.
-  void InstantlyFinishTraining(TroopData* troopData);
-  void InstantlyFinishTraining(std::string_view troopId) { InstantlyFinishTraining(getTroop(troopId)); }
+  // Gives a troop even if none was in training, but none where another copy of the game on the same folder gave the
+  // troop of this training as it came due there. In the tutorial, it is one for the tutorial only. False, with nothing
+  // done, while another copy holds the file.
+  bool InstantlyFinishTraining(TroopData* troopData);
+  bool InstantlyFinishTraining(std::string_view troopId) { return InstantlyFinishTraining(getTroop(troopId)); }
 
   // In the tutorial, these add to the counts that were set aside.
   void addTroop(TroopData* troopToAdd);
@@ -90,6 +92,7 @@ class TroopManager : public TimedStateManager<TroopManager> {
  protected:
   void Restore() override;
   void SaveAtEnd() override;
+  void Tick() override;
 
  private:
   struct TroopNumbersStorage {
@@ -105,6 +108,7 @@ class TroopManager : public TimedStateManager<TroopManager> {
   static inline RunLocal<PendingTimeEvents> _unhandledTimeEvents{[] { return PendingTimeEvents(TIME_EVENT_PREFIX); }};
 
   std::vector<TroopNumbersStorage> _troopNumbersStorage;
+  std::optional<float> _takeAgainAt;  // real time; set while another copy of the game held the file
 
   VELTO_REFLECT(TroopManager, InitialisationObject, _troops, _troopCaps)
 };

@@ -43,7 +43,11 @@ void TimeManager::OnCreated() {
   InitialisationObject::OnCreated();
 }
 
+// The pending events are read from the preferences, which another copy of the game may hold as this run begins, and
+// to which a run that ended while another held them may have left events for this start to take in; the job waits
+// until memory holds all that is stored, as does all that counts on its events.
 void TimeManager::startInitialising() {
+  if (!Preferences::HasReadAll()) return;
   LogDebug("Init started.");
   _currentState = InitialisationState::INITIALISING;
   StartTimeCheck();
@@ -151,6 +155,19 @@ void TimeManager::removeTimeEvent(std::string_view eventId) {
   if (found == _timeEvents.end()) return;
   _timeEvents.erase(found);
   SaveEvents();
+}
+
+bool TimeManager::finishTimeEvent(std::string_view eventId, const std::function<void()>& apply) {
+  return Preferences::CommitWith([&] {
+    if (const auto found = FindEvent(eventId); found != _timeEvents.end()) {
+      const TimeEvent event = *found;
+      _timeEvents.erase(found);
+      const bool isTaken = Preferences::TakeRecord(SAVE_KEY, Parts(), RecordOf(event));
+      SaveEvents();
+      if (!isTaken) return LogDebug(Format("Time event completed by another copy [{}].", event.eventId));
+    }
+    apply();
+  });
 }
 
 void TimeManager::delayTimeEvent(std::string_view eventId, int seconds) {

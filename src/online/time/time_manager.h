@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,11 @@ class TimeManager : public InitialisationObject, public SaveClock::ISource {
   // Of events that end together, the newest fires first.
   void AddTimeEvent(std::optional<TimeEvent> newEvent);
   void removeTimeEvent(std::string_view eventId);
+  // Ends an event before it comes due, as an instant finish does, in one commit with what `apply` changes. `apply` is
+  // not called where another copy of the game on the same folder, which showed the same event, fired it meanwhile and
+  // gave what it gives; an event that this copy does not hold is no other's to fire, and `apply` is called. False, and
+  // nothing done, while another copy holds the file.
+  bool finishTimeEvent(std::string_view eventId, const std::function<void()>& apply);
   void delayTimeEvent(std::string_view eventId, int seconds);
   // The stored events stay until the next change.
   void CancelAllEvents() { _timeEvents.clear(); }

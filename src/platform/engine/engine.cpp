@@ -63,7 +63,7 @@ Engine::~Engine() {
   World::Current().SendQuit();
   _isEnding = true;
   World::Current().DestroyAllRoots();
-  Preferences::Save();
+  Preferences::SaveBeforeEnd();
   Dismantle();
 }
 

@@ -1,12 +1,19 @@
 #include "platform/storage/preferences.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "platform/base/log.h"
 #include "platform/base/run_local.h"
 #include "platform/base/scope_exit.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/pending_preferences.h"
 #include "platform/storage/preferences_file.h"
 #include "platform/text/text.h"
 #include "platform/time/time.h"
@@ -19,6 +26,10 @@ constexpr float RETRY_INTERVAL = 2;  // seconds
 // That is no fault of the disk, so it is tried again soon, and told only when it lasts.
 constexpr float BUSY_RETRY_INTERVAL = 0.25f;
 constexpr float BUSY_PATIENCE = 5;
+// A run that ends may wait for it a little, as nothing is drawn any more.
+constexpr float END_PATIENCE = 3;
+// The names of the files of pending changes that were taken in, while the files may still be there.
+constexpr char TAKEN_PENDING_KEY[] = "Preferences_TakenPendingChanges";
 
 // A commit that holds the file while a change runs, and what the change took of each list of records.
 struct Holding {
@@ -35,10 +46,26 @@ struct Holding {
 struct Store {
   // Opened on first use, so a run that stores nothing leaves no file.
   void EnsureLoaded() {
-    if (!file) values = file.emplace(Folders::Writable() + "/" + Preferences::FILE_NAME).Load();
+    if (file) return;
+    file.emplace(Folders::Writable() + "/" + Preferences::FILE_NAME);
+    if (TryToRead()) {
+      Log::Message(Format("Another copy of the game holds {}; what it stores is read as soon as it lets go",
+                          Folders::Writable() + "/" + Preferences::FILE_NAME));
+    } else {
+      ShowPendingChanges();
+    }
   }
 
+  // Takes in what the file holds, unless another copy holds it: then this run goes on from what it has, and tries
+  // again at its next commit. What this run changed meanwhile stays, as it would in memory over a file read in time.
+  std::optional<PreferencesFile::Problem> TryToRead();
+  void ShowPendingChanges();
+  template <class Merged>
+  bool MergeInMemory(std::map<std::string, Merged>& pending, const std::string& key,
+                     const PreferencesFile::StoredValue& stored);
+
   std::optional<PreferencesFile> file;
+  bool isUnread = false;  // while another copy has held the file since this run began
   PreferencesFile::Values values;
   std::set<std::string> changedKeys;
   std::set<std::string> defaultKeys;  // in memory, but to be stored only where the file holds nothing
@@ -49,7 +76,12 @@ struct Store {
   // change that comes back to it is none, so that a part that deletes its record and writes it again writes nothing
   // over what another copy stored meanwhile in the values that it did not change.
   std::map<std::string, std::optional<PreferencesFile::StoredValue>> knownValues;
-  std::optional<float> retryTime;  // set while saving fails
+  bool hasTakenInPending = false;  // the changes that ended runs left in files of their own
+  // The keys whose changes were shown from those files before they could be taken in, and that this run did not change
+  // since: those files keep them for the next start, so this run's end need not.
+  std::set<std::string> shownKeys;
+  std::vector<std::string> takenFiles;  // of those, the ones that the next commit stores, or has stored already
+  std::optional<float> retryTime;       // set while saving fails
   std::optional<float> busySince;
   bool hasWarned = false;
   Holding* holding = nullptr;  // while a change of CommitWith runs
@@ -61,9 +93,51 @@ PreferencesFile::Values& Values() {
   return store->values;
 }
 
+std::optional<PreferencesFile::StoredValue> ValueInMemory(const std::string& key) {
+  return PreferencesFile::ValueIn(Values(), key);
+}
+
 bool IsPending(const std::string& key) {
   return store->changedKeys.contains(key) || store->defaultKeys.contains(key) || store->mergedKeys.contains(key) ||
          store->mergedInts.contains(key);
+}
+
+bool IsPendingRecord(const std::string& key) {
+  return std::ranges::any_of(store->mergedRecords, [&](const auto& each) { return key.starts_with(each.first); });
+}
+
+std::optional<PreferencesFile::Problem> Store::TryToRead() {
+  PreferencesFile::Values stored;
+  auto problem = file->LoadUnlessBusy(stored);
+  isUnread = problem.has_value();
+  if (isUnread) return problem;
+  for (auto& [key, value] : stored) {
+    if (const auto known = knownValues.find(key); known != knownValues.end()) known->second = value;
+    // A default stands in for what the file holds, and a change of this run's own is kept. A merged text or count shows
+    // what its commit will store, and is merged from then on from what was read: merged again from where this run
+    // began, a count would add what this run added twice.
+    if (MergeInMemory(mergedKeys, key, value) || MergeInMemory(mergedInts, key, value)) continue;
+    if (IsPending(key) && !defaultKeys.erase(key)) continue;
+    if (IsPendingRecord(key)) continue;
+    values.insert_or_assign(key, std::move(value));
+  }
+  return std::nullopt;
+}
+
+template <class Merged>
+bool Store::MergeInMemory(std::map<std::string, Merged>& pending, const std::string& key,
+                          const PreferencesFile::StoredValue& stored) {
+  using T = decltype(Merged::base);
+  const auto merged = pending.find(key);
+  if (merged == pending.end()) return false;
+  const auto mine = values.find(key);
+  const T* storedValue = std::get_if<T>(&stored);
+  const T* mineValue = mine == values.end() ? nullptr : std::get_if<T>(&mine->second);
+  if (storedValue && mineValue) {
+    mine->second = merged->second.merge(*storedValue, merged->second.base, *mineValue);
+    merged->second.base = *storedValue;
+  }
+  return true;
 }
 
 // Before the first plain change of a key that nothing else holds pending: the value it replaces is moved aside, not
@@ -90,6 +164,7 @@ void MarkChanged(const std::string& key) {
 
 // A text may be large, a stored reply for one, and is moved in, never copied.
 void Set(const std::string& key, PreferencesFile::StoredValue value) {
+  store->shownKeys.erase(key);
   const auto entry = Values().find(key);
   if (entry != Values().end() && entry->second == value && !IsPending(key)) return;
   NoteKnown(key);
@@ -107,6 +182,7 @@ void SetDefault(const std::string& key, PreferencesFile::StoredValue value) {
 // What this run knows the file to hold is where its changes began.
 template <class T, class Merged>
 void SetMerged(std::map<std::string, Merged>& pending, const std::string& key, T value, decltype(Merged::merge) merge) {
+  store->shownKeys.erase(key);
   if (store->changedKeys.contains(key)) return Set(key, std::move(value));
   const auto entry = Values().find(key);
   const T* known =
@@ -199,14 +275,7 @@ void SetMergedRecords(const std::string& prefix, const std::vector<std::string>&
     return;
   }
 
-  std::vector<PreferencesFile::Record> known, mine;
-  for (size_t i = 0; HasKey(keyOf(i, parts.front())); ++i) {
-    PreferencesFile::Record& record = known.emplace_back();
-    for (const std::string& part : parts) {
-      const auto entry = Values().find(keyOf(i, part));
-      record.push_back(entry == Values().end() ? std::nullopt : std::optional(entry->second));
-    }
-  }
+  std::vector<PreferencesFile::Record> known = PreferencesFile::ReadRecords(prefix, parts, ValueInMemory), mine;
   for (const auto& record : records) mine.emplace_back(record.begin(), record.end());
   if (known == mine && !store->mergedRecords.contains(prefix)) return;
   store->mergedRecords.try_emplace(prefix, PreferencesFile::MergedRecords{parts, std::move(known)});
@@ -220,6 +289,7 @@ void SetMergedRecords(const std::string& prefix, const std::vector<std::string>&
 bool HasKey(const std::string& key) { return Values().contains(key); }
 
 void DeleteKey(const std::string& key) {
+  store->shownKeys.erase(key);
   if (!Values().contains(key)) return;
   NoteKnown(key);
   Values().erase(key);
@@ -227,6 +297,7 @@ void DeleteKey(const std::string& key) {
 }
 
 void DeleteAll() {
+  store->shownKeys.clear();
   for (auto& [key, value] : Values()) {
     if (!IsPending(key)) store->knownValues.emplace(key, std::move(value));
     store->changedKeys.insert(key);
@@ -243,8 +314,11 @@ namespace {
 // What Save and CommitWith share: a commit, and what follows from its outcome. `first` runs once the file is held.
 std::optional<PreferencesFile::Problem> Commit(const std::function<void(const PreferencesFile::Reader&)>& first = {}) {
   store->EnsureLoaded();
-  const auto problem = store->file->Commit(store->values, store->changedKeys, store->defaultKeys, store->mergedKeys,
-                                           store->mergedInts, store->mergedRecords, first);
+  auto problem = store->isUnread ? store->TryToRead() : std::nullopt;
+  if (!problem && (first || HasUnsavedChanges())) {
+    problem = store->file->Commit(store->values, store->changedKeys, store->defaultKeys, store->mergedKeys,
+                                  store->mergedInts, store->mergedRecords, first);
+  }
   if (problem) {
     const float now = Time::RealNow();
     if (problem->isBusy) store->busySince = store->busySince.value_or(now);
@@ -264,6 +338,10 @@ std::optional<PreferencesFile::Problem> Commit(const std::function<void(const Pr
   store->retryTime.reset();
   store->busySince.reset();
   store->hasWarned = false;
+  // They are stored now, and marked as taken in the same transaction.
+  std::error_code ignored;
+  for (const std::string& path : store->takenFiles) std::filesystem::remove(path, ignored);
+  store->takenFiles.clear();
   return std::nullopt;
 }
 
@@ -274,24 +352,222 @@ std::vector<PreferencesFile::Record> KnownRecords(const std::string& prefix, con
     return merged->second.base;
   }
   return PreferencesFile::ReadRecords(prefix, parts, [](const std::string& key) {
-    if (const auto known = store->knownValues.find(key); known != store->knownValues.end()) return known->second;
-    const auto entry = Values().find(key);
-    return entry == Values().end() ? std::nullopt : std::optional(entry->second);
+    const auto known = store->knownValues.find(key);
+    return known != store->knownValues.end() ? known->second : ValueInMemory(key);
   });
 }
 
-bool TakeOne(std::vector<PreferencesFile::Record>& records, const PreferencesFile::Record& record) {
-  const auto found = std::ranges::find(records, record);
-  if (found == records.end()) return false;
-  records.erase(found);
-  return true;
+std::string PathOf(std::string_view name) { return Format("{}/{}", Folders::Writable(), name); }
+
+// The names of merges, which the files of pending changes hold. A plain map, as function pointers are the process's.
+struct MergeNames {
+  std::map<std::string, Merge> texts;
+  std::map<std::string, MergeInt> numbers;
+};
+MergeNames& Names() {
+  static MergeNames names{.texts = {}, .numbers = {{"count", MergeCount}}};
+  return names;
+}
+
+template <class Function>
+std::string NameOf(const std::map<std::string, Function>& names, Function merge) {
+  const auto found = std::ranges::find(names, merge, &std::pair<const std::string, Function>::second);
+  return found == names.end() ? "" : found->first;
+}
+
+PendingPreferences PendingChanges() {
+  PendingPreferences pending;
+  for (const std::string& key : store->changedKeys) pending.changed.emplace_back(key, ValueInMemory(key));
+  for (const std::string& key : store->defaultKeys) pending.defaults.emplace_back(key, *ValueInMemory(key));
+  const auto addMerged = [&](const auto& merged, const auto& names) {
+    for (const auto& [key, each] : merged) {
+      if (const auto mine = ValueInMemory(key))
+        pending.merged.push_back({key, NameOf(names, each.merge), each.base, *mine});
+    }
+  };
+  addMerged(store->mergedKeys, Names().texts);
+  addMerged(store->mergedInts, Names().numbers);
+  for (const auto& [prefix, each] : store->mergedRecords) {
+    pending.records.push_back(
+        {prefix, each.parts, each.base, PreferencesFile::ReadRecords(prefix, each.parts, ValueInMemory)});
+  }
+  return pending;
+}
+
+// Where the file still holds what the run that left it began from, or the merge has a name, as that run would have
+// stored it; merged over what memory holds, so that it is merged with what the file holds at the commit.
+void TakeIn(const PendingPreferences::Merged& change) {
+  const auto rebase = [&]<class T>(const T& base, const T& mine, auto merge, auto set) {
+    const std::optional<PreferencesFile::StoredValue> known = ValueInMemory(change.key);
+    const T* memory = known ? std::get_if<T>(&*known) : nullptr;
+    if (merge) return set(change.key, merge(memory ? *memory : T(), base, mine), merge);
+    if (GetStored(change.key) == PreferencesFile::StoredValue(base) && !IsPending(change.key)) Set(change.key, mine);
+  };
+  const auto* baseText = std::get_if<std::string>(&change.base);
+  const auto* mineText = std::get_if<std::string>(&change.mine);
+  const auto* baseNumber = std::get_if<int32_t>(&change.base);
+  const auto* mineNumber = std::get_if<int32_t>(&change.mine);
+  if (baseText && mineText) {
+    const auto found = Names().texts.find(change.merge);
+    rebase(*baseText, *mineText, found == Names().texts.end() ? nullptr : found->second, SetMergedString);
+  } else if (baseNumber && mineNumber) {
+    const auto found = Names().numbers.find(change.merge);
+    rebase(*baseNumber, *mineNumber, found == Names().numbers.end() ? nullptr : found->second, SetMergedInt);
+  }
+}
+
+void TakeIn(const PendingPreferences::Records& change) {
+  std::vector<std::vector<PreferencesFile::StoredValue>> records;
+  for (const PreferencesFile::Record& record : PreferencesFile::MergeRecords(
+           PreferencesFile::ReadRecords(change.prefix, change.parts, ValueInMemory), change.base, change.mine)) {
+    if (!std::ranges::all_of(record, [](const auto& value) { return value.has_value(); })) continue;
+    records.emplace_back();
+    for (const auto& value : record) records.back().push_back(*value);
+  }
+  SetMergedRecords(change.prefix, change.parts, records);
+}
+
+void TakeIn(const PendingPreferences& pending) {
+  for (const auto& [key, value] : pending.changed) value ? Set(key, *value) : DeleteKey(key);
+  for (const auto& [key, value] : pending.defaults) SetDefault(key, value);
+  for (const PendingPreferences::Merged& change : pending.merged) TakeIn(change);
+  for (const PendingPreferences::Records& change : pending.records) TakeIn(change);
+}
+
+// No file of pending changes, and no name of one taken in that is still to be forgotten.
+bool IsNothingPending() {
+  const std::string folder = PathOf(PENDING_FOLDER);
+  std::error_code error;
+  const bool hasFiles = std::filesystem::is_directory(folder, error) && !std::filesystem::is_empty(folder, error);
+  return !hasFiles && !HasKey(TAKEN_PENDING_KEY);
+}
+
+// The names of the files of pending changes that a commit took in, as the file or memory holds them.
+std::vector<std::string> TakenNames(const std::optional<PreferencesFile::StoredValue>& stored) {
+  const std::string* list = stored ? std::get_if<std::string>(&*stored) : nullptr;
+  return list && !list->empty() ? Text::Split(*list, ',') : std::vector<std::string>();
+}
+
+// Calls `each` with the path and the name of every file of pending changes in the folder, whole or not.
+template <class Each>
+void ForEachPendingFile(const Each& each) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(PathOf(PENDING_FOLDER), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".tmp") && name.find(',') == std::string::npos) each(entry.path().string(), name);
+  }
+}
+
+std::optional<PendingPreferences> ReadPending(const std::string& path) {
+  const std::optional<std::string> bytes = Files::Read(path);
+  return bytes ? PendingPreferences::Decode(*bytes) : std::nullopt;
+}
+
+// The files that ended runs left, each taken in once: the names of those that a commit took in are stored with it, and
+// a file goes only after that commit, so a copy that finds its name stored knows it taken. A name goes once its file
+// has. All is done while the file is held, so that no other copy takes in a file between the look and the commit.
+void TakeInPendingChanges() {
+  if (IsNothingPending()) {
+    store->hasTakenInPending = true;
+    return;
+  }
+  store->hasTakenInPending = CommitWith([&] {
+    const std::vector<std::string> taken = TakenNames(GetStored(TAKEN_PENDING_KEY));
+    std::vector<std::string> names;
+    ForEachPendingFile([&](const std::string& path, const std::string& name) {
+      names.push_back(name);
+      store->takenFiles.push_back(path);
+      if (std::ranges::find(taken, name) != taken.end()) return;
+      const std::optional<PendingPreferences> pending = ReadPending(path);
+      if (!pending) return Log::Warning(Format("Cannot take in {}: it is damaged", path));
+      TakeIn(*pending);
+      Log::Message(Format("Took in what a run that ended stored in {}", path));
+    });
+    names.empty() ? DeleteKey(TAKEN_PENDING_KEY) : SetString(TAKEN_PENDING_KEY, Text::Join(names, ","));
+  });
+  if (store->hasTakenInPending) store->shownKeys.clear();
+}
+
+// Whether all that this run has not committed was shown from files of pending changes that are still to be taken in.
+bool IsOnlyShownUnsaved() {
+  const auto isShown = [](const std::string& key) { return store->shownKeys.contains(key); };
+  const auto isShownKey = [&](const auto& each) { return isShown(each.first); };
+  return store->mergedRecords.empty() && std::ranges::all_of(store->changedKeys, isShown) &&
+         std::ranges::all_of(store->defaultKeys, isShown) && std::ranges::all_of(store->mergedKeys, isShownKey) &&
+         std::ranges::all_of(store->mergedInts, isShownKey);
 }
 
 }  // namespace
 
+// Another copy may hold the file as a start reads it, so that what ended runs left cannot be taken in yet: the values
+// and the merged texts are shown meanwhile, as this run's own, since taking them in again leaves them as they are. A
+// merged count or a list of records would count twice, and waits for that.
+void Store::ShowPendingChanges() {
+  if (IsNothingPending()) return;
+  const std::vector<std::string> taken = TakenNames(ValueInMemory(TAKEN_PENDING_KEY));
+  ForEachPendingFile([&](const std::string& path, const std::string& name) {
+    if (std::ranges::find(taken, name) != taken.end()) return;
+    const std::optional<PendingPreferences> pending = ReadPending(path);
+    if (!pending) return;
+    for (const auto& [key, value] : pending->changed) {
+      value ? Set(key, *value) : DeleteKey(key);
+      shownKeys.insert(key);
+    }
+    for (const auto& [key, value] : pending->defaults) {
+      SetDefault(key, value);
+      shownKeys.insert(key);
+    }
+    for (const PendingPreferences::Merged& change : pending->merged) {
+      if (!std::holds_alternative<std::string>(change.mine)) continue;
+      TakeIn(change);
+      shownKeys.insert(change.key);
+    }
+  });
+}
+
+namespace {
+
+// Another copy holds the file: what cannot wait for it goes into a file of its own.
+void KeepPendingChanges() {
+  const std::string folder = PathOf(PENDING_FOLDER);
+  const std::string path =
+      Format("{}/{}-{:x}", folder, getpid(), std::chrono::steady_clock::now().time_since_epoch().count());
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::string problem;
+  if (error || !Files::Write(path, PendingChanges().Encode(), &problem)) {
+    return Log::Warning(Format("Cannot keep what this run found while another copy of the game holds {}: {}",
+                               PathOf(FILE_NAME), error ? error.message() : problem));
+  }
+  Log::Warning(Format("Another copy of the game still holds {}; what this run found is kept in {} for the next start",
+                      PathOf(FILE_NAME), path));
+}
+
+}  // namespace
+
+void NameMerge(const std::string& name, Merge merge) { Names().texts.insert_or_assign(name, merge); }
+void NameMerge(const std::string& name, MergeInt merge) { Names().numbers.insert_or_assign(name, merge); }
+
 void Save() {
-  if (store->holding || !HasUnsavedChanges()) return;
-  Commit();
+  if (store->holding) return;
+  if (HasUnsavedChanges() || (store->file && store->isUnread)) Commit();
+  if (!store->hasTakenInPending && HasRead()) TakeInPendingChanges();
+}
+
+void SaveBeforeEnd() {
+  if (store->holding) return;
+  const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::duration<float>(END_PATIENCE);
+  bool hasSaid = false;
+  while (HasUnsavedChanges()) {
+    const auto problem = Commit();
+    if (!problem || !problem->isBusy || IsOnlyShownUnsaved()) return;
+    if (std::chrono::steady_clock::now() >= giveUpAt) return KeepPendingChanges();
+    if (!std::exchange(hasSaid, true)) {
+      Log::Message(Format("Another copy of the game holds {}; waiting for it up to {} seconds", PathOf(FILE_NAME),
+                          END_PATIENCE));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 bool CommitWith(const std::function<void()>& change) {
@@ -320,8 +596,7 @@ bool CommitWith(const std::function<void()>& change) {
 
 std::optional<PreferencesFile::StoredValue> GetStored(const std::string& key) {
   if (store->holding && store->holding->stored) return (*store->holding->stored)(key);
-  const auto entry = Values().find(key);
-  return entry == Values().end() ? std::nullopt : std::optional(entry->second);
+  return ValueInMemory(key);
 }
 
 bool TakeRecord(const std::string& prefix, const std::vector<std::string>& parts,
@@ -333,16 +608,25 @@ bool TakeRecord(const std::string& prefix, const std::vector<std::string>& parts
     taking.takeable = PreferencesFile::ReadRecords(prefix, parts, *store->holding->stored);
     taking.known = KnownRecords(prefix, parts);
     std::vector<PreferencesFile::Record> known = taking.known;
-    for (PreferencesFile::Record& mine : PreferencesFile::ReadRecords(prefix, parts, [](const std::string& key) {
-           const auto entry = Values().find(key);
-           return entry == Values().end() ? std::nullopt : std::optional(entry->second);
-         })) {
-      if (!TakeOne(known, mine)) taking.takeable.push_back(std::move(mine));
+    for (PreferencesFile::Record& mine : PreferencesFile::ReadRecords(prefix, parts, ValueInMemory)) {
+      if (!PreferencesFile::RemoveFirst(known, mine)) taking.takeable.push_back(std::move(mine));
     }
   }
   const PreferencesFile::Record wanted(record.begin(), record.end());
   // One that the list did not hold when the first was taken was added since, by this run.
-  return TakeOne(taking.takeable, wanted) || std::ranges::find(taking.known, wanted) == taking.known.end();
+  return PreferencesFile::RemoveFirst(taking.takeable, wanted) ||
+         std::ranges::find(taking.known, wanted) == taking.known.end();
+}
+
+bool HasRead() {
+  store->EnsureLoaded();
+  return !store->isUnread;
+}
+
+bool HasReadAll() {
+  if (!HasRead()) return false;
+  if (!store->hasTakenInPending && IsNothingPending()) store->hasTakenInPending = true;
+  return store->hasTakenInPending;
 }
 
 bool HasUnsavedChanges() {

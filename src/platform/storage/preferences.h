@@ -70,9 +70,10 @@ void SetMergedRecords(const std::string& prefix, const std::vector<std::string>&
 
 // Commits now, in one transaction with what `change` does once the file is held, so that what it sets on the strength
 // of what the file holds then is stored before any other copy of the game can change that. While another copy holds
-// the file, `change` is not called and this gives false: the caller tries again later. Where the file cannot be held
-// for good, as when the disk refuses, `change` runs on what memory holds, and what it changed is committed as any
-// change is. Inside `change` a commit is none: it is all one.
+// the file, or has held it since this run began, `change` is not called and this gives false: the caller tries again
+// later. Once `change` has run on what the file holds, nothing that another copy does makes the commit fail. Where the
+// file cannot be held for good, as when the disk refuses, `change` runs on what memory holds, and what it changed is
+// committed as any change is. Inside `change` a commit is none: it is all one.
 bool CommitWith(const std::function<void()>& change);
 // Inside a change of CommitWith, what the file holds for the key; elsewhere, or when the file could not be held, what
 // memory holds.
@@ -89,8 +90,30 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
+// Whether this run has read what the file holds. Another copy of the game may hold it when the run begins, stopped in
+// its commit even: the run then goes on from nothing without waiting, keeps what it changes, and reads the file at its
+// first commit after that copy lets go, tried a quarter of a second apart. What it reads takes the place of every
+// value that this run did not change, a merged text or count shows what its commit will store, and its changes are
+// committed over what it read, as they would be over a file read in time.
+bool HasRead();
+// Whether this run has read what the file holds and taken in what runs that ended while another copy held it left for
+// the next start (SaveBeforeEnd): then memory shows all that is stored. What loaded before that loads again then.
+bool HasReadAll();
+
+// Names a merge for good, so that what a run could not commit before it ended is merged by the start that takes it in
+// as that run would have merged it. A merged text or number whose merge has no name is taken in only where the file
+// still holds what that run began from. Each layer names its merges where it registers its types.
+void NameMerge(const std::string& name, Merge merge);
+void NameMerge(const std::string& name, MergeInt merge);
+
 // Commits now.
 void Save();
+// Commits as the run ends. While another copy of the game holds the file, it waits for that copy up to a few seconds,
+// saying so in the log, and then keeps what it could not commit in a file of its own in the folder PENDING_FOLDER
+// beside the preferences. Every start takes in such files, each once, in a commit of its own once it has read the
+// preferences; while another copy still holds them, their values and merged texts show as this run's own meanwhile.
+void SaveBeforeEnd();
+inline constexpr char PENDING_FOLDER[] = "preferences.pending";
 // Whether memory holds a change that is not on the disk yet: until the frame ends, or while the disk refuses.
 bool HasUnsavedChanges();
 // The engine's step: commits, but waits a while after a failure.

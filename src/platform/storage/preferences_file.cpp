@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -25,7 +26,8 @@ constexpr int LOAD_PATIENCE_MS = 5000;
 constexpr int COMMIT_PATIENCE_MS = 100;
 
 struct DatabaseError : Error {
-  explicit DatabaseError(int status) : Error(sqlite3_errstr(status)), code(status) {}
+  explicit DatabaseError(int status, const char* reason = nullptr)
+      : Error(reason ? reason : sqlite3_errstr(status)), code(status) {}
 
   // SQLITE_ERROR from our fixed statements means that the table has another shape.
   bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
@@ -82,6 +84,17 @@ class Database {
     return {statement, sqlite3_finalize};
   }
 
+  // As the free Check, but a file that the system refused to read or write, past the size limit of the process say,
+  // fails with the system's reason rather than SQLite's "disk I/O error".
+  int Check(int status) const {
+    const int kind = status & 0xff;
+    const int reason = sqlite3_system_errno(_connection.get());
+    if (reason != 0 && (kind == SQLITE_IOERR || kind == SQLITE_FULL || kind == SQLITE_CANTOPEN)) {
+      throw DatabaseError(status, std::strerror(reason));
+    }
+    return ::Check(status);
+  }
+
  private:
   static int Wait(void* self, int) {
     const auto& database = *static_cast<const Database*>(self);
@@ -119,42 +132,22 @@ PreferencesFile::StoredValue ValueAt(sqlite3_stmt* row, int typeColumn, int colu
   }
 }
 
-PreferencesFile::Values ReadAll(const std::string& path) {
-  Database database(path, LOAD_PATIENCE_MS);
+PreferencesFile::Values ReadAll(const std::string& path, int patienceMs) {
+  Database database(path, patienceMs);
   const auto check = database.Prepare("PRAGMA quick_check(1)");
-  if (Check(sqlite3_step(check.get())) != SQLITE_ROW || TextAt(check.get(), 0) != "ok") {
+  if (database.Check(sqlite3_step(check.get())) != SQLITE_ROW || TextAt(check.get(), 0) != "ok") {
     throw DatabaseError(SQLITE_CORRUPT);
   }
 
   // A run that was killed during its very first commit leaves a sound file without the table.
   PreferencesFile::Values values;
   const auto table = database.Prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'");
-  if (Check(sqlite3_step(table.get())) != SQLITE_ROW) return values;
+  if (database.Check(sqlite3_step(table.get())) != SQLITE_ROW) return values;
   const auto rows = database.Prepare("SELECT key, type, value FROM preferences");
-  while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1, 2);
-  return values;
-}
-
-// What the file holds, without the records that this run removed since it began from `base`, and then those that it
-// added, in its order. A record may be there twice, as two troops of a kind are, so each is counted, not merely looked
-// for. An index tells nothing about which record it holds: another copy may have put its own there.
-std::vector<PreferencesFile::Record> MergeRecords(std::vector<PreferencesFile::Record> stored,
-                                                  const std::vector<PreferencesFile::Record>& base,
-                                                  const std::vector<PreferencesFile::Record>& mine) {
-  if (stored == base) return mine;
-  const auto takeOne = [](std::vector<PreferencesFile::Record>& records, const PreferencesFile::Record& record) {
-    const auto found = std::ranges::find(records, record);
-    if (found == records.end()) return false;
-    records.erase(found);
-    return true;
-  };
-  std::vector<PreferencesFile::Record> removed = base, added;
-  for (const PreferencesFile::Record& record : mine) {
-    if (!takeOne(removed, record)) added.push_back(record);
+  while (database.Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+    values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1, 2);
   }
-  for (const PreferencesFile::Record& record : removed) takeOne(stored, record);
-  stored.insert(stored.end(), added.begin(), added.end());
-  return stored;
+  return values;
 }
 
 }  // namespace
@@ -170,10 +163,42 @@ std::vector<PreferencesFile::Record> PreferencesFile::ReadRecords(const std::str
   return records;
 }
 
+bool PreferencesFile::RemoveFirst(std::vector<Record>& records, const Record& record) {
+  const auto found = std::ranges::find(records, record);
+  if (found == records.end()) return false;
+  records.erase(found);
+  return true;
+}
+
+// An index tells nothing about which record it holds: another copy may have put its own there.
+std::vector<PreferencesFile::Record> PreferencesFile::MergeRecords(std::vector<Record> stored,
+                                                                   const std::vector<Record>& base,
+                                                                   const std::vector<Record>& mine) {
+  if (stored == base) return mine;
+  std::vector<Record> removed = base, added;
+  for (const Record& record : mine) {
+    if (!RemoveFirst(removed, record)) added.push_back(record);
+  }
+  for (const Record& record : removed) RemoveFirst(stored, record);
+  stored.insert(stored.end(), added.begin(), added.end());
+  return stored;
+}
+
 PreferencesFile::Values PreferencesFile::Load() {
+  Values values;
+  Read(values, LOAD_PATIENCE_MS);
+  return values;
+}
+
+std::optional<PreferencesFile::Problem> PreferencesFile::LoadUnlessBusy(Values& values) {
+  return Read(values, COMMIT_PATIENCE_MS);
+}
+
+std::optional<PreferencesFile::Problem> PreferencesFile::Read(Values& values, int patienceMs) {
   try {
-    if (Files::Exists(_path)) return ReadAll(_path);
+    if (Files::Exists(_path)) values = ReadAll(_path, patienceMs);
   } catch (const DatabaseError& error) {
+    if (error.code == SQLITE_BUSY) return Problem{error.what(), true};
     if (error.MeansDamage()) {
       SetAside(error.what());
     } else {
@@ -181,7 +206,7 @@ PreferencesFile::Values PreferencesFile::Load() {
       _wasUnreadable = true;
     }
   }
-  return {};
+  return std::nullopt;
 }
 
 void PreferencesFile::SetAside(const std::string& problem) {
@@ -202,12 +227,16 @@ std::optional<PreferencesFile::Problem> PreferencesFile::Commit(
   if (_wasUnreadable) return Problem{"what is stored there could not be read"};
 
   Database database(_path, COMMIT_PATIENCE_MS);
-  database.Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER, value)");
+  // What `first` does is done on the strength of what the file holds, so the commit must not fail as busy once it has
+  // run: the file is held against readers too from the start. A plain commit lets them read until it writes.
+  database.Run(first ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+  database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER, value)");
   const auto read = database.Prepare("SELECT type, value FROM preferences WHERE key = ?");
   const Reader readStored = [&](const std::string& key) {
     Bind(read.get(), 1, key);
-    const std::optional<StoredValue> stored =
-        Check(sqlite3_step(read.get())) == SQLITE_ROW ? std::optional(ValueAt(read.get(), 0, 1)) : std::nullopt;
+    const std::optional<StoredValue> stored = database.Check(sqlite3_step(read.get())) == SQLITE_ROW
+                                                  ? std::optional(ValueAt(read.get(), 0, 1))
+                                                  : std::nullopt;
     sqlite3_reset(read.get());
     return stored;
   };
@@ -215,13 +244,13 @@ std::optional<PreferencesFile::Problem> PreferencesFile::Commit(
   const auto write = database.Prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)");
   const auto writeDefault = database.Prepare("INSERT OR IGNORE INTO preferences VALUES (?, ?, ?)");
   const auto erase = database.Prepare("DELETE FROM preferences WHERE key = ?");
-  const auto run = [](sqlite3_stmt* statement, const std::string& key, const StoredValue* value) {
+  const auto run = [&](sqlite3_stmt* statement, const std::string& key, const StoredValue* value) {
     Bind(statement, 1, key);
     if (value) {
       Bind(statement, 2, value->index());
       std::visit([&](const auto& alternative) { Bind(statement, 3, alternative); }, *value);
     }
-    Check(sqlite3_step(statement));
+    database.Check(sqlite3_step(statement));
     sqlite3_reset(statement);
   };
   for (const std::string& key : keys) {
@@ -249,10 +278,7 @@ std::optional<PreferencesFile::Problem> PreferencesFile::Commit(
   for (const auto& [prefix, each] : mergedRecords) {
     const std::vector<Record> result =
         MergeRecords(ReadRecords(prefix, each.parts, readStored), each.base,
-                     ReadRecords(prefix, each.parts, [&](const std::string& key) {
-                       const auto entry = values.find(key);
-                       return entry == values.end() ? std::nullopt : std::optional(entry->second);
-                     }));
+                     ReadRecords(prefix, each.parts, [&](const std::string& key) { return ValueIn(values, key); }));
     for (size_t i = 0; i < result.size(); ++i) {
       for (size_t part = 0; part < each.parts.size(); ++part) {
         const std::optional<StoredValue>& value = result[i][part];

@@ -45,6 +45,17 @@ class PreferencesFile {
   using Reader = std::function<std::optional<StoredValue>(const std::string& key)>;
   static std::vector<Record> ReadRecords(const std::string& prefix, const std::vector<std::string>& parts,
                                          const Reader& valueOf);
+  // Removes the first of `records` that equals `record`, and says whether there was one: a record may be there twice,
+  // as two troops of a kind are, so each is counted, not merely looked for.
+  static bool RemoveFirst(std::vector<Record>& records, const Record& record);
+  // What the file holds, without the records that a run removed since it began from `base`, and then those that it
+  // added, in its order.
+  static std::vector<Record> MergeRecords(std::vector<Record> stored, const std::vector<Record>& base,
+                                          const std::vector<Record>& mine);
+  static std::optional<StoredValue> ValueIn(const Values& values, const std::string& key) {
+    const auto entry = values.find(key);
+    return entry == values.end() ? std::nullopt : std::optional(entry->second);
+  }
   // The keys of the first so many records are taken out past the last one, so that what lies behind a gap goes too.
   static constexpr size_t ALWAYS_CLEARED_RECORDS = 10;
 
@@ -57,6 +68,9 @@ class PreferencesFile {
 
   // A damaged file is set aside under another name, with a warning, and gives no values.
   Values Load();
+  // As Load, into `values`, but waits for another copy of the game that holds the file no longer than a frame can, and
+  // reads nothing then: it gives the problem, and the caller tries again later.
+  std::optional<Problem> LoadUnlessBusy(Values& values);
   // Writes those of the keys that have a value and deletes the others, writes the defaults where the file holds nothing
   // for them, and the merged texts, numbers and lists of records (by prefix) as merged with the file's, all or nothing.
   // Gives the problem, if any. Once the file is held and before anything is written, `first` is called, when given,
@@ -69,6 +83,7 @@ class PreferencesFile {
                                 const std::function<void(const Reader& stored)>& first = {}) const;
 
  private:
+  std::optional<Problem> Read(Values& values, int patienceMs);
   void SetAside(const std::string& problem);
 
   std::string _path;

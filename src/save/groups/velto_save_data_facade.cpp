@@ -1,8 +1,10 @@
 #include "save/groups/velto_save_data_facade.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "devtools/debugmenu/velto_debug_menu_manager.h"
+#include "platform/storage/preferences.h"
 
 namespace {
 
@@ -30,7 +32,46 @@ void VeltoSaveDataFacade::startInitialising() {
   LoadAllSavedData();
 }
 
+// The local source answers from the preferences, which another copy of the game may hold as this run begins. The run
+// then goes on from nothing, and what they store is taken in as soon as they have been read: before anything is saved,
+// so that a save never writes the groups of its empty start over what they store.
+void VeltoSaveDataFacade::Tick() {
+  TakeInLateLoadIfRead();
+  if (std::exchange(_isLateLoadToTell, false)) _onLateLoad->Raise();
+}
+
+void VeltoSaveDataFacade::TakeInLateLoadIfRead() {
+  if (!_isLocalLoadOwed || !Preferences::HasReadAll()) return;
+  _isLocalLoadOwed = false;
+  _localSaveSource.LoadAllData(Weakly(this, &VeltoSaveDataFacade::OnLateLoadComplete));
+}
+
+// The preferences show what this run saved over what they were read with, so a loaded group holds this run's saved
+// entries and those that other copies stored. An entry changed since the last save is this run's newest and stays. The
+// groups in memory keep their places, as others hold them. Those who read the groups are told from the facade's Tick,
+// never inside a save.
+void VeltoSaveDataFacade::OnLateLoadComplete(SaveDataSource&, const SaveDataGroups& loaded, bool) {
+  for (const Group& group : loaded) {
+    if (group->SaveGroupId.empty()) continue;
+    const Group inMemory = GetSaveGroup(group->SaveGroupId, false);
+    if (!inMemory) {
+      TakeIn(group);
+      continue;
+    }
+    for (SaveDataEntry& entry : group->_saveDataEntries) {
+      const auto mine = std::ranges::find(inMemory->_saveDataEntries, entry.SaveKey, &SaveDataEntry::SaveKey);
+      if (mine == inMemory->_saveDataEntries.end()) {
+        inMemory->_saveDataEntries.push_back(std::move(entry));
+      } else if (!mine->_isDirty) {
+        *mine = std::move(entry);
+      }
+    }
+  }
+  _isLateLoadToTell = true;
+}
+
 void VeltoSaveDataFacade::LoadAllSavedData() {
+  _isLocalLoadOwed = _localSaveSource.doUseSaveSource && !Preferences::HasReadAll();
   for (SaveDataSource* source : _allActiveSaveSoruces) {
     source->LoadAllData(Weakly(this, &VeltoSaveDataFacade::OnSourceLoadComplete));
   }
@@ -151,6 +192,7 @@ void VeltoSaveDataFacade::ChangeSaveId(std::string& currentId, Group& cache, std
 void VeltoSaveDataFacade::OnSaveDataChanged(const SaveDataGroup&, const SaveDataEntry*) { SaveAll(); }
 
 void VeltoSaveDataFacade::SaveAll() {
+  TakeInLateLoadIfRead();
   _isSaveOwed = _currentState == InitialisationState::WAITING_TO_START;
   for (SaveDataSource* source : _allActiveSaveSoruces) source->SaveData(_allSavedData, OnSaveComplete);
   for (const Group& group : _allSavedData) group->ClearDirtyFlags();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/services/velto_mono_init_singleton.h"
+#include "platform/base/event.h"
+#include "platform/base/run_local.h"
 #include "save/groups/save_data_group.h"
 #include "save/groups/saved_data_source_local.h"
 #include "save/groups/saved_data_source_remote.h"
@@ -36,6 +38,11 @@ class VeltoSaveDataFacade : public VeltoMonoInitSingleton<VeltoSaveDataFacade> {
   // From the sources only, so the next save puts back what memory still holds.
   void DeleteDataEntries(const SaveDataSource::Ids& groupIds, const SaveDataSource::Ids& entryIds);
 
+  // Raised once what the local source holds has been taken in after start-up, where another copy of the game held the
+  // preferences as this run began: a group may hold more entries, and other values, than it did.
+  static inline RunLocal<Event<>> _onLateLoad;
+  bool _pIsLateLoadOwed() const { return _isLocalLoadOwed; }
+
   void startInitialising() override;
   // -1 when `a` was saved earlier, 1 when later.
   virtual int CompareSavedDataGroups(const SaveDataGroup& a, const SaveDataGroup& b) const;
@@ -51,12 +58,17 @@ class VeltoSaveDataFacade : public VeltoMonoInitSingleton<VeltoSaveDataFacade> {
   // The PlayerPrefsFacade's dump holds everything that is stored.
   void DebugDumpSavedData() const {}
 
+ protected:
+  void Tick() override;
+
  private:
   static bool CompareSavedDataSources(const SaveDataSource* a, const SaveDataSource* b);
 
   void SetUpActiveSaveSources();
   void LoadAllSavedData();
   void OnSourceLoadComplete(SaveDataSource& source, const SaveDataGroups& loaded, bool success);
+  void TakeInLateLoadIfRead();
+  void OnLateLoadComplete(SaveDataSource& source, const SaveDataGroups& loaded, bool success);
   void TakeIn(Group loaded);
   void FinishIfLoaded();
   Group CurrentGroup(const std::string& currentId, Group& cache);
@@ -78,6 +90,8 @@ class VeltoSaveDataFacade : public VeltoMonoInitSingleton<VeltoSaveDataFacade> {
   Group _currentSystemSettings;
   // Memory holds something that no source does: a merged group, or a change made before start-up.
   bool _isSaveOwed = false;
+  bool _isLocalLoadOwed = false;   // the preferences had not been read when the local source loaded
+  bool _isLateLoadToTell = false;  // since it was taken in
 
   VELTO_REFLECT(VeltoSaveDataFacade, VeltoMonoInitSingleton, _currentSavedDataVersion, _localSaveSource,
                 _veltoSaveSource, _tolvSaveSource)

@@ -51,6 +51,12 @@ std::string MergeRegistries(const std::string& stored, const std::string& base, 
 
 }  // namespace
 
+void PlayerPrefsFacade::NameMerges() {
+  Preferences::NameMerge("key registry", MergeRegistries);
+  Preferences::NameMerge("list ,", Preferences::MergeList<','>);
+  Preferences::NameMerge("list ;", Preferences::MergeList<';'>);
+}
+
 void PlayerPrefsFacade::Initialise() {
   if (hasInitialised) return;
   CheckInitializeKeyData();

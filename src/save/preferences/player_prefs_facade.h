@@ -16,6 +16,9 @@ class PlayerPrefsFacade : public VeltoScriptableSingleton<PlayerPrefsFacade> {
   enum class EValueType { NULL_, STRING, FLOAT, INT, LONG };
   VELTO_NESTED_ENUM(EValueType, NULL_, STRING, FLOAT, INT, LONG)
 
+  // Names the merges of what the facade and the save groups store, for what a run leaves to the next start.
+  static void NameMerges();
+
   bool HasKey(const std::string& key) const;
   std::string GetString(const std::string& key, std::string defaultValue = "") const;
   float GetFloat(const std::string& key, float defaultValue = 0) const;

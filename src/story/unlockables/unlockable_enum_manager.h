@@ -28,7 +28,12 @@ class UnlockableEnumManager : public VeltoMonoSingleton<UnlockableEnumManager<T>
  protected:
   void Initialise() override {
     SetNewSavePrefix(EnumName() + "_", /*doLoad=*/true);
+    LoadAgainOnceStored(*this);
     AddDebugMenu(*this);
+  }
+  void Tick() override {
+    VeltoMonoSingleton<UnlockableEnumManager<T>>::Tick();
+    LoadIfStoredSince();
   }
 
  private:

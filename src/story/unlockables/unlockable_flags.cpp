@@ -4,6 +4,7 @@
 
 #include "core/util/collection_extensions.h"
 #include "devtools/debugmenu/velto_debug_menu_manager.h"
+#include "platform/storage/preferences.h"
 #include "platform/text/format.h"
 #include "save/groups/velto_save_data_facade.h"
 #include "save/preferences/player_prefs_facade.h"
@@ -99,6 +100,20 @@ void UnlockableFlags::LoadData() {
     if (ReadFlag(KeyOf(item))) _unlocked.push_back(item.value);
     if (ReadFlag(KeyOf(item) + NEW_SUFFIX)) _new.push_back(item.value);
   }
+}
+
+void UnlockableFlags::LoadAgainOnceStored(Trackable& owner) {
+  if (!VeltoSaveDataFacade::_pExists()) {
+    _isLoadOwed = !Preferences::HasReadAll();
+  } else if (VeltoSaveDataFacade::_pInstance()->_pIsLateLoadOwed()) {
+    VeltoSaveDataFacade::_onLateLoad->Add(Weakly(&owner, [this] { LoadData(); }));
+  }
+}
+
+void UnlockableFlags::LoadIfStoredSince() {
+  if (!_isLoadOwed || !Preferences::HasReadAll()) return;
+  _isLoadOwed = false;
+  LoadData();
 }
 
 void UnlockableFlags::SaveData() const {

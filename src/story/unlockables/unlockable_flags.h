@@ -25,6 +25,12 @@ class UnlockableFlags {
   // Deletes the keys under the old prefix, then either loads from the new ones or moves the flags there.
   void SetNewSavePrefix(std::string newPrefix, bool doLoad);
   void LoadData();
+  // Where another copy of the game held the preferences as this run began, the flags were loaded from nothing: they are
+  // loaded again once the save facade, or else the preferences, have taken in what is stored, while `owner` lives. No
+  // flag raises an event for it: what was stored was found before.
+  void LoadAgainOnceStored(Trackable& owner);
+  // For every frame of the owner.
+  void LoadIfStoredSince();
   // Every flag, as a move to a new prefix needs.
   void SaveData() const;
 
@@ -59,4 +65,5 @@ class UnlockableFlags {
   std::vector<int64_t> _unlocked;
   std::vector<int64_t> _new;
   std::string _savePrefix;
+  bool _isLoadOwed = false;  // from the preferences, without a save facade
 };

@@ -1,6 +1,7 @@
 #include "actors/basebuilding/base_fixture.h"
 #include "actors/basebuilding/pending_time_events.h"
 #include "platform/storage/preferences_file.h"
+#include "support/other_copy.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -312,6 +313,91 @@ TEST_F(BuildingsTest, WhatAnotherCopyStoresMeanwhileStays) {
   EXPECT_EQ(
       stored.at("BuildingInstances"),
       PreferencesFile::StoredValue(Format("RESOURCE_1_GENERATOR{}:RESOURCE_2_GENERATOR{}::STORAGE77", kept, built)));
+}
+
+// Another copy of the game on the same folder shows the same buildings and has produced for the next minute: it moved
+// their clocks on and was credited. That minute yields nothing here, and the one after yields once.
+TEST_F(BuildingsTest, AMinuteThatAnotherCopyProducedForYieldsOnce) {
+  Start();
+  const auto generator = Build(RESOURCE_1_GENERATOR);  // 10 a minute
+  const auto mill = Build(RESOURCE_2_GENERATOR);       // 60 a minute, and stores nothing
+  Step();
+  const int64_t then = TimeManager::Instance()->GetCurrentTime().AddSeconds(60).ticks;
+  const std::string clocks[] = {generator->getSaveString("LastUpdate"), mill->getSaveString("LastUpdate")};
+  PreferencesFile(data / "preferences.db")
+      .Commit({{clocks[0], then}, {clocks[1], then}, {"NORMAL_1", 10}, {"NORMAL_2", 60}},
+              {clocks[0], clocks[1], "NORMAL_1", "NORMAL_2"});
+  Wait(60);
+  Wait(60);
+  Quit();
+  const PreferencesFile::Values stored = PreferencesFile(data / "preferences.db").Load();
+  EXPECT_EQ(stored.at("NORMAL_1"), PreferencesFile::StoredValue(20));
+  EXPECT_EQ(stored.at("NORMAL_2"), PreferencesFile::StoredValue(120));
+}
+
+// Another copy of the game on the same folder shows the same store, collected by hand: it collected the first minute,
+// and then produced the next into the store. Each minute is collected once, there or here, and nothing is collected
+// while another copy holds the file.
+TEST_F(BuildingsTest, AStoreThatAnotherCopyCollectedByHandYieldsOnce) {
+  Start(BY_HAND);
+  const auto mine = Build(RESOURCE_1_GENERATOR);  // 10 a minute
+  Wait(60);
+  ASSERT_EQ(mine->getResourceStorage(NORMAL_1)._value, 10);
+  const std::string clock = mine->getSaveString("LastUpdate"), store = mine->getSaveString("NORMAL_1");
+  const DateTime then{mine->_lastStoresUpdate};
+  PreferencesFile(data / "preferences.db").Commit({{"NORMAL_1", 10}, {clock, then.ticks}}, {"NORMAL_1", clock, store});
+  mine->CollectResources();
+  EXPECT_EQ(Amount(NORMAL_1), 0);
+  EXPECT_EQ(mine->getResourceStorage(NORMAL_1)._value, 0);
+
+  PreferencesFile(data / "preferences.db").Commit({{clock, then.AddSeconds(60).ticks}, {store, 10}}, {clock, store});
+  Wait(60);
+  EXPECT_EQ(mine->getResourceStorage(NORMAL_1)._value, 10);
+  {
+    const OtherCopyCommitting other(data / "preferences.db");
+    ASSERT_TRUE(other.IsHolding());
+    mine->CollectResources();
+    EXPECT_EQ(mine->getResourceStorage(NORMAL_1)._value, 10);
+  }
+  mine->CollectResources();
+  Quit();
+  EXPECT_EQ(PreferencesFile(data / "preferences.db").Load().at("NORMAL_1"), PreferencesFile::StoredValue(20));
+}
+
+// Another copy of the game on the same folder, which showed the same upgrade, gave its level as it came due there and
+// went on to the next level, and this copy, which still shows the upgrade, finishes it at once: it gives no level, and
+// takes back none. An upgrade of this copy's own, which the file holds, still gives one, and nothing is given while
+// another copy holds the file.
+TEST_F(BuildingsTest, AnInstantFinishOfAnUpgradeThatAnotherCopyGaveCountsOnce) {
+  Start();
+  const auto mine = Build(RESOURCE_1_GENERATOR);
+  const auto barn = Build(STORAGE);
+  Buildings().StartUpgrade(mine);
+  Step();
+  const std::string level = mine->getSaveString("Level");
+  std::set<std::string> keys{level};
+  for (const char* part : {"_Id", "_StartTime", "_Time"}) keys.insert(Format("TimeEvent_0{}", part));
+  PreferencesFile(data / "preferences.db").Commit({{level, 2}}, keys);
+  ASSERT_TRUE(mine->_pIsUpgrading());
+  EXPECT_TRUE(Buildings().InstantlyUpgradeBuilding(mine));
+  EXPECT_FALSE(mine->_pIsUpgrading());
+
+  Buildings().StartUpgrade(barn);
+  Step();
+  {
+    const OtherCopyCommitting other(data / "preferences.db");
+    ASSERT_TRUE(other.IsHolding());
+    EXPECT_FALSE(Buildings().InstantlyUpgradeBuilding(barn));
+    EXPECT_TRUE(barn->_pIsUpgrading());
+  }
+  EXPECT_TRUE(Buildings().InstantlyUpgradeBuilding(barn));
+  EXPECT_EQ(barn->_buildingLevel, 1);
+  const std::string barnLevel = barn->getSaveString("Level");
+  Quit();
+  const PreferencesFile::Values stored = PreferencesFile(data / "preferences.db").Load();
+  EXPECT_EQ(stored.at(level), PreferencesFile::StoredValue(2));
+  EXPECT_EQ(stored.at(barnLevel), PreferencesFile::StoredValue(1));
+  EXPECT_FALSE(stored.contains("TimeEvent_0_Id"));
 }
 
 // Another copy of the game stores a pending event of its own at the index where this one writes, and one that this

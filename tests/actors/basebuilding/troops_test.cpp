@@ -1,5 +1,6 @@
 #include "actors/basebuilding/base_fixture.h"
 #include "platform/storage/preferences_file.h"
+#include "support/other_copy.h"
 
 namespace {
 
@@ -7,6 +8,21 @@ class TroopsTest : public BaseFixture {
  protected:
   static std::pair<int, int> Archers() { return {Archer()._numStock, Archer()._numSuspended}; }
   static int StoredArchers() { return Preferences::GetInt("Archer_numStock"); }
+
+  // Another copy of the game on the same folder, which loaded this copy's training, gives its troop as it comes due
+  // there.
+  void AnotherCopyGivesTheTraining() {
+    std::set<std::string> keys{"Archer_numStock"};
+    for (const char* part : {"_Id", "_StartTime", "_Time"}) keys.insert(Format("TimeEvent_0{}", part));
+    PreferencesFile(data / "preferences.db").Commit({{"Archer_numStock", 1}}, keys);
+  }
+  // At the end of the run: the troops stored, and no training left.
+  void ExpectStoredAtTheEnd(int archers) {
+    Quit();
+    const PreferencesFile::Values stored = PreferencesFile(data / "preferences.db").Load();
+    EXPECT_EQ(stored.at("Archer_numStock"), PreferencesFile::StoredValue(archers));
+    EXPECT_FALSE(stored.contains("TimeEvent_0_Id"));
+  }
 };
 
 TEST_F(TroopsTest, SuspendedTroopsReturnOneByOneAndStayInTheStoredStock) {
@@ -116,23 +132,60 @@ TEST_F(TroopsTest, RunsWithoutAValidatedTimeLoseNoTroops) {
   }
 }
 
+// A training that completed before the counts were loaded waits in the stored list while another copy of the game holds
+// the file as they load, and is taken a second after it lets go, in the same run.
+TEST_F(TroopsTest, ATrainingThatWaitsForAnotherCopyIsTakenInTheSameRun) {
+  Preferences::SetString(Format("{}0", TroopManager::TIME_EVENT_PREFIX), "Slot_0_Archer");
+  Step();
+  {
+    const OtherCopyCommitting other(data / "preferences.db");
+    ASSERT_TRUE(other.IsHolding());
+    Start();
+    EXPECT_EQ(Archer()._numStock, 0);
+  }
+  StepFor(1.5);
+  EXPECT_EQ(Archer()._numStock, 1);
+  ExpectStoredAtTheEnd(1);
+  EXPECT_FALSE(
+      PreferencesFile(data / "preferences.db").Load().contains(Format("{}0", TroopManager::TIME_EVENT_PREFIX)));
+}
+
 // Another copy of the game on the same folder loaded the same training and applied it a moment before this one, as it
 // came due there: the troop counts once. The next training, which the file still holds, is this copy's to apply.
 TEST_F(TroopsTest, ATrainingThatAnotherCopyAppliedCountsOnce) {
   Start();
   Troops().StartTraining("Archer");
   Step();
-  std::set<std::string> keys{"Archer_numStock"};
-  for (const char* part : {"_Id", "_StartTime", "_Time"}) keys.insert(Format("TimeEvent_0{}", part));
-  PreferencesFile(data / "preferences.db").Commit({{"Archer_numStock", 1}}, keys);
+  AnotherCopyGivesTheTraining();
   Wait(31);
   EXPECT_FALSE(Archer()._pIsTraining());
   Troops().StartTraining("Archer");
   Wait(31);
-  Quit();
-  const PreferencesFile::Values stored = PreferencesFile(data / "preferences.db").Load();
-  EXPECT_EQ(stored.at("Archer_numStock"), PreferencesFile::StoredValue(2));
-  EXPECT_FALSE(stored.contains("TimeEvent_0_Id"));
+  ExpectStoredAtTheEnd(2);
+}
+
+// Another copy of the game on the same folder, which showed the same training, gave its troop as it came due there, and
+// this copy, which still shows it, finishes it at once: the troop counts once. A training of this copy's own, which the
+// file holds, still gives one, and nothing is given while another copy holds the file.
+TEST_F(TroopsTest, AnInstantFinishOfATrainingThatAnotherCopyGaveCountsOnce) {
+  Start();
+  Troops().StartTraining("Archer");
+  Step();
+  AnotherCopyGivesTheTraining();
+  ASSERT_TRUE(Archer()._pIsTraining());
+  EXPECT_TRUE(Troops().InstantlyFinishTraining("Archer"));
+  EXPECT_FALSE(Archer()._pIsTraining());
+
+  Troops().StartTraining("Archer");
+  Step();
+  {
+    const OtherCopyCommitting other(data / "preferences.db");
+    ASSERT_TRUE(other.IsHolding());
+    EXPECT_FALSE(Troops().InstantlyFinishTraining("Archer"));
+    EXPECT_TRUE(Archer()._pIsTraining());
+  }
+  EXPECT_TRUE(Troops().InstantlyFinishTraining("Archer"));
+  ExpectStoredAtTheEnd(2);
 }
 
 }  // namespace

@@ -159,6 +159,41 @@ TEST_F(TimeManagerTest, DueEventsWaitWhileAnotherCopyHoldsTheFile) {
   EXPECT_THAT(fired, ElementsAre("unstored", "stored")) << "and none comes back";
 }
 
+// Another copy of the game holds the file as this one starts, stopped in its commit even, or a run that ended while one
+// held it left an event for the next start: the events are loaded once memory holds all that is stored, without
+// holding up a frame meanwhile.
+TEST_F(TimeManagerTest, AStartLoadsTheEventsOnceAllThatIsStoredIsRead) {
+  Start();
+  Schedule("stored", 100);
+  Step();
+  Quit();
+  {
+    OtherCopyCommitting other(data / "preferences.db", OtherCopyCommitting::Stage::WRITING_OUT);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    Restart();
+    const TimeManager& manager = Add<TimeManager>();
+    StepFor(2);
+    EXPECT_NE(manager._pInitialisationState(), InitialisationState::FINISHED);
+  }
+  ASSERT_TRUE(
+      StepUntil([] { return TimeManager::Instance()->_pInitialisationState() == InitialisationState::FINISHED; }, 1));
+  EXPECT_TRUE(TimeManager::Instance()->HasTimeEvent("stored"));
+
+  {
+    OtherCopyCommitting other(data / "preferences.db", OtherCopyCommitting::Stage::READING);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    Schedule("left", 100);
+    Step();
+    Quit();
+  }
+  Restart();
+  TimeManager& manager = Start();
+  EXPECT_TRUE(manager.HasTimeEvent("stored"));
+  EXPECT_TRUE(manager.HasTimeEvent("left"));
+}
+
 TEST(TimeFormatTest, ItWritesTheUnitsThatAreNeeded) {
   EXPECT_EQ(TimeManager::FormatTime(3725, false, true, false), "01:02:05");
   EXPECT_EQ(TimeManager::FormatTime(3600, false, false, true), "1h:0m:0s");

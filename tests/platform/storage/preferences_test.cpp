@@ -276,6 +276,144 @@ TEST_F(PreferencesTest, AChangeOnWhatTheFileHoldsWaitsOnlyForAnotherCopy) {
   EXPECT_TRUE(Preferences::HasUnsavedChanges());
 }
 
+// A copy that reads keeps a commit from ending, though not from beginning. What a change did on the strength of what
+// the file held would then be undone while the file still holds the record that it took, for another copy to take
+// again: so it runs only once no reader is left, and the answer says what the file holds.
+TEST_F(PreferencesTest, AChangeOnWhatTheFileHoldsWaitsForAnotherCopyThatReads) {
+  const auto take = [] {
+    if (!Preferences::TakeRecord("E", {"_Id"}, {"a"})) return;
+    Preferences::SetMergedRecords("E", {"_Id"}, {});
+    Preferences::SetMergedInt("archers", Preferences::GetInt("archers") + 1, Preferences::MergeCount);
+  };
+  Preferences::SetMergedRecords("E", {"_Id"}, {{"a"}});
+  Step();
+  {
+    const OtherCopyCommitting reader(path, OtherCopyCommitting::Stage::READING);
+    ASSERT_TRUE(reader.IsHolding());
+    EXPECT_FALSE(Preferences::CommitWith([&] {
+      ADD_FAILURE() << "it ran while another copy read";
+      take();
+    }));
+    EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"E0_Id", "a"}}));
+    EXPECT_EQ(Preferences::GetInt("archers"), 0);
+  }
+  EXPECT_TRUE(Preferences::CommitWith(take));
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"archers", 1}}));
+}
+
+// Another copy may hold the file as this one begins, stopped in its commit even. This one goes on from nothing at
+// once, reads what is stored as soon as that copy lets go, and commits what it changed meanwhile over that, never its
+// empty start.
+TEST_F(PreferencesTest, ARunThatBeginsWhileAnotherCopyHoldsTheFileReadsItOnceThatCopyLetsGo) {
+  Preferences::SetInt("stickers", 3);
+  Preferences::SetInt("tutorial", 1);
+  Preferences::SetString("groups", "a,");
+  Preferences::SetInt("coins", 10);
+  Quit();
+  {
+    OtherCopyCommitting other(path, OtherCopyCommitting::Stage::WRITING_OUT);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    const auto started = std::chrono::steady_clock::now();
+    Restart();
+    EXPECT_FALSE(Preferences::HasRead());
+    EXPECT_EQ(Preferences::GetInt("stickers"), 0);
+    Preferences::SetInt("dress", 1);
+    Preferences::SetDefaultInt("tutorial", 0);
+    Preferences::SetMergedString("groups", "b,", Preferences::MergeList<','>);
+    Preferences::SetMergedInt("coins", 5, Preferences::MergeCount);
+    Step();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    StepFor(2);
+    EXPECT_FALSE(Preferences::HasRead());
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+  }
+  StepFor(0.5f);
+  EXPECT_TRUE(Preferences::HasRead());
+  EXPECT_EQ(Preferences::GetInt("stickers"), 3);
+  EXPECT_EQ(Preferences::GetInt("tutorial"), 1);
+  EXPECT_EQ(Preferences::GetInt("dress"), 1);
+  EXPECT_EQ(Preferences::GetString("groups"), "a,b,");
+  EXPECT_EQ(Preferences::GetInt("coins"), 15);
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{
+                          {"stickers", 3}, {"tutorial", 1}, {"dress", 1}, {"groups", "a,b,"}, {"coins", 15}}));
+}
+
+// A run that ends while another copy holds the file, stopped even, waits for it a little and then leaves what it could
+// not commit to the next start, which takes it in over what other copies stored meanwhile, as this run would have
+// merged it, and only once: also where a start was killed between that commit and removing the file.
+TEST_F(PreferencesTest, ARunThatEndsWhileAnotherCopyHoldsTheFileLeavesItsChangesToTheNextStart) {
+  const auto setAll = [](int coins, std::string groups,
+                         const std::vector<std::vector<PreferencesFile::StoredValue>>& events) {
+    Preferences::SetMergedInt("coins", coins, Preferences::MergeCount);
+    Preferences::SetMergedString("groups", std::move(groups), Preferences::MergeList<','>);
+    Preferences::SetMergedRecords("E", {"_Id"}, events);
+  };
+  Preferences::NameMerge("list ,", Preferences::MergeList<','>);
+  Preferences::SetInt("stickers", 1);
+  Preferences::SetInt("hint", 1);
+  setAll(10, "a,", {{"a"}});
+  Step();
+  Preferences::SetInt("stickers", 2);
+  Preferences::DeleteKey("hint");
+  Preferences::SetDefaultFloat("volume", 0.5f);
+  setAll(15, "a,b,", {{"a"}, {"b"}});
+  {
+    OtherCopyCommitting other(path, OtherCopyCommitting::Stage::WRITING_OUT);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    const auto started = std::chrono::steady_clock::now();
+    Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  }
+  EXPECT_THAT(TakeWarnings(), OneWith("found is kept in"));
+  const std::filesystem::path folder = data / Preferences::PENDING_FOLDER;
+  ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  const std::filesystem::path kept = std::filesystem::directory_iterator(folder)->path();
+  const std::optional<std::string> keptBytes = Files::Read(kept);
+  PreferencesFile(path).Commit({{"coins", 12}, {"groups", "a,c,"}, {"E0_Id", "a"}, {"E1_Id", "c"}},
+                               {"coins", "groups", "E0_Id", "E1_Id"});
+
+  const PreferencesFile::Values taken{{"stickers", 2}, {"volume", 0.5f}, {"coins", 17}, {"groups", "a,c,b,"},
+                                      {"E0_Id", "a"},  {"E1_Id", "c"},   {"E2_Id", "b"}};
+  const auto expectTaken = [&] {
+    PreferencesFile::Values stored = OnDisk();
+    std::erase_if(stored, [](const auto& entry) { return entry.first.starts_with("Preferences_"); });
+    EXPECT_EQ(stored, taken);
+  };
+  {
+    // A start while another copy reads shows the values and the lists at once; the count waits to be taken in.
+    const OtherCopyCommitting reader(path, OtherCopyCommitting::Stage::READING);
+    ASSERT_TRUE(reader.IsHolding());
+    Restart();
+    Step();
+    EXPECT_EQ(Preferences::GetInt("stickers"), 2);
+    EXPECT_EQ(Preferences::GetString("groups"), "a,c,b,");
+    EXPECT_EQ(Preferences::GetInt("coins"), 12);
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    // What it only shows is still kept for the next start, so its end neither waits nor keeps it again.
+    const auto quitting = std::chrono::steady_clock::now();
+    Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    Restart();
+    Step();
+  }
+  StepFor(0.5);
+  EXPECT_EQ(Preferences::GetInt("coins"), 17);
+  expectTaken();
+  EXPECT_FALSE(std::filesystem::exists(kept));
+
+  Files::Write(kept, *keptBytes);  // as a start that was killed before it removed the file would leave it
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    Step();
+    expectTaken();
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_EQ(OnDisk().size(), taken.size());
+}
+
 TEST(MergeCountTest, AppliesThisRunsChangeToWhatTheFileHolds) {
   struct Case {
     int32_t stored, base, mine, merged;
@@ -357,6 +495,22 @@ TEST_F(PreferencesTest, AFullDiskWarnsOnceKeepsWhatWasStoredAndCatchesUpLater) {
   EXPECT_EQ(Files::Read(data / "note"), "old");
   StepFor(3);
   EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 2}}));
+}
+
+// Under `ulimit -f` a commit that would make the file larger than the process may fails with the system's reason, and
+// the file keeps what it held.
+TEST_F(PreferencesTest, ACommitPastTheSizeLimitGivesTheSystemsReasonAndKeepsWhatWasStored) {
+  Preferences::SetInt("stickers", 1);
+  Step();
+  {
+    const FullDisk limit(std::filesystem::file_size(path) + 512);
+    Preferences::SetString("reply", std::string(1 << 16, 'x'));
+    StepFor(3);
+  }
+  EXPECT_THAT(TakeWarnings(), OneWith("File too large"));
+  EXPECT_EQ(OnDisk(), (PreferencesFile::Values{{"stickers", 1}}));
+  StepFor(3);
+  EXPECT_EQ(OnDisk().size(), 2u);
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeLeavesTheRunInMemory) {

@@ -4,6 +4,7 @@
 #include "platform/storage/preferences_file.h"
 #include "save/groups/save_clock.h"
 #include "save/groups/velto_save_data_facade.h"
+#include "support/other_copy.h"
 #include "support/run_test.h"
 
 using testing::ElementsAre;
@@ -179,6 +180,42 @@ TEST_F(SaveGroupsTest, TheLaterOfTwoCopiesWinsAndIsStoredAgain) {
     Relaunch();
     EXPECT_EQ(Progress().getInt("stars", 0), isTie ? 1 : 5);
   }
+}
+
+// Another copy may hold the file as this one starts, stopped in its commit even. Start-up goes on from nothing at once,
+// the groups take in what is stored as soon as that copy lets go, and what this copy changed meanwhile stays: also
+// where it saves again before its next frame, when the groups still hold only what it began from nothing with.
+TEST_F(SaveGroupsTest, AStartWhileAnotherCopyHoldsTheFileTakesInWhatIsStoredOnceItLetsGo) {
+  Start();
+  Progress().setBool("DRESS_07", true);
+  Progress().setInt("stars", 3);
+  Progress().setInt("level", 1);
+  Quit();
+  int lateLoads = 0;
+  {
+    OtherCopyCommitting other(data / Preferences::FILE_NAME, OtherCopyCommitting::Stage::WRITING_OUT);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    Restart();
+    VeltoSaveDataFacade::_onLateLoad->Add([&] { ++lateLoads; });
+    Start();
+    EXPECT_FALSE(Progress().getBool("DRESS_07", false));
+    Progress().setBool("BALLOON_RED", true);
+    StepFor(2);
+    EXPECT_EQ(lateLoads, 0);
+  }
+  ASSERT_TRUE(StepUntil([] { return Preferences::HasRead(); }, 1));
+  Progress().setInt("level", 2);
+  EXPECT_EQ(Progress().getInt("stars", 0), 3);
+  Step();
+  EXPECT_EQ(lateLoads, 1);
+  EXPECT_TRUE(Progress().getBool("DRESS_07", false));
+  EXPECT_TRUE(Progress().getBool("BALLOON_RED", false));
+  Relaunch();
+  EXPECT_TRUE(Progress().getBool("DRESS_07", false));
+  EXPECT_TRUE(Progress().getBool("BALLOON_RED", false));
+  EXPECT_EQ(Progress().getInt("stars", 0), 3);
+  EXPECT_EQ(Progress().getInt("level", 0), 2);
 }
 
 TEST_F(SaveGroupsTest, AChangeBeforeStartUpIsSavedOnceThereIsSomewhereToSave) {

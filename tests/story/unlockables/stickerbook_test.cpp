@@ -120,6 +120,61 @@ TEST_P(StoredStickersTest, TwoCopiesAtOnceKeepWhatEitherStored) {
   }
 }
 
+// Another copy holds the file as this one starts, stopped in its commit even: the story starts at once, and the book
+// shows what is stored as soon as that copy lets go, beside what this copy found meanwhile.
+TEST_P(StoredStickersTest, AStartWhileAnotherCopyHoldsTheFileShowsWhatIsStoredOnceItLetsGo) {
+  LoadStory();
+  Stickers().Unlock(DRESS_07);
+  Quit();
+  {
+    OtherCopyCommitting other(data / Preferences::FILE_NAME, OtherCopyCommitting::Stage::WRITING_OUT);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    Restart();
+    LoadStory();
+    EXPECT_TRUE(Stickers().IsLocked(DRESS_07));
+    Stickers().Unlock(BALLOON_RED);
+    Step();
+  }
+  StepFor(1);
+  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07) && Stickers().IsNew(DRESS_07));
+  EXPECT_TRUE(Stickers().IsUnlocked(BALLOON_RED));
+  EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 13);
+  Restart();
+  LoadStory();
+  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07) && Stickers().IsUnlocked(BALLOON_RED));
+}
+
+// A run that ends while another copy holds the file, stopped as it reads, leaves what it found to the next start, which
+// shows it in the book at once, though that copy still holds the file, and takes it in once it lets go.
+TEST_P(StoredStickersTest, WhatARunLeftAsItEndedIsShownByTheNextStart) {
+  LoadStory();
+  Stickers().Unlock(DRESS_07);
+  Step();
+  const std::filesystem::path pending = data / Preferences::PENDING_FOLDER;
+  {
+    OtherCopyCommitting other(data / Preferences::FILE_NAME, OtherCopyCommitting::Stage::READING);
+    ASSERT_TRUE(other.IsHolding());
+    other.Stop();
+    Stickers().Unlock(BALLOON_RED);
+    Step();
+    Quit();
+    ASSERT_FALSE(std::filesystem::is_empty(pending));
+    Restart();
+    LoadStory();
+    Step();
+    EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07));
+    EXPECT_TRUE(Stickers().IsUnlocked(BALLOON_RED) && Stickers().IsNew(BALLOON_RED));
+    EXPECT_FALSE(std::filesystem::is_empty(pending));
+  }
+  StepFor(0.5);
+  EXPECT_TRUE(std::filesystem::is_empty(pending));
+  EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 13);
+  Restart();
+  LoadStory();
+  EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07) && Stickers().IsUnlocked(BALLOON_RED));
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSaveFacade, StoredStickersTest, testing::Bool());
 
 using StickerbookTest = StoryTest;
