@@ -75,6 +75,7 @@ void InGameHUDScreen::Subscribe() {
                                                             &InGameHUDScreen::OnCameraReachedTheCenterOfPhasePosition);
   StickerbookManager::_onItemUnlocked->Add(this, &InGameHUDScreen::OnNewItemUnlocked);
   StickerbookManager::_onItemNoLongerNew->Add(this, &InGameHUDScreen::OnItemNoLongerNew);
+  StickerbookManager::_onLoadedAgain->Add(this, &InGameHUDScreen::OnStickersLoadedAgain);
 }
 
 void InGameHUDScreen::Unsubscribe() {
@@ -84,6 +85,7 @@ void InGameHUDScreen::Unsubscribe() {
   CameraManager::_OnCameraReachedCenterOfPhasePosition->RemoveAll(this);
   StickerbookManager::_onItemUnlocked->RemoveAll(this);
   StickerbookManager::_onItemNoLongerNew->RemoveAll(this);
+  StickerbookManager::_onLoadedAgain->RemoveAll(this);
 }
 
 void InGameHUDScreen::Tick() {
@@ -184,3 +186,5 @@ void InGameHUDScreen::OnNewItemUnlocked(Unlockables /*item*/) {
 void InGameHUDScreen::OnItemNoLongerNew(Unlockables /*item*/) {
   _shine.SetShown(StickerbookManager::_pInstance()->_pIsAnythingNew());
 }
+
+void InGameHUDScreen::OnStickersLoadedAgain() { _shine.SetShown(StickerbookManager::_pInstance()->_pIsAnythingNew()); }

@@ -60,6 +60,7 @@ class InGameHUDScreen : public StoryScreen, public IInGameOverlay {
   void OnCameraReachedTheCenterOfPhasePosition(Phase phase, int cameraIndex);
   void OnNewItemUnlocked(Unlockables item);
   void OnItemNoLongerNew(Unlockables item);
+  void OnStickersLoadedAgain();
 
   void UpdateTutorials();
   void ShowChangeEffectAt(const SceneObject& object) const;

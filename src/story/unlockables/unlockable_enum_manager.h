@@ -13,6 +13,9 @@ class UnlockableEnumManager : public VeltoMonoSingleton<UnlockableEnumManager<T>
   static inline RunLocal<Event<T>> _onItemUnlocked;
   static inline RunLocal<Event<T>> _onItemNoLongerNew;
   static inline RunLocal<Event<T>> _onItemLocked;
+  // What was stored has been taken in late, where another copy of the game held the preferences as this run began: an
+  // item may be unlocked or new that was not.
+  static inline RunLocal<Event<>> _onLoadedAgain;
 
   UnlockableEnumManager() : UnlockableFlags(FullTypeName(typeid(T)), Enums::Members<T>()) {}
 
@@ -40,6 +43,7 @@ class UnlockableEnumManager : public VeltoMonoSingleton<UnlockableEnumManager<T>
   void OnUnlocked(int64_t value) override { _onItemUnlocked->Raise(static_cast<T>(value)); }
   void OnLocked(int64_t value) override { _onItemLocked->Raise(static_cast<T>(value)); }
   void OnNoLongerNew(int64_t value) override { _onItemNoLongerNew->Raise(static_cast<T>(value)); }
+  void OnLoadedAgain() override { _onLoadedAgain->Raise(); }
 
   VELTO_REFLECT(UnlockableEnumManager, VeltoMonoSingleton<UnlockableEnumManager>)
 };

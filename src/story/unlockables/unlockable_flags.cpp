@@ -106,14 +106,19 @@ void UnlockableFlags::LoadAgainOnceStored(Trackable& owner) {
   if (!VeltoSaveDataFacade::_pExists()) {
     _isLoadOwed = !Preferences::HasReadAll();
   } else if (VeltoSaveDataFacade::_pInstance()->_pIsLateLoadOwed()) {
-    VeltoSaveDataFacade::_onLateLoad->Add(Weakly(&owner, [this] { LoadData(); }));
+    VeltoSaveDataFacade::_onLateLoad->Add(Weakly(&owner, [this] { LoadAgain(); }));
   }
 }
 
 void UnlockableFlags::LoadIfStoredSince() {
   if (!_isLoadOwed || !Preferences::HasReadAll()) return;
   _isLoadOwed = false;
+  LoadAgain();
+}
+
+void UnlockableFlags::LoadAgain() {
   LoadData();
+  OnLoadedAgain();
 }
 
 void UnlockableFlags::SaveData() const {

@@ -27,7 +27,7 @@ class UnlockableFlags {
   void LoadData();
   // Where another copy of the game held the preferences as this run began, the flags were loaded from nothing: they are
   // loaded again once the save facade, or else the preferences, have taken in what is stored, while `owner` lives. No
-  // flag raises an event for it: what was stored was found before.
+  // flag raises an event for it, since what was stored was found before; OnLoadedAgain tells of the load as a whole.
   void LoadAgainOnceStored(Trackable& owner);
   // For every frame of the owner.
   void LoadIfStoredSince();
@@ -53,6 +53,8 @@ class UnlockableFlags {
   virtual void OnUnlocked(int64_t value) = 0;
   virtual void OnLocked(int64_t value) = 0;
   virtual void OnNoLongerNew(int64_t value) = 0;
+  virtual void OnLoadedAgain() = 0;
+  void LoadAgain();
 
   std::string KeyOf(const Enumerator& item) const { return _savePrefix + std::string(item.name); }
   // A change stores only the flag that it changes: another copy of the game on the same folder may have stored the

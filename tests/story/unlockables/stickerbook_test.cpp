@@ -121,7 +121,7 @@ TEST_P(StoredStickersTest, TwoCopiesAtOnceKeepWhatEitherStored) {
 }
 
 // Another copy holds the file as this one starts, stopped in its commit even: the story starts at once, and the book
-// shows what is stored as soon as that copy lets go, beside what this copy found meanwhile.
+// and its button show what is stored as soon as that copy lets go, beside what this copy found meanwhile.
 TEST_P(StoredStickersTest, AStartWhileAnotherCopyHoldsTheFileShowsWhatIsStoredOnceItLetsGo) {
   LoadStory();
   Stickers().Unlock(DRESS_07);
@@ -131,14 +131,19 @@ TEST_P(StoredStickersTest, AStartWhileAnotherCopyHoldsTheFileShowsWhatIsStoredOn
     ASSERT_TRUE(other.IsHolding());
     other.Stop();
     Restart();
-    LoadStory();
+    StartStory();
     EXPECT_TRUE(Stickers().IsLocked(DRESS_07));
+    EXPECT_FALSE(IsShown("Shine"));
     Stickers().Unlock(BALLOON_RED);
+    Stickers().ClearNew(BALLOON_RED);
     Step();
+    EXPECT_FALSE(IsShown("Shine"));
   }
   StepFor(1);
   EXPECT_TRUE(Stickers().IsUnlocked(DRESS_07) && Stickers().IsNew(DRESS_07));
   EXPECT_TRUE(Stickers().IsUnlocked(BALLOON_RED));
+  // The book's button shines for what another run found and the child has yet to see.
+  EXPECT_TRUE(IsShown("Shine"));
   EXPECT_EQ(Stickers()._pNumItemsLeftToUnlock(), 13);
   Restart();
   LoadStory();
