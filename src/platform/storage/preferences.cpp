@@ -563,7 +563,7 @@ void SaveBeforeEnd() {
     if (!problem || !problem->isBusy || IsOnlyShownUnsaved()) return;
     if (std::chrono::steady_clock::now() >= giveUpAt) return KeepPendingChanges();
     if (!std::exchange(hasSaid, true)) {
-      Log::Message(Format("Another copy of the game holds {}; waiting for it up to {} seconds", PathOf(FILE_NAME),
+      Log::Warning(Format("Another copy of the game holds {}; waiting for it up to {} seconds", PathOf(FILE_NAME),
                           END_PATIENCE));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -366,7 +366,9 @@ TEST_F(PreferencesTest, ARunThatEndsWhileAnotherCopyHoldsTheFileLeavesItsChanges
     Quit();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
   }
-  EXPECT_THAT(TakeWarnings(), OneWith("found is kept in"));
+  // Said as the wait begins, where whoever runs the game sees it, as the end is later than they expect.
+  EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("waiting for it up to 3 seconds"),
+                                                   testing::HasSubstr("found is kept in")));
   const std::filesystem::path folder = data / Preferences::PENDING_FOLDER;
   ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
   const std::filesystem::path kept = std::filesystem::directory_iterator(folder)->path();
